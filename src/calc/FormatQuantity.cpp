@@ -85,7 +85,8 @@ std::string FormatQuantity(long double value, int precision, char32_t decimalMar
     for (std::uint64_t rest = d.digits; rest != 0; rest /= 10)
         buffer[FigureDigits - ++count] = static_cast<char>('0' + rest % 10);
     const std::string_view digits(buffer + FigureDigits - count, count);
-    const std::string_view mark = Utf8Char(decimalMark).View();
+    const Utf8Char markChar(decimalMark);
+    const std::string_view mark = markChar.View();
     const int x = d.exponent;
 
     std::string out;

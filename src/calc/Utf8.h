@@ -7,7 +7,8 @@
 class Utf8Char {
 public:
     explicit Utf8Char(char32_t c);
-    std::string_view View() const { return {bytes_, size_}; }
+    std::string_view View() const& { return {bytes_, size_}; }
+    std::string_view View() const&& = delete; // the view would outlive the bytes
 
 private:
     char bytes_[4];
