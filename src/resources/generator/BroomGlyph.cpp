@@ -1,0 +1,24 @@
+#include "Drawings.h"
+
+// A broom sweeping dust to the lower left, on the purple ground that the button leaves out.
+IndexedImage BroomGlyph()
+{
+    return FromRows({
+        "PPPPPPPPPPPPPPKY",
+        "PPPPPPPPPPPPPKYO",
+        "PPPPPPPPPPPPKYOP",
+        "PPPPPPPPPPPKYOPP",
+        "PPPPPPPPPPKYOPPP",
+        "PPPPPPPPPKYOPPPP",
+        "PPPPPPPPKYOPPPPP",
+        "PPPPPPPKYOPPPPPP",
+        "PPPPPPRRRMPPPPPP",
+        "PPPPPRRRRMPPPPPP",
+        "PPPPRRRRRMMPPPPP",
+        "PPPRRRRRRMMPPPPP",
+        "PKRRRRRRMMPPPPPP",
+        "PPRMRMRMMPPPPPPP",
+        "KPPKPPPPPPPPPPPP",
+        "PPKPPKPPPPPPPPPP",
+    });
+}
