@@ -37,19 +37,19 @@ QImage SplashPicture()
     painter.drawRect(0, 0, Width - 1, Height - 1);
 
     const QImage emblem = ToQImage(TransformerEmblem(), Qt::transparent);
-    painter.drawImage(QRect(44, 20, 64, 64), emblem);
+    painter.drawImage(QRect(44, 28, 64, 64), emblem);
 
     painter.setFont(InstalledFont("Liberation Sans", 54, QFont::Bold));
-    painter.drawText(120, 72, "Velkor");
+    painter.drawText(120, 80, "Velkor");
     painter.setFont(InstalledFont("Liberation Sans", 15, QFont::Normal));
-    painter.drawText(123, 96, "Версия 1.0");
+    painter.drawText(123, 104, "Версия 1.0");
 
     painter.setPen(darkRed);
-    painter.drawLine(44, 124, Width - 20, 124);
+    painter.drawLine(44, 136, Width - 20, 136);
 
     painter.setPen(Qt::black);
     painter.setFont(InstalledFont("Liberation Sans", 19, QFont::Normal));
-    const QRect subtitle(BandWidth + 1, 140, Width - BandWidth - 2, 60);
+    const QRect subtitle(BandWidth + 1, 158, Width - BandWidth - 2, 60);
     painter.drawText(subtitle, Qt::AlignHCenter | Qt::AlignTop,
                      "Расчет параметров\nсилового трансформатора");
     return picture;
