@@ -258,7 +258,7 @@ void ResourceFormatTest::themeIconIsApplicationIcon()
     QFETCH(int, size);
     const QImage icon = QImage(":/resources/MainIcon.ico").convertToFormat(QImage::Format_ARGB32);
     const QImage themeIcon =
-        QImage(QString(VELKOR_ICONS_DIR "/hicolor/%1x%1/apps/org.example.Velkor.png").arg(size))
+        QImage(QString(VELKOR_ICONS_DIR "/hicolor/%1x%1/apps/org.example.velkor.png").arg(size))
             .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(themeIcon, icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }

@@ -28,7 +28,7 @@ void WriteThemeIcons(const QString& iconsDir, const IndexedImage& icon)
         const QString dir = QString("%1/hicolor/%2x%2/apps").arg(iconsDir).arg(size);
         if (!QDir().mkpath(dir))
             throw std::runtime_error("cannot make " + dir.toStdString());
-        const QString path = dir + "/org.example.Velkor.png";
+        const QString path = dir + "/org.example.velkor.png";
         if (!image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path, "PNG"))
             throw std::runtime_error("cannot write " + path.toStdString());
     }
