@@ -23,6 +23,5 @@ struct IndexedImage {
 // S silver, G grey, R red, L lime, Y yellow, B blue, F fuchsia, C aqua, W white, '.' transparent.
 IndexedImage FromRows(std::initializer_list<std::string_view> rows);
 
-// The picture in true colour; transparent pixels become `ground`, or stay transparent when
-// `ground` is fully transparent.
+// The picture in true colour, with `ground` where it is transparent.
 QImage ToQImage(const IndexedImage& image, QColor ground);
