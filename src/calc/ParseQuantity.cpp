@@ -27,6 +27,46 @@ constexpr std::size_t MessageLimit = 4096;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool StartsWith(std::string_view text, std::size_t at, std::string_view part)
+{
+    if (text.size() - at < part.size())
+        return false;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        if (text[at + i] != part[i])
+            return false;
+    return true;
+}
+
+// M := M × 10 + digit at working precision.
+class Digits {
+public:
+    void Append(char digit)
+    {
+        const unsigned d = static_cast<unsigned>(digit - '0');
+        if (!wide_ && whole_ <= WholeLimit) {
+            whole_ = whole_ * 10 + d;
+        } else {
+            value_ = Value() * 10 + d;
+            wide_ = true;
+        }
+    }
+    long double Value() const { return wide_ ? value_ : static_cast<long double>(whole_); }
+
+    // M × 10^k; an M that left the working range stays infinite.
+    long double Scaled(std::int64_t k) const
+    {
+        if (!wide_)
+            return k == 0 ? static_cast<long double>(whole_) : ScaleByPowerOfTen(whole_, k);
+        return std::isinf(value_) ? value_ : ScaleByPowerOfTen(value_, k);
+    }
+
+private:
+    static constexpr std::uint64_t WholeLimit = (UINT64_MAX - 9) / 10;
+    std::uint64_t whole_ = 0;
+    long double value_ = 0;
+    bool wide_ = false;
+};
+
 } // namespace
 
 long double ParseQuantity(std::string_view text)
@@ -50,18 +90,19 @@ long double ParseQuantity(std::string_view text, char32_t decimalMark)
         negative = text[i++] == '-';
 
     // The digits before and after the mark form one whole number M, built digit by digit.
-    long double digits = 0;
+    // While M fits 64 bits every step is exact, so whole-number arithmetic gives the same M.
+    Digits digits;
     bool taken = false;
     while (i < end && IsDigit(text[i])) {
-        digits = digits * 10 + (text[i++] - '0');
+        digits.Append(text[i++]);
         taken = true;
     }
     std::int64_t fractionDigits = 0;
-    if (text.substr(i).starts_with(mark.View())) {
+    if (StartsWith(text, i, mark.View())) {
         i += mark.View().size();
         taken = true;
         while (i < end && IsDigit(text[i])) {
-            digits = digits * 10 + (text[i++] - '0');
+            digits.Append(text[i++]);
             ++fractionDigits;
         }
     }
@@ -85,7 +126,7 @@ long double ParseQuantity(std::string_view text, char32_t decimalMark)
 
     // Beyond the working range is no number; an underflow is no failure.
     const std::int64_t k = (negativeExponent ? -exponent : exponent) - fractionDigits;
-    const long double value = std::isinf(digits) ? digits : ScaleByPowerOfTen(digits, k);
+    const long double value = digits.Scaled(k);
     if (std::isinf(value))
         Reject(text);
     return negative ? -value : value;

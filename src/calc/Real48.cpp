@@ -1,54 +1,27 @@
 #include "Real48.h"
 
-#include <cstring>
-
 #include "Errors.h"
+#include "ExtendedBits.h"
 
 namespace {
 
-// The x87 extended format: an explicit 64-bit significand, then 15 exponent bits biased by
-// 16383 and the sign.
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
-
-constexpr int ExtendedBias = 16383;
 constexpr int StoredBias = 129;
 constexpr std::uint64_t FractionMask = (std::uint64_t{1} << 39) - 1;
-
-ExtendedBits BitsOf(long double value)
-{
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8,
-                sizeof bits.signAndExponent);
-    return bits;
-}
-
-long double FromBits(ExtendedBits bits)
-{
-    long double value = 0;
-    std::memcpy(&value, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signAndExponent,
-                sizeof bits.signAndExponent);
-    return value;
-}
 
 } // namespace
 
 TReal48 TReal48::Round(long double value)
 {
     const ExtendedBits bits = BitsOf(value);
-    const bool negative = bits.signAndExponent & 0x8000;
-    const int biased = bits.signAndExponent & 0x7FFF;
+    const bool negative = bits.Negative();
+    const int biased = bits.BiasedExponent();
     if (biased == 0x7FFF) // infinity or not-a-number
         throw EOverflow();
     if (biased == 0) // zero, or a denormal far below the stored range
         return TReal48();
 
     // Keep the upper 40 bits; the highest dropped bit rounds half away from zero.
-    int exponent = biased - ExtendedBias;
+    int exponent = biased - ExtendedBits::Bias;
     std::uint64_t kept = bits.significand >> 24;
     if ((bits.significand >> 23) & 1)
         ++kept;
@@ -81,7 +54,7 @@ long double TReal48::Value() const
     for (int i = 4; i >= 1; --i)
         fraction = fraction << 8 | bytes_[i];
     const std::uint64_t significand = (std::uint64_t{1} << 39 | fraction) << 24;
-    const int biased = bytes_[0] - StoredBias + ExtendedBias;
+    const int biased = bytes_[0] - StoredBias + ExtendedBits::Bias;
     const std::uint16_t sign = (bytes_[5] & 0x80) ? 0x8000 : 0;
     return FromBits({significand, static_cast<std::uint16_t>(sign | biased)});
 }

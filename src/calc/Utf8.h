@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-// One character in UTF-8: up to four bytes.
+// One character in UTF-8: up to four bytes, the unused ones zero.
 class Utf8Char {
 public:
     explicit Utf8Char(char32_t c);
@@ -11,7 +11,7 @@ public:
     std::string_view View() const&& = delete; // the view would outlive the bytes
 
 private:
-    char bytes_[4];
+    char bytes_[4] = {};
     std::size_t size_;
 };
 
