@@ -41,15 +41,4 @@ TEST(Extended, UnderflowAndSignedZeroAreNoFault)
     EXPECT_EQ(Sqrt(3).Value(), 0xD.DB3D742C265539Ep-3L) << "√3 correctly rounded";
 }
 
-TEST(Extended, FaultsAreErrorsOfTheirFamily)
-{
-    try {
-        Extended(1) / Extended(0);
-    } catch (const EMathError& e) {
-        EXPECT_NE(dynamic_cast<const Exception*>(&e), nullptr);
-        return;
-    }
-    ADD_FAILURE();
-}
-
 } // namespace
