@@ -1,0 +1,180 @@
+#include "Unit2.h"
+
+#include <string_view>
+
+#include "AutoTransformer.h"
+#include "CaptionName.h"
+#include "Extended.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "Icons.h"
+#include "Labels.h"
+#include "Notice.h"
+#include "QuantityText.h"
+#include "Transformer.h"
+#include "Windows.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const QString TransformerBlank(13, u' ');
+const QString AutoTransformerBlank(14, u' ');
+
+// A field's text as a number, stored at once.
+TReal48 ReadQuantity(const QLineEdit* field)
+{
+    return Store(ParseQuantity(field->text().toStdString()));
+}
+
+void ShowQuantity(QLabel* label, TReal48 value, int precision, const QString& suffix)
+{
+    SetLabelText(label, QString::fromStdString(FormatQuantity(value.Value(), precision)) + suffix);
+}
+
+void ShowCalculationNotice(std::string_view text)
+{
+    ShowNotice(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    setWindowIcon(WindowIcon());
+    move(266, 6);
+    HideOnClose(this);
+
+    // The surface has the button-face colour; value labels stand on it as light boxes, which
+    // before any calculation hold blanks only.
+    setFont(WindowFont());
+    Colour(this, QPalette::Window, palette().color(QPalette::Button));
+    const QColor light = palette().color(QPalette::Light);
+    for (QLabel* value : {Label10, Label11, Label12, Label13, Label14, Label15, Label38, Label39}) {
+        Colour(value, QPalette::Window, light);
+        value->setText(TransformerBlank);
+    }
+    for (QLabel* value : {Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label29}) {
+        Colour(value, QPalette::Window, light);
+        value->setText(AutoTransformerBlank);
+    }
+    for (QLabel* heading : {Label1, Label44, Label28}) {
+        heading->setFont(HeadingFont());
+        Colour(heading, QPalette::WindowText, Qt::darkBlue);
+    }
+    Button1->setFont(ButtonFont());
+    Colour(Button1, QPalette::ButtonText, Qt::black);
+    Button2->setFont(ButtonFont());
+    FitLabels(ClientArea);
+
+    const std::pair<QWidget*, const QLabel*> captioned[] = {
+        {Edit1, Label4},    {Edit2, Label3},    {Edit3, Label2},    {Edit4, Label8},
+        {Edit5, Label9},    {Edit6, Label6},    {Edit7, Label7},    {Edit8, Label16},
+        {Edit9, Label18},   {Edit10, Label19},  {Edit11, Label20},  {Label10, Label32},
+        {Label11, Label33}, {Label12, Label34}, {Label13, Label35}, {Label14, Label36},
+        {Label15, Label37}, {Label38, Label40}, {Label39, Label41}, {Label21, Label45},
+        {Label22, Label46}, {Label23, Label47}, {Label24, Label48}, {Label25, Label49},
+        {Label26, Label50}, {Label27, Label51}, {Label29, Label52},
+    };
+    for (const auto& [field, caption] : captioned)
+        field->setAccessibleName(NameFromCaption(caption->text()));
+
+    // The first control in tab order has the focus when the window is first activated.
+    Edit1->setFocus();
+
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    ConnectGuarded(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+}
+
+void TForm2::Button1Click()
+{
+    if (RadioGroup1->ItemIndex() != tkTransformer)
+        return;
+    TTransformerInput input;
+    input.Connection = TWindingConnection(RadioGroup2->ItemIndex());
+    input.RatedPower = ReadQuantity(Edit3);
+    input.LimbCount = ReadQuantity(Edit2);
+    input.PhaseCount = ReadQuantity(Edit1);
+    input.HighVoltage = ReadQuantity(Edit6);
+    input.LowVoltage = ReadQuantity(Edit7);
+    input.ShortCircuitLoss = ReadQuantity(Edit4);
+    input.ShortCircuitVoltage = ReadQuantity(Edit5);
+
+    const TTransformerResult result = CalcTransformer(input, ShowCalculationNotice);
+
+    const int precision = 5;
+    if (result.PhaseValuesComputed) {
+        ShowQuantity(Label10, result.PhaseVoltageLV, precision, QStringLiteral(" кВ"));
+        ShowQuantity(Label11, result.PhaseVoltageHV, precision, QStringLiteral(" кВ"));
+        ShowQuantity(Label12, result.PhaseCurrentLV, precision, QStringLiteral(" А"));
+        ShowQuantity(Label13, result.PhaseCurrentHV, precision, QStringLiteral(" А"));
+    } else {
+        // Neither one phase nor three: no phase value was computed, and none from an earlier
+        // calculation may stand beside the new figures.
+        for (QLabel* label : {Label10, Label11, Label12, Label13})
+            SetLabelText(label, TransformerBlank);
+    }
+    ShowQuantity(Label14, result.LimbPower, precision, QStringLiteral(" кВА"));
+    ShowQuantity(Label15, result.PhasePower, precision, QStringLiteral(" кВА"));
+    ShowQuantity(Label38, result.ActiveScVoltage, precision, QStringLiteral(" %"));
+    ShowQuantity(Label39, result.ReactiveScVoltage, precision, QStringLiteral(" %"));
+}
+
+void TForm2::Button2Click()
+{
+    // Unlike the transformer's action, this one reads its fields before it looks at the type.
+    TAutoTransformerInput input;
+    input.ThroughPower = ReadQuantity(Edit8);
+    input.PhaseCount = ReadQuantity(Edit1);
+    input.LimbCount = ReadQuantity(Edit2);
+    input.LineVoltage = ReadQuantity(Edit9);
+    input.LineVoltagePrime = ReadQuantity(Edit10);
+    input.NetworkShortCircuitVoltage = ReadQuantity(Edit11);
+    const auto kind = TTransformerKind(RadioGroup1->ItemIndex());
+    input.Direction = TVoltageDirection(RadioGroup3->ItemIndex());
+    input.Connection = TWindingConnection(RadioGroup2->ItemIndex());
+    if (kind == tkTransformer)
+        return;
+
+    const TAutoTransformerOutput output = CalcAutoTransformer(input);
+
+    QLabel* const labels[] = {Label29, Label21, Label22, Label23, Label24, Label25, Label26, Label27};
+    if (output.Outcome != aoComputed) {
+        if (output.Outcome == aoStarOnly)
+            ShowNotice(QStringLiteral("ПРИМЕНЯЕТСЯ ТОЛЬКО ЗВЕЗДА"));
+        // Nothing was computed: no earlier figures may look as if they had been.
+        for (QLabel* label : labels)
+            SetLabelText(label, AutoTransformerBlank);
+        return;
+    }
+    const TAutoTransformerResult& result = output.Result;
+    const TReal48 values[] = {result.LimbPower, result.TypePower, result.VoltageU1,
+                              result.VoltageU2, result.CurrentI1, result.CurrentI2,
+                              result.PhaseVoltageUf, result.PhaseVoltageUf2};
+    const QString suffixes[] = {QStringLiteral(" кВА"), QStringLiteral(" кВА"), QStringLiteral(" кВ"),
+                                QStringLiteral(" кВ"), QStringLiteral(" А"), QStringLiteral(" А"),
+                                QStringLiteral(" кВ"), QStringLiteral(" кВ")};
+    for (int i = 0; i < 8; ++i)
+        ShowQuantity(labels[i], values[i], 7, suffixes[i]);
+}
+
+void TForm2::BitBtn1Click()
+{
+    close();
+}
+
+void TForm2::BitBtn2Click()
+{
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+        field->clear();
+}

@@ -1,0 +1,6 @@
+#include "Icons.h"
+
+QIcon WindowIcon()
+{
+    return QIcon(QStringLiteral(":/resources/WindowIcon.ico"));
+}
