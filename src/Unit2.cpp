@@ -11,6 +11,7 @@
 #include "Labels.h"
 #include "Notice.h"
 #include "QuantityText.h"
+#include "TabOrder.h"
 #include "Transformer.h"
 #include "Windows.h"
 
@@ -87,6 +88,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     for (const auto& [field, caption] : captioned)
         field->setAccessibleName(NameFromCaption(caption->text()));
 
+    SetTabOrder({Edit1, Edit2, RadioGroup1, RadioGroup2, RadioGroup3, Button2, Edit3, Edit4, Edit5,
+                 Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Button1, BitBtn1, BitBtn2});
     // The first control in tab order has the focus when the window is first activated.
     Edit1->setFocus();
 
