@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include <string_view>
+#include <utility>
 
 #include "AutoTransformer.h"
 #include "CaptionName.h"
@@ -22,6 +23,12 @@ namespace {
 const QString TransformerBlank(13, u' ');
 const QString AutoTransformerBlank(14, u' ');
 
+// Unit suffixes; the letters are Cyrillic.
+const QString Kilovolt = QStringLiteral(" кВ");
+const QString Ampere = QStringLiteral(" А");
+const QString KilovoltAmpere = QStringLiteral(" кВА");
+const QString Percent = QStringLiteral(" %");
+
 // A field's text as a number, stored at once.
 TReal48 ReadQuantity(const QLineEdit* field)
 {
@@ -38,7 +45,7 @@ void ShowCalculationNotice(std::string_view text)
     ShowNotice(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
-void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -57,22 +64,22 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     // The surface has the button-face colour; value labels stand on it as light boxes, which
     // before any calculation hold blanks only.
     setFont(WindowFont());
-    Colour(this, QPalette::Window, palette().color(QPalette::Button));
+    SetColour(this, QPalette::Window, palette().color(QPalette::Button));
     const QColor light = palette().color(QPalette::Light);
     for (QLabel* value : {Label10, Label11, Label12, Label13, Label14, Label15, Label38, Label39}) {
-        Colour(value, QPalette::Window, light);
+        SetColour(value, QPalette::Window, light);
         value->setText(TransformerBlank);
     }
     for (QLabel* value : {Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label29}) {
-        Colour(value, QPalette::Window, light);
+        SetColour(value, QPalette::Window, light);
         value->setText(AutoTransformerBlank);
     }
     for (QLabel* heading : {Label1, Label44, Label28}) {
         heading->setFont(HeadingFont());
-        Colour(heading, QPalette::WindowText, Qt::darkBlue);
+        SetColour(heading, QPalette::WindowText, Qt::darkBlue);
     }
     Button1->setFont(ButtonFont());
-    Colour(Button1, QPalette::ButtonText, Qt::black);
+    SetColour(Button1, QPalette::ButtonText, Qt::black);
     Button2->setFont(ButtonFont());
     FitLabels(ClientArea);
 
@@ -117,20 +124,20 @@ void TForm2::Button1Click()
 
     const int precision = 5;
     if (result.PhaseValuesComputed) {
-        ShowQuantity(Label10, result.PhaseVoltageLV, precision, QStringLiteral(" кВ"));
-        ShowQuantity(Label11, result.PhaseVoltageHV, precision, QStringLiteral(" кВ"));
-        ShowQuantity(Label12, result.PhaseCurrentLV, precision, QStringLiteral(" А"));
-        ShowQuantity(Label13, result.PhaseCurrentHV, precision, QStringLiteral(" А"));
+        ShowQuantity(Label10, result.PhaseVoltageLV, precision, Kilovolt);
+        ShowQuantity(Label11, result.PhaseVoltageHV, precision, Kilovolt);
+        ShowQuantity(Label12, result.PhaseCurrentLV, precision, Ampere);
+        ShowQuantity(Label13, result.PhaseCurrentHV, precision, Ampere);
     } else {
         // Neither one phase nor three: no phase value was computed, and none from an earlier
         // calculation may stand beside the new figures.
         for (QLabel* label : {Label10, Label11, Label12, Label13})
             SetLabelText(label, TransformerBlank);
     }
-    ShowQuantity(Label14, result.LimbPower, precision, QStringLiteral(" кВА"));
-    ShowQuantity(Label15, result.PhasePower, precision, QStringLiteral(" кВА"));
-    ShowQuantity(Label38, result.ActiveScVoltage, precision, QStringLiteral(" %"));
-    ShowQuantity(Label39, result.ReactiveScVoltage, precision, QStringLiteral(" %"));
+    ShowQuantity(Label14, result.LimbPower, precision, KilovoltAmpere);
+    ShowQuantity(Label15, result.PhasePower, precision, KilovoltAmpere);
+    ShowQuantity(Label38, result.ActiveScVoltage, precision, Percent);
+    ShowQuantity(Label39, result.ReactiveScVoltage, precision, Percent);
 }
 
 void TForm2::Button2Click()
@@ -151,24 +158,24 @@ void TForm2::Button2Click()
 
     const TAutoTransformerOutput output = CalcAutoTransformer(input);
 
-    QLabel* const labels[] = {Label29, Label21, Label22, Label23, Label24, Label25, Label26, Label27};
     if (output.Outcome != aoComputed) {
         if (output.Outcome == aoStarOnly)
             ShowNotice(QStringLiteral("ПРИМЕНЯЕТСЯ ТОЛЬКО ЗВЕЗДА"));
         // Nothing was computed: no earlier figures may look as if they had been.
-        for (QLabel* label : labels)
+        for (QLabel* label : {Label29, Label21, Label22, Label23, Label24, Label25, Label26, Label27})
             SetLabelText(label, AutoTransformerBlank);
         return;
     }
     const TAutoTransformerResult& result = output.Result;
-    const TReal48 values[] = {result.LimbPower, result.TypePower, result.VoltageU1,
-                              result.VoltageU2, result.CurrentI1, result.CurrentI2,
-                              result.PhaseVoltageUf, result.PhaseVoltageUf2};
-    const QString suffixes[] = {QStringLiteral(" кВА"), QStringLiteral(" кВА"), QStringLiteral(" кВ"),
-                                QStringLiteral(" кВ"), QStringLiteral(" А"), QStringLiteral(" А"),
-                                QStringLiteral(" кВ"), QStringLiteral(" кВ")};
-    for (int i = 0; i < 8; ++i)
-        ShowQuantity(labels[i], values[i], 7, suffixes[i]);
+    const int precision = 7;
+    ShowQuantity(Label29, result.LimbPower, precision, KilovoltAmpere);
+    ShowQuantity(Label21, result.TypePower, precision, KilovoltAmpere);
+    ShowQuantity(Label22, result.VoltageU1, precision, Kilovolt);
+    ShowQuantity(Label23, result.VoltageU2, precision, Kilovolt);
+    ShowQuantity(Label24, result.CurrentI1, precision, Ampere);
+    ShowQuantity(Label25, result.CurrentI2, precision, Ampere);
+    ShowQuantity(Label26, result.PhaseVoltageUf, precision, Kilovolt);
+    ShowQuantity(Label27, result.PhaseVoltageUf2, precision, Kilovolt);
 }
 
 void TForm2::BitBtn1Click()
