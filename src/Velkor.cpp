@@ -1,19 +1,22 @@
 #include <QApplication>
 
+#include "Application.h"
 #include "Extended.h"
 #include "Frame.h"
+#include "Unit1.h"
 #include "Unit2.h"
-#include "Windows.h"
+#include "Unit3.h"
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
     SetArithmeticControl();
-    QApplication application(argc, argv);
+    // The program takes no command line: the toolkit is given the program's name alone.
+    int argumentCount = 1;
+    QApplication application(argumentCount, argv);
     SetUpFrame();
-
-    // Until the main window exists, the electrical quantities window is the program.
-    TForm2 form2;
-    Form2 = &form2;
-    MakeVisible(Form2);
-    return application.exec();
+    return RunApplication([] {
+        CreateForm(Form1);
+        CreateForm(Form2);
+        CreateForm(Form3);
+    });
 }

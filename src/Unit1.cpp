@@ -1,0 +1,94 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "Errors.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "Icons.h"
+#include "Notice.h"
+#include "Shell.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Windows.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    setWindowIcon(WindowIcon());
+    setFont(WindowFont());
+    move(242, 88);
+    resize(ClientArea->width(), MainMenu1->sizeHint().height() + ClientArea->height());
+
+    // The splash counts from the window's creation, not from its first showing.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->start(2500);
+    if (!Timer1->isActive())
+        throw Exception("Not enough timers available");
+
+    // The first control in tab order, and during the splash the only one shown.
+    Button1->setFocus();
+
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    for (QPushButton* stage :
+         {Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11})
+        ConnectGuarded(stage, &QPushButton::clicked, this, &TForm1::FurtherStageClick);
+    ConnectGuarded(N2, &QAction::triggered, this, &TForm1::N2Click);
+    ConnectGuarded(Readme1, &QAction::triggered, this, &TForm1::Readme1Click);
+    ConnectGuarded(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // The other windows may still be shown; the program ends all the same.
+    QCoreApplication::quit();
+}
+
+void TForm1::Button1Click()
+{
+    close();
+}
+
+void TForm1::Button2Click()
+{
+    MakeVisible(Form2);
+}
+
+void TForm1::N2Click()
+{
+    MakeVisible(Form3);
+}
+
+void TForm1::Readme1Click()
+{
+    ShellExecuteA(this, QStringLiteral("Readme.txt"));
+}
+
+void TForm1::Timer1Timer()
+{
+    // 1. The splash ends once: the timer stops for good, and goes when this tick is over.
+    Timer1->stop();
+    Timer1->deleteLater();
+    Timer1 = nullptr;
+    // 2. The picture goes; the window's background shows where it was.
+    delete Image1;
+    Image1 = nullptr;
+    // 3. The stages, first to last; the focus stays where it was.
+    for (QPushButton* stage : {Button2, Button3, Button4, Button5, Button6, Button7, Button8,
+                               Button9, Button10, Button11})
+        stage->show();
+}
+
+// The later design stages are not built yet.
+void TForm1::FurtherStageClick()
+{
+    ShowNotice(QStringLiteral("Этот этап расчета пока не реализован."));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "ui_Unit1.h"
+
+class QTimer;
+
+// The main window: a splash picture for its first 2.5 seconds, then the column of design-stage
+// buttons in its place; the Help menu opens the About window and the read-me document.
+// Closing it ends the program, whatever else is shown.
+class TForm1 : public QMainWindow, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    // Throws when the system cannot give the splash its timer.
+    explicit TForm1(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void N2Click();
+    void Readme1Click();
+    void Timer1Timer();
+    void FurtherStageClick();
+
+    QTimer* Timer1;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui_Unit3.h"
+
+// The About window: the program's name and version, what it calculates, its authors and two
+// links to reach them. Its texts are fixed; closing it only hides it.
+class TForm3 : public QWidget, private Ui::TForm3 {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+private:
+    void Button1Click();
+    void StaticText1Click();
+    void StaticText2Click();
+};
+
+extern TForm3* Form3;
