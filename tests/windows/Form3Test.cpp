@@ -84,7 +84,10 @@ private slots:
         QCOMPARE(Form3->windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(Form3->pos(), QPoint(290, 108));
         QCOMPARE(Named<QPushButton>(QStringLiteral("Button1"))->text(), QStringLiteral("ОК"));
-        QCOMPARE(Named<QLabel>(QStringLiteral("Image1"))->pixmap().size(), QSize(32, 32));
+        const QLabel* picture = Named<QLabel>(QStringLiteral("Image1"));
+        QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+        // Fitting the texts once took the picture box's width away.
+        QCOMPARE(picture->geometry(), QRect(8, 24, 33, 33));
     }
 
     // "ОК" has the focus, and nothing else can take it.
