@@ -84,24 +84,15 @@ void StartupBench(benchmark::State& state, const char* program)
     }
     state.counters["peak_KiB"] = benchmark::Counter(peakKiB, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(StartupBench, velkor, VELKOR_PROGRAM)
-    ->Name("startup/Velkor")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(4)
-    ->Repetitions(10);
-BENCHMARK_CAPTURE(StartupBench, bare, BARE_WINDOW_PROGRAM)
-    ->Name("startup/bare window")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(4)
-    ->Repetitions(10);
-BENCHMARK_CAPTURE(StartupBench, bare_button, BARE_BUTTON_WINDOW_PROGRAM)
-    ->Name("startup/bare window with a button")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(4)
-    ->Repetitions(10);
+struct Program {
+    const char* name;
+    const char* path;
+};
+const Program Programs[] = {
+    {"startup/Velkor", VELKOR_PROGRAM},
+    {"startup/bare window", BARE_WINDOW_PROGRAM},
+    {"startup/bare window with a button", BARE_BUTTON_WINDOW_PROGRAM},
+};
 
 // Keeps the median of each benchmark's repetitions: time and peak memory.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -151,10 +142,16 @@ int main(int argc, char** argv)
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "on $DISPLAY");
 
     // The first start of each fills the file caches; it is not counted.
-    for (const char* program : {VELKOR_PROGRAM, BARE_WINDOW_PROGRAM, BARE_BUTTON_WINDOW_PROGRAM})
-        StartUntilPainted(program);
+    for (const Program& program : Programs)
+        StartUntilPainted(program.path);
 
     benchmark::Initialize(&argc, argv);
+    for (const Program& program : Programs)
+        benchmark::RegisterBenchmark(program.name, StartupBench, program.path)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(4)
+            ->Repetitions(10);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter, "startup/Velkor", "startup/bare window", "(target <= 1.1)",
