@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -201,6 +203,21 @@ private slots:
         open();
         QVERIFY(other->isVisible());
         QCOMPARE(other->pos(), QPoint(400, 300));
+    }
+
+    // The controls keep their places; scroll bars come only when the window is made smaller.
+    void resizing()
+    {
+        const auto* area = Named<QScrollArea>("ScrollArea");
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        Form1->resize(200, 150);
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        QCOMPARE(Named<QPushButton>("Button1")->geometry(), QRect(239, 336, 75, 25));
+        Form1->resize(600, 600);
+        QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+        QCOMPARE(Named<QPushButton>("Button1")->geometry(), QRect(239, 336, 75, 25));
     }
 
     void exitClosesMainWindow()

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "Frame.h"
@@ -88,6 +90,18 @@ private slots:
         QCOMPARE(picture->pixmap().size(), QSize(32, 32));
         // Fitting the texts once took the picture box's width away.
         QCOMPARE(picture->geometry(), QRect(8, 24, 33, 33));
+    }
+
+    // The components keep their places; scroll bars come only when the window is made smaller.
+    void resizing()
+    {
+        const auto* area = Named<QScrollArea>(QStringLiteral("ScrollArea"));
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        Form3->resize(120, 100);
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        QCOMPARE(Named<QPushButton>(QStringLiteral("Button1"))->geometry(), QRect(80, 217, 73, 23));
     }
 
     // "ОК" has the focus, and nothing else can take it.
