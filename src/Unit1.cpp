@@ -22,6 +22,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(WindowIcon());
     setFont(WindowFont());
     move(242, 88);
+    // The controls' surface whole under the menu bar, however tall the menu font makes it.
     resize(ClientArea->width(), MainMenu1->sizeHint().height() + ClientArea->height());
 
     // The splash counts from the window's creation, not from its first showing.
