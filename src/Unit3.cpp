@@ -31,10 +31,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     navy.setColor(QPalette::WindowText, Qt::darkBlue);
     StaticText1->setPalette(navy);
     StaticText2->setPalette(navy);
-    // The texts fit themselves; the picture box keeps its size.
-    const QRect pictureBox = Image1->geometry();
     FitLabels(ClientArea);
-    Image1->setGeometry(pictureBox);
 
     // The only control that takes the focus, so Enter and Space always close the window.
     Button1->setFocus();

@@ -4,6 +4,7 @@
 
 #include "ApplicationTitle.h"
 #include "Fonts.h"
+#include "Icons.h"
 #include "FrameStyle.h"
 #include "LocaleDecimalMark.h"
 #include "ToolTipDuration.h"
@@ -13,6 +14,9 @@ void SetUpFrame()
     ReadDecimalMark();
     WatchLocaleChanges();
     ApplicationTitle();  // worked out now, once
+    QApplication::setWindowIcon(ApplicationIcon());
+    // The desktop finds the menu entry, and with it the task bar's icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velkor"));
     RegisterFontStandIns();
     QApplication::setStyle(new FrameStyle);
     qApp->installEventFilter(new ToolTipDuration(qApp));

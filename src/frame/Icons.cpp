@@ -2,5 +2,11 @@
 
 QIcon WindowIcon()
 {
-    return QIcon(QStringLiteral(":/resources/WindowIcon.ico"));
+    static const QIcon icon(QStringLiteral(":/resources/WindowIcon.ico"));
+    return icon;
+}
+
+QIcon ApplicationIcon()
+{
+    return QIcon(QStringLiteral(":/resources/MainIcon.ico"));
 }

@@ -20,6 +20,8 @@ void SetLabelText(QLabel* label, const QString& text)
 
 void FitLabels(QWidget* surface)
 {
+    // A picture box keeps the size its layout gives it.
     for (QLabel* label : surface->findChildren<QLabel*>())
-        FitLabel(label);
+        if (label->pixmap().isNull())
+            FitLabel(label);
 }
