@@ -81,7 +81,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     Button1->setFont(ButtonFont());
     SetColour(Button1, QPalette::ButtonText, Qt::black);
     Button2->setFont(ButtonFont());
-    FitLabels(ClientArea);
+    FitLabelsWhenShown(this, ClientArea);
 
     const std::pair<QWidget*, const QLabel*> captioned[] = {
         {Edit1, Label4},    {Edit2, Label3},    {Edit3, Label2},    {Edit4, Label8},

@@ -31,7 +31,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     navy.setColor(QPalette::WindowText, Qt::darkBlue);
     StaticText1->setPalette(navy);
     StaticText2->setPalette(navy);
-    FitLabels(ClientArea);
+    FitLabelsWhenShown(this, ClientArea);
 
     // The only control that takes the focus, so Enter and Space always close the window.
     Button1->setFocus();

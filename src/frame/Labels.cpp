@@ -1,8 +1,31 @@
 #include "Labels.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
+
+class FitOnFirstShow : public QObject {
+public:
+    FitOnFirstShow(QWidget* window, QWidget* surface) : QObject(window), surface_(surface)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (surface_)
+                FitLabels(surface_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> surface_;
+};
 
 // As wide as the text's advance, blanks included: a label of blanks only is a box too.
 void FitLabel(QLabel* label)
@@ -24,4 +47,9 @@ void FitLabels(QWidget* surface)
     for (QLabel* label : surface->findChildren<QLabel*>())
         if (label->pixmap().isNull())
             FitLabel(label);
+}
+
+void FitLabelsWhenShown(QWidget* window, QWidget* surface)
+{
+    new FitOnFirstShow(window, surface);
 }

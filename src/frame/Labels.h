@@ -11,3 +11,7 @@ void SetLabelText(QLabel* label, const QString& text);
 
 // Fits every label on a surface to the text it holds.
 void FitLabels(QWidget* surface);
+
+// Fits them when the window is first shown instead: measuring texts loads their fonts, which a
+// window that starts hidden need not pay for while the program starts.
+void FitLabelsWhenShown(QWidget* window, QWidget* surface);
