@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QTimer>
 
 #include "Errors.h"
@@ -9,6 +10,7 @@
 #include "Guard.h"
 #include "Icons.h"
 #include "Notice.h"
+#include "Pictures.h"
 #include "Shell.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -20,6 +22,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setupUi(this);
     setWindowIcon(WindowIcon());
+    Image1->setPixmap(QPixmap::fromImage(ReadBitmap(QStringLiteral(":/resources/Splash.bmp"))));
     setFont(WindowFont());
     move(242, 88);
     // The controls' surface whole under the menu bar, however tall the menu font makes it.

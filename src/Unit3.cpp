@@ -1,9 +1,12 @@
 #include "Unit3.h"
 
+#include <QPixmap>
+
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
 #include "Labels.h"
+#include "Pictures.h"
 #include "Shell.h"
 #include "Unit1.h"
 #include "Windows.h"
@@ -14,6 +17,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
     setWindowIcon(WindowIcon());
+    Image1->setPixmap(QPixmap::fromImage(ReadBitmap(QStringLiteral(":/resources/Emblem.bmp"))));
     move(290, 108);
     HideOnClose(this);
 

@@ -1,12 +1,14 @@
 #include "Icons.h"
 
+#include "Pictures.h"
+
 QIcon WindowIcon()
 {
-    static const QIcon icon(QStringLiteral(":/resources/WindowIcon.ico"));
+    static const QIcon icon = ReadIcon(QStringLiteral(":/resources/WindowIcon.ico"));
     return icon;
 }
 
 QIcon ApplicationIcon()
 {
-    return QIcon(QStringLiteral(":/resources/MainIcon.ico"));
+    return ReadIcon(QStringLiteral(":/resources/MainIcon.ico"));
 }

@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "Pictures.h"
+
 namespace {
 
 QPixmap ImageAt(const QImage& glyph, int index, QRgb transparent)
@@ -36,7 +38,7 @@ QIcon GlyphIcon(const QImage& glyph)
 void PictureButton::SetGlyph(const QString& path)
 {
     glyph_ = path;
-    const QImage glyph(path);
+    const QImage glyph = ReadBitmap(path);
     setIcon(GlyphIcon(glyph));
     setIconSize(QSize(glyph.height(), glyph.height()));
 }
