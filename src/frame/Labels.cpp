@@ -6,6 +6,20 @@
 
 namespace {
 
+// As wide as the text's advance, blanks included: a label of blanks only is a box too.
+void FitLabel(QLabel* label)
+{
+    label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->sizeHint().height());
+}
+
+void FitLabels(QWidget* surface)
+{
+    // A picture box keeps the size its layout gives it.
+    for (QLabel* label : surface->findChildren<QLabel*>())
+        if (label->pixmap().isNull())
+            FitLabel(label);
+}
+
 class FitOnFirstShow : public QObject {
 public:
     FitOnFirstShow(QWidget* window, QWidget* surface) : QObject(window), surface_(surface)
@@ -27,26 +41,12 @@ private:
     QPointer<QWidget> surface_;
 };
 
-// As wide as the text's advance, blanks included: a label of blanks only is a box too.
-void FitLabel(QLabel* label)
-{
-    label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->sizeHint().height());
-}
-
 }  // namespace
 
 void SetLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
     FitLabel(label);
-}
-
-void FitLabels(QWidget* surface)
-{
-    // A picture box keeps the size its layout gives it.
-    for (QLabel* label : surface->findChildren<QLabel*>())
-        if (label->pixmap().isNull())
-            FitLabel(label);
 }
 
 void FitLabelsWhenShown(QWidget* window, QWidget* surface)

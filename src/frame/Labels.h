@@ -9,9 +9,7 @@ class QWidget;
 // staying where the layout put it.
 void SetLabelText(QLabel* label, const QString& text);
 
-// Fits every label on a surface to the text it holds.
-void FitLabels(QWidget* surface);
-
-// Fits them when the window is first shown instead: measuring texts loads their fonts, which a
-// window that starts hidden need not pay for while the program starts.
+// Fits every label on a surface to the text it holds when the window is first shown: measuring
+// texts loads their fonts, which a window that starts hidden need not pay for while the program
+// starts. Picture boxes keep their size.
 void FitLabelsWhenShown(QWidget* window, QWidget* surface);
