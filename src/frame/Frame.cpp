@@ -16,7 +16,7 @@ void SetUpFrame()
     ApplicationTitle();  // worked out now, once
     QApplication::setWindowIcon(ApplicationIcon());
     // The desktop finds the menu entry, and with it the task bar's icon, by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velkor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELKOR_APP_ID));
     RegisterFontStandIns();
     QApplication::setStyle(new FrameStyle);
     qApp->installEventFilter(new ToolTipDuration(qApp));
