@@ -1,0 +1,9 @@
+#include "Checks.h"
+
+#include <algorithm>
+
+bool HasWarnings(const TChecks& checks)
+{
+    return std::any_of(checks.begin(), checks.end(),
+                       [](const TCheck& check) { return check.Level == TCheckLevel::Warning; });
+}

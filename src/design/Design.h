@@ -1,0 +1,80 @@
+#pragma once
+
+// A transformer design across its ten stages. The first stage (the electrical quantities
+// window) hands over its rating and results; each later stage is a pure function of the
+// design's values (explicit input in, result and checks out, MainDimensions.h and the like),
+// and this record keeps what every stage used and gave, and whether it is still up to date.
+// DesignFile.h reads and writes it as JSON; ReferenceTables.h holds the tables it draws on.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "BetaSweep.h"
+#include "ElectricalQuantities.h"
+#include "MainDimensions.h"
+#include "Rating.h"
+#include "TableValue.h"
+
+class TReferenceTables;
+
+// The stages in the order of the main window's buttons.
+enum class TStage : int {
+    ElectricalQuantities = 1,
+    MainDimensions,
+    LvWinding,
+    HvWinding,
+    ShortCircuitLosses,
+    ShortCircuitVoltage,
+    MagneticSystem,
+    NoLoad,
+    WindingThermal,
+    TankThermal,
+};
+constexpr int StageCount = 10;
+
+enum class TStageState { NotComputed, Computed, OutOfDate };
+
+// What stage 2 used and gave.
+struct TMainDimensionsStage {
+    std::vector<TTableValue> Values;       // every table value and choice, as used
+    TMainDimensionsInput Input;
+    TMainDimensionsResult Result;
+    std::vector<TBetaSweepPoint> Sweep;    // over StandardBetas()
+};
+
+struct TDesign {
+    TDesignKind Kind = TDesignKind::Transformer;
+    TRating Rating;
+    std::optional<TElectricalQuantities> Electrical;  // stage 1, once handed over
+    TConnection FirstStageConnection = TConnection::Star;  // the one connection stage 1 knows
+    std::map<std::string, double> Overrides;  // the designer's values, by TTableValue::Key
+    std::optional<TMainDimensionsStage> MainDimensions;
+    std::array<TStageState, StageCount> States{};  // by stage number − 1
+    nlohmann::json Extras = nlohmann::json::object();  // keys of a file this version does not know
+
+    TStageState State(TStage stage) const { return States[int(stage) - 1]; }
+};
+
+// Stages after this one are out of date, where they were computed.
+void MarkLaterStagesOutOfDate(TDesign& design, TStage stage);
+
+// The first stage's rating and results, handed over by the electrical quantities window.
+// Keeps the rating data that only later stages ask for; the separate winding connections
+// follow the first stage's connection when that one changes.
+void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
+                             TConnection connection, const TElectricalQuantities& quantities);
+
+// The electrical quantities window computed an autotransformer: the stages do not cover it.
+void SetAutoTransformer(TDesign& design);
+
+// Computes stage 2 from the design and the tables, and keeps it. Raises EDesignError, and
+// changes nothing, when the design is not ready for it or an input is impossible.
+void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables);
+
+// Computes, in order, every stage the design has the inputs for; gives the last one computed.
+TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SteelData.h"
+#include "TableValue.h"
+
+// The reference tables T1–T12 and the steel data, as one data file gives them
+// (ReferenceTables.json, built into the program), with each table's source and confidence.
+// Rows keyed by ranges follow one rule: a row covers everything above the previous row's upper
+// bound up to and including its own; above the last row, the last row holds with a warning.
+class TReferenceTables {
+public:
+    // Raises EDesignError when the data are not a table file.
+    explicit TReferenceTables(const nlohmann::json& data);
+
+    const nlohmann::json& Data() const { return data_; }
+    const TSteelData& Steel(std::string_view grade) const;  // EDesignError for an unknown grade
+    std::vector<std::string> SteelGrades() const;
+
+private:
+    nlohmann::json data_;
+    std::vector<TSteelData> steels_;
+};
+
+// The built-in tables, read once.
+const TReferenceTables& BuiltInReferenceTables();

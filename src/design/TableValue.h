@@ -1,0 +1,28 @@
+#pragma once
+
+#include <limits>
+#include <string>
+
+enum class TConfidence { Exact, High, Medium, Low };
+
+// A recommended range; a bound that is NaN is open.
+struct TRange {
+    double Min = std::numeric_limits<double>::quiet_NaN();
+    double Max = std::numeric_limits<double>::quiet_NaN();
+};
+
+// One value a stage takes from the reference tables or from the designer's choices: what the
+// table gives, what the design uses, and where it comes from.
+struct TTableValue {
+    std::string Key;       // the name under which the design keeps an override ("a12")
+    std::string Symbol;    // as the method writes it ("a12", "Bс")
+    std::string Name;      // Russian, for the window and the report
+    std::string Unit;      // "м", "Тл", "" for none
+    double Default = 0;    // the table's or the method's value
+    double Value = 0;      // what the stage uses: the override, or the default
+    bool Overridden = false;
+    std::string Table;     // "T2"; empty for a choice of the method
+    std::string Source;    // Russian, as the report names it
+    TConfidence Confidence = TConfidence::Medium;
+    TRange Recommended;    // the range shown beside a choice
+};
