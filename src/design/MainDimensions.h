@@ -69,6 +69,9 @@ struct TMainDimensionsResult {
     TChecks Checks;
 };
 
+// Step 9: Jср = kJ·kд·Pk·uв/(S·d12), A/m², with kJ of the winding metal.
+double MeanCurrentDensity(const TMainDimensionsInput& input, double turnVoltage, double channelDiameter);
+
 // Raises EDesignError for an input no transformer can have (a non-positive power, induction,
 // factor or voltage; a chosen diameter that is not positive).
 TMainDimensionsResult CalcMainDimensions(const TMainDimensionsInput& input);

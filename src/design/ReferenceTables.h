@@ -13,6 +13,7 @@
 // (ReferenceTables.json, built into the program), with each table's source and confidence.
 // Rows keyed by ranges follow one rule: a row covers everything above the previous row's upper
 // bound up to and including its own; above the last row, the last row holds with a warning.
+// TableLookup.h reads them by that rule.
 class TReferenceTables {
 public:
     // Raises EDesignError when the data are not a table file.
@@ -21,6 +22,9 @@ public:
     const nlohmann::json& Data() const { return data_; }
     const TSteelData& Steel(std::string_view grade) const;  // EDesignError for an unknown grade
     std::vector<std::string> SteelGrades() const;
+
+    // The correction coefficients of the no-load formulas for a rated power S, kVA.
+    TNoLoadCoefficients NoLoadCoefficients(double ratedPower) const;
 
 private:
     nlohmann::json data_;

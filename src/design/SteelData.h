@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "TableValue.h"
+
 // Specific losses and magnetising powers of one steel grade at 50 Hz against the induction,
-// interpolated linearly between rows; outside the rows the end row holds.
+// interpolated linearly between rows; outside the rows the end row holds. The joint columns are
+// read at the joint's own induction (an oblique joint's Bкос = B/√2).
 struct TSteelRow {
     double Induction = 0;               // B, T
     double SpecificLoss = 0;            // p, W/kg
@@ -26,6 +29,8 @@ struct TNoLoadCoefficients {
 
 struct TSteelData {
     std::string Grade;                  // "3404"
+    std::string Source;                 // Russian, as the report names it
+    TConfidence Confidence = TConfidence::Low;
     double Density = 7650;              // γст, kg/m³
     std::vector<TSteelRow> Rows;        // ascending in B
     TNoLoadCoefficients Coefficients;

@@ -25,4 +25,5 @@ struct TTableValue {
     std::string Source;    // Russian, as the report names it
     TConfidence Confidence = TConfidence::Medium;
     TRange Recommended;    // the range shown beside a choice
+    bool OutsideTable = false;  // the key lies above the table's last row, whose value holds
 };
