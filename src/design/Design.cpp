@@ -1,0 +1,95 @@
+#include "Design.h"
+
+#include "DesignErrors.h"
+#include "MainDimensionsValues.h"
+#include "ReferenceTables.h"
+
+namespace {
+
+TStageState& StateOf(TDesign& design, TStage stage)
+{
+    return design.States[int(stage) - 1];
+}
+
+// Raises EDesignError, naming what to do first, unless stage 2 can be computed.
+void RequireReadyForMainDimensions(const TDesign& design)
+{
+    if (design.Kind == TDesignKind::AutoTransformer)
+        throw EDesignError("Этапы расчета после первого выполняются только для двухобмоточного "
+                           "трансформатора, а последним рассчитан автотрансформатор.");
+    if (!design.Electrical || design.State(TStage::ElectricalQuantities) == TStageState::NotComputed)
+        throw EDesignError("Сначала рассчитайте электрические величины трансформатора (первый этап).");
+    const TElectricalQuantities& e = *design.Electrical;
+    if (e.PhaseVoltageLV == 0 && e.PhaseVoltageHV == 0 && e.PhaseCurrentLV == 0 && e.PhaseCurrentHV == 0)
+        throw EDesignError("Фазные напряжения и токи не рассчитаны: число фаз трансформатора "
+                           "должно быть 1 или 3.");
+    if (!(e.PhaseVoltageLV > 0 && e.PhaseVoltageHV > 0 && e.PhaseCurrentLV > 0 && e.PhaseCurrentHV > 0))
+        throw EDesignError("Фазные напряжения и токи должны быть положительными: проверьте данные "
+                           "первого этапа.");
+}
+
+} // namespace
+
+void MarkLaterStagesOutOfDate(TDesign& design, TStage stage)
+{
+    for (int later = int(stage); later < StageCount; ++later)
+        if (design.States[later] == TStageState::Computed)
+            design.States[later] = TStageState::OutOfDate;
+}
+
+void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
+                             TConnection connection, const TElectricalQuantities& quantities)
+{
+    TRating& rating = design.Rating;
+    rating.PhaseCount = firstStageRating.PhaseCount;
+    rating.LimbCount = firstStageRating.LimbCount;
+    rating.RatedPower = firstStageRating.RatedPower;
+    rating.HighVoltage = firstStageRating.HighVoltage;
+    rating.LowVoltage = firstStageRating.LowVoltage;
+    rating.ShortCircuitLoss = firstStageRating.ShortCircuitLoss;
+    rating.ShortCircuitVoltage = firstStageRating.ShortCircuitVoltage;
+    // The first stage knows one connection for both windings; a designer's separate choice
+    // stands until that one changes.
+    if (connection != design.FirstStageConnection) {
+        rating.ConnectionHV = connection;
+        rating.ConnectionLV = connection;
+        design.FirstStageConnection = connection;
+    }
+    design.Kind = TDesignKind::Transformer;
+    design.Electrical = quantities;
+    StateOf(design, TStage::ElectricalQuantities) = TStageState::Computed;
+    MarkLaterStagesOutOfDate(design, TStage::ElectricalQuantities);
+}
+
+void SetAutoTransformer(TDesign& design)
+{
+    design.Kind = TDesignKind::AutoTransformer;
+    StateOf(design, TStage::ElectricalQuantities) = TStageState::Computed;
+    MarkLaterStagesOutOfDate(design, TStage::ElectricalQuantities);
+}
+
+void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables)
+{
+    RequireReadyForMainDimensions(design);
+    TMainDimensionsStage stage;
+    stage.Values = MainDimensionsValues(design, tables);
+    stage.Input = MainDimensionsInputOf(design, stage.Values, tables);
+    stage.Result = CalcMainDimensions(stage.Input);
+    stage.Sweep = SweepBeta(BetaSweepInputOf(design, stage.Values, tables), StandardBetas());
+    for (const TTableValue& value : stage.Values)
+        if (value.OutsideTable && !value.Overridden)
+            stage.Result.Checks.push_back(
+                {value.Key, TCheckLevel::Warning,
+                 value.Symbol + ": данные вне таблицы " + value.Table +
+                     ", взята ее последняя строка; проверьте значение и при необходимости задайте свое."});
+
+    design.MainDimensions = std::move(stage);
+    StateOf(design, TStage::MainDimensions) = TStageState::Computed;
+    MarkLaterStagesOutOfDate(design, TStage::MainDimensions);
+}
+
+TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
+{
+    ComputeMainDimensions(design, tables);
+    return TStage::MainDimensions;
+}

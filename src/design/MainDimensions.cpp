@@ -1,0 +1,163 @@
+#include "MainDimensions.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "DesignErrors.h"
+#include "InputChecks.h"
+#include "QuantityText.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+void CheckInput(const TMainDimensionsInput& in)
+{
+    RequirePositive(in.RatedPower, "номинальная мощность S");
+    RequirePositive(in.LimbPower, "мощность на стержень S′");
+    RequirePositive(in.ReactiveScVoltage, "реактивная составляющая напряжения КЗ up");
+    RequirePositive(in.ShortCircuitLoss, "потери короткого замыкания Pk");
+    RequirePositive(in.Frequency, "частота f");
+    RequirePositive(in.TestVoltageLV, "испытательное напряжение НН Uисп1");
+    RequirePositive(in.TestVoltageHV, "испытательное напряжение ВН Uисп2");
+    RequirePositive(in.LimbToLvGap, "расстояние от стержня до обмотки НН a01");
+    RequirePositive(in.LvHvGap, "изоляционный промежуток между обмотками НН и ВН a12");
+    RequirePositive(in.LvHvCylinder, "толщина изоляционного цилиндра δ12");
+    RequirePositive(in.WindingToYoke, "расстояние от обмотки до ярма l0");
+    RequirePositive(in.HvHvGap, "расстояние между обмотками ВН соседних стержней a22");
+    RequirePositive(in.LimbInduction, "индукция в стержне Bс");
+    RequireFraction(in.StackingFactor, "коэффициент заполнения сталью kз");
+    RequireFraction(in.CircleFillFactor, "коэффициент заполнения круга kкр");
+    RequirePositive(in.ChannelCoefficient, "коэффициент k ширины канала рассеяния");
+    RequireFraction(in.RogowskiCoefficient, "коэффициент Роговского kр");
+    RequirePositive(in.Beta, "отношение β");
+    RequirePositive(in.DiameterRatio, "отношение a = d12/d");
+    RequirePositive(in.HvWidthRatio, "отношение b = 2·a2/d");
+    RequireFraction(in.BasicLossShare, "доля основных потерь kд");
+    if (in.ChosenDiameter != 0)
+        RequirePositive(in.ChosenDiameter, "нормализованный диаметр dн");
+    else if (in.DiameterSeries.empty())
+        throw EDesignError("Нормализованный ряд диаметров пуст: введите диаметр dн.");
+}
+
+// The nearest diameter of the series; of two equally near, the larger.
+double NearestOf(const std::vector<double>& series, double d)
+{
+    double nearest = series.front();
+    for (double candidate : series)
+        if (std::abs(candidate - d) <= std::abs(nearest - d))
+            nearest = candidate;
+    return nearest;
+}
+
+std::string Shown(double value)
+{
+    return FormatQuantity(value, 5);
+}
+
+bool IsClosed(const TRange& range)
+{
+    return !std::isnan(range.Min) && !std::isnan(range.Max);
+}
+
+std::string RangeText(const TRange& range)
+{
+    return Shown(range.Min) + "–" + Shown(range.Max);
+}
+
+TCheck BetaCheck(double beta, const TRange& range)
+{
+    const std::string shown = "βн = " + Shown(beta);
+    if (beta < range.Min)
+        return {"beta", TCheckLevel::Warning,
+                shown + " ниже рекомендуемого диапазона " + RangeText(range) +
+                    ": выберите больший нормализованный диаметр dн."};
+    if (beta > range.Max)
+        return {"beta", TCheckLevel::Warning,
+                shown + " выше рекомендуемого диапазона " + RangeText(range) +
+                    ": выберите меньший нормализованный диаметр dн."};
+    return {"beta", TCheckLevel::Passed, shown + " в рекомендуемом диапазоне " + RangeText(range) + "."};
+}
+
+TCheck CurrentDensityCheck(double j, const TRange& range, double limit)
+{
+    const std::string shown = "Jср = " + Shown(j) + " А/м²";
+    if (limit > 0 && j > limit)
+        return {"Jav", TCheckLevel::Warning,
+                shown + " выше предела " + Shown(limit) +
+                    " А/м²: обмотки перегреются; уменьшите dн или индукцию Bс либо увеличьте a."};
+    if (j > range.Max)
+        return {"Jav", TCheckLevel::Warning,
+                shown + " выше рекомендуемого диапазона " + RangeText(range) +
+                    " А/м²: уменьшите dн или индукцию Bс либо увеличьте a."};
+    if (j < range.Min)
+        return {"Jav", TCheckLevel::Warning,
+                shown + " ниже рекомендуемого диапазона " + RangeText(range) +
+                    " А/м²: увеличьте dн или индукцию Bс либо уменьшите a."};
+    return {"Jav", TCheckLevel::Passed,
+            shown + " в рекомендуемом диапазоне " + RangeText(range) + " А/м²."};
+}
+
+} // namespace
+
+double MeanCurrentDensity(const TMainDimensionsInput& in, double turnVoltage, double channelDiameter)
+{
+    const double kJ = in.Metal == TMetal::Copper ? 0.746e4 : 0.463e4;
+    return kJ * in.BasicLossShare * in.ShortCircuitLoss * turnVoltage /
+           (in.RatedPower * channelDiameter);
+}
+
+TMainDimensionsResult CalcMainDimensions(const TMainDimensionsInput& in)
+{
+    CheckInput(in);
+    TMainDimensionsResult r;
+
+    // 1. The reduced width of the leakage channel, S′ in kVA.
+    r.ReducedChannelWidth = in.ChannelCoefficient * std::pow(in.LimbPower, 0.25) * 1e-2;
+    r.ReducedGap = in.LvHvGap + r.ReducedChannelWidth;
+
+    // 2.
+    r.CoreFactor = in.CircleFillFactor * in.StackingFactor;
+
+    // 3.
+    const double kc = r.CoreFactor;
+    const double Bc = in.LimbInduction;
+    r.DiameterConstant =
+        0.507 * std::pow(in.LimbPower * r.ReducedGap * in.RogowskiCoefficient /
+                             (in.Frequency * in.ReactiveScVoltage * Bc * Bc * kc * kc),
+                         0.25);
+
+    // 4.
+    r.BetaRoot = std::pow(in.Beta, 0.25);
+    r.Diameter = r.DiameterConstant * r.BetaRoot;
+
+    // 5. Once dн is chosen, the β that led to it no longer matters: βн = (dн/A)⁴.
+    r.NormalisedDiameter = in.ChosenDiameter != 0 ? in.ChosenDiameter : NearestOf(in.DiameterSeries, r.Diameter);
+    r.NormalisedBeta = std::pow(r.NormalisedDiameter / r.DiameterConstant, 4);
+    for (double d : in.DiameterSeries)
+        r.Candidates.push_back({d, std::pow(d / r.DiameterConstant, 4)});
+
+    // 6.
+    r.ChannelDiameter = in.DiameterRatio * r.NormalisedDiameter;
+    r.WindingHeight = Pi * r.ChannelDiameter / r.NormalisedBeta;
+
+    // 7. Preliminary; the magnetic system's packs replace it.
+    r.LimbSection = kc * Pi * r.NormalisedDiameter * r.NormalisedDiameter / 4;
+
+    // 8. 4.44 as the method prints it, not √2·π.
+    r.TurnVoltage = 4.44 * in.Frequency * Bc * r.LimbSection;
+
+    // 9.
+    r.MeanCurrentDensity = MeanCurrentDensity(in, r.TurnVoltage, r.ChannelDiameter);
+
+    // 10.
+    r.LimbPitch = r.ChannelDiameter + in.LvHvGap + in.HvWidthRatio * r.NormalisedDiameter + in.HvHvGap;
+
+    if (IsClosed(in.RecommendedBeta))
+        r.Checks.push_back(BetaCheck(r.NormalisedBeta, in.RecommendedBeta));
+    if (IsClosed(in.RecommendedCurrentDensity))
+        r.Checks.push_back(CurrentDensityCheck(r.MeanCurrentDensity, in.RecommendedCurrentDensity,
+                                               in.CurrentDensityLimit));
+    return r;
+}
