@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include "BetaSweep.h"
+#include "DecimalMark.h"
 
 // The β sweep as a chart: relative cost of the active part, the no-load loss estimate and the
 // mean current density against β, the chosen β marked. The chart code lives in a module that
@@ -16,6 +18,10 @@
 QWidget* MakeBetaSweepChartView(const std::vector<TBetaSweepPoint>& sweep, double chosenBeta,
                                 QWidget* parent);
 
-// The chart as a picture, for the report; a null image when the module cannot be loaded.
-// Needs a QApplication.
-QImage RenderBetaSweepChart(const std::vector<TBetaSweepPoint>& sweep, double chosenBeta, QSize size);
+// The chart as a picture of `size` logical pixels drawn at `scale` device pixels each, for the
+// report; a null image when the module cannot be loaded. Needs a QApplication.
+QImage RenderBetaSweepChart(const std::vector<TBetaSweepPoint>& sweep, double chosenBeta, QSize size,
+                            double scale = 1, char32_t decimalMark = DecimalMark);
+
+// What stands in the chart's place when the module cannot be loaded.
+QString BetaSweepChartUnavailableText();
