@@ -1,5 +1,7 @@
 #include "Design.h"
 
+#include <cmath>
+
 #include "DesignErrors.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
@@ -28,6 +30,15 @@ void RequireReadyForMainDimensions(const TDesign& design)
                            "первого этапа.");
 }
 
+bool PossibleRating(const TRating& r)
+{
+    for (double value : {r.PhaseCount, r.LimbCount, r.RatedPower, r.HighVoltage, r.LowVoltage,
+                         r.ShortCircuitLoss, r.ShortCircuitVoltage})
+        if (!(value > 0) || !std::isfinite(value))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void MarkLaterStagesOutOfDate(TDesign& design, TStage stage)
@@ -40,6 +51,15 @@ void MarkLaterStagesOutOfDate(TDesign& design, TStage stage)
 void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
                              TConnection connection, const TElectricalQuantities& quantities)
 {
+    design.Kind = TDesignKind::Transformer;
+    // The first stage computes with any numbers; a rating no transformer can have leaves the
+    // design without a first stage rather than holding it.
+    if (!PossibleRating(firstStageRating)) {
+        design.Electrical.reset();
+        StateOf(design, TStage::ElectricalQuantities) = TStageState::NotComputed;
+        MarkLaterStagesOutOfDate(design, TStage::ElectricalQuantities);
+        return;
+    }
     TRating& rating = design.Rating;
     rating.PhaseCount = firstStageRating.PhaseCount;
     rating.LimbCount = firstStageRating.LimbCount;
@@ -55,7 +75,6 @@ void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
         rating.ConnectionLV = connection;
         design.FirstStageConnection = connection;
     }
-    design.Kind = TDesignKind::Transformer;
     design.Electrical = quantities;
     StateOf(design, TStage::ElectricalQuantities) = TStageState::Computed;
     MarkLaterStagesOutOfDate(design, TStage::ElectricalQuantities);

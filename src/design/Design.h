@@ -65,7 +65,8 @@ void MarkLaterStagesOutOfDate(TDesign& design, TStage stage);
 
 // The first stage's rating and results, handed over by the electrical quantities window.
 // Keeps the rating data that only later stages ask for; the separate winding connections
-// follow the first stage's connection when that one changes.
+// follow the first stage's connection when that one changes. A rating that no transformer can
+// have (a value of the first stage not positive) leaves the design without its first stage.
 void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
                              TConnection connection, const TElectricalQuantities& quantities);
 
@@ -77,4 +78,5 @@ void SetAutoTransformer(TDesign& design);
 void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables);
 
 // Computes, in order, every stage the design has the inputs for; gives the last one computed.
+// Raises EDesignError as the first of them does when the design is not ready for it.
 TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables);

@@ -1,1 +1,695 @@
 #include "DesignFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "Design.h"
+#include "DesignErrors.h"
+#include "EnumNames.h"
+
+std::function<void()> BeforeDesignFileRename;
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view Format = "velkor-design";
+constexpr int Version = 1;
+// A design file is some kilobytes; anything far larger is not one, and is not read into memory.
+constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024;
+constexpr int DeepestNesting = 64;
+
+inline constexpr TEnumName<TStageState> StateNames[] = {{TStageState::NotComputed, "NotComputed"},
+                                                        {TStageState::Computed, "Computed"},
+                                                        {TStageState::OutOfDate, "OutOfDate"}};
+inline constexpr std::string_view StageNames[StageCount] = {
+    "ElectricalQuantities", "MainDimensions",      "LvWinding", "HvWinding",
+    "ShortCircuitLosses",   "ShortCircuitVoltage", "MagneticSystem", "NoLoad",
+    "WindingThermal",       "TankThermal"};
+
+// ---- Writing
+
+json RangeToJson(const TRange& range)
+{
+    const auto bound = [](double value) { return std::isnan(value) ? json() : json(value); };
+    return {{"Min", bound(range.Min)}, {"Max", bound(range.Max)}};
+}
+
+json RatingToJson(const TRating& r)
+{
+    json j;
+    // Zero stands for "not entered yet" in the first stage's values, and is left out.
+    const auto entered = [&j](const char* key, double value) {
+        if (value != 0)
+            j[key] = value;
+    };
+    entered("PhaseCount", r.PhaseCount);
+    entered("LimbCount", r.LimbCount);
+    entered("RatedPower", r.RatedPower);
+    entered("HighVoltage", r.HighVoltage);
+    entered("LowVoltage", r.LowVoltage);
+    entered("ShortCircuitLoss", r.ShortCircuitLoss);
+    entered("ShortCircuitVoltage", r.ShortCircuitVoltage);
+    j["Frequency"] = r.Frequency;
+    j["NoLoadLoss"] = r.NoLoadLoss;
+    j["NoLoadCurrent"] = r.NoLoadCurrent;
+    j["ConnectionHV"] = NameOf(ConnectionNames, r.ConnectionHV);
+    j["ConnectionLV"] = NameOf(ConnectionNames, r.ConnectionLV);
+    j["Metal"] = NameOf(MetalNames, r.Metal);
+    j["SteelGrade"] = r.SteelGrade;
+    j["TapRange"] = r.TapRange;
+    j["TapStep"] = r.TapStep;
+    j["VoltageClassHV"] = r.VoltageClassHV;
+    j["VoltageClassLV"] = r.VoltageClassLV;
+    return j;
+}
+
+json ElectricalToJson(const TElectricalQuantities& e)
+{
+    return {{"PhaseVoltageLV", e.PhaseVoltageLV},   {"PhaseVoltageHV", e.PhaseVoltageHV},
+            {"PhaseCurrentLV", e.PhaseCurrentLV},   {"PhaseCurrentHV", e.PhaseCurrentHV},
+            {"LimbPower", e.LimbPower},             {"PhasePower", e.PhasePower},
+            {"ActiveScVoltage", e.ActiveScVoltage}, {"ReactiveScVoltage", e.ReactiveScVoltage}};
+}
+
+json ValueToJson(const TTableValue& v)
+{
+    return {{"Key", v.Key},
+            {"Symbol", v.Symbol},
+            {"Name", v.Name},
+            {"Unit", v.Unit},
+            {"Default", v.Default},
+            {"Value", v.Value},
+            {"Overridden", v.Overridden},
+            {"Table", v.Table},
+            {"Source", v.Source},
+            {"Confidence", NameOf(ConfidenceNames, v.Confidence)},
+            {"Recommended", RangeToJson(v.Recommended)},
+            {"OutsideTable", v.OutsideTable}};
+}
+
+json InputToJson(const TMainDimensionsInput& in)
+{
+    return {{"RatedPower", in.RatedPower},
+            {"LimbCount", in.LimbCount},
+            {"LimbPower", in.LimbPower},
+            {"ActiveScVoltage", in.ActiveScVoltage},
+            {"ReactiveScVoltage", in.ReactiveScVoltage},
+            {"ShortCircuitLoss", in.ShortCircuitLoss},
+            {"Frequency", in.Frequency},
+            {"Metal", NameOf(MetalNames, in.Metal)},
+            {"TestVoltageLV", in.TestVoltageLV},
+            {"TestVoltageHV", in.TestVoltageHV},
+            {"LimbToLvGap", in.LimbToLvGap},
+            {"LvHvGap", in.LvHvGap},
+            {"LvHvCylinder", in.LvHvCylinder},
+            {"WindingToYoke", in.WindingToYoke},
+            {"HvHvGap", in.HvHvGap},
+            {"LimbInduction", in.LimbInduction},
+            {"StackingFactor", in.StackingFactor},
+            {"CircleFillFactor", in.CircleFillFactor},
+            {"ChannelCoefficient", in.ChannelCoefficient},
+            {"RogowskiCoefficient", in.RogowskiCoefficient},
+            {"Beta", in.Beta},
+            {"DiameterRatio", in.DiameterRatio},
+            {"HvWidthRatio", in.HvWidthRatio},
+            {"BasicLossShare", in.BasicLossShare},
+            {"DiameterSeries", in.DiameterSeries},
+            {"ChosenDiameter", in.ChosenDiameter},
+            {"RecommendedBeta", RangeToJson(in.RecommendedBeta)},
+            {"RecommendedCurrentDensity", RangeToJson(in.RecommendedCurrentDensity)},
+            {"CurrentDensityLimit", in.CurrentDensityLimit}};
+}
+
+json ResultToJson(const TMainDimensionsResult& r)
+{
+    json candidates = json::array();
+    for (const TDiameterCandidate& c : r.Candidates)
+        candidates.push_back({{"Diameter", c.Diameter}, {"Beta", c.Beta}});
+    json checks = json::array();
+    for (const TCheck& c : r.Checks)
+        checks.push_back({{"Key", c.Key}, {"Level", NameOf(CheckLevelNames, c.Level)}, {"Message", c.Message}});
+    return {{"CoreFactor", r.CoreFactor},
+            {"ReducedChannelWidth", r.ReducedChannelWidth},
+            {"ReducedGap", r.ReducedGap},
+            {"DiameterConstant", r.DiameterConstant},
+            {"BetaRoot", r.BetaRoot},
+            {"Diameter", r.Diameter},
+            {"NormalisedDiameter", r.NormalisedDiameter},
+            {"NormalisedBeta", r.NormalisedBeta},
+            {"ChannelDiameter", r.ChannelDiameter},
+            {"WindingHeight", r.WindingHeight},
+            {"LimbSection", r.LimbSection},
+            {"TurnVoltage", r.TurnVoltage},
+            {"MeanCurrentDensity", r.MeanCurrentDensity},
+            {"LimbPitch", r.LimbPitch},
+            {"Candidates", candidates},
+            {"Checks", checks}};
+}
+
+json SweepPointToJson(const TBetaSweepPoint& p)
+{
+    return {{"Beta", p.Beta},
+            {"Diameter", p.Diameter},
+            {"LimbMass", p.LimbMass},
+            {"CornerMass", p.CornerMass},
+            {"YokeMass", p.YokeMass},
+            {"SteelMass", p.SteelMass},
+            {"MetalMass", p.MetalMass},
+            {"RelativeCost", p.RelativeCost},
+            {"NoLoadLoss", p.NoLoadLoss},
+            {"MagnetisingPower", p.MagnetisingPower},
+            {"NoLoadCurrent", p.NoLoadCurrent},
+            {"MeanCurrentDensity", p.MeanCurrentDensity}};
+}
+
+json MainDimensionsToJson(const TMainDimensionsStage& stage)
+{
+    json values = json::array();
+    for (const TTableValue& v : stage.Values)
+        values.push_back(ValueToJson(v));
+    json sweep = json::array();
+    for (const TBetaSweepPoint& p : stage.Sweep)
+        sweep.push_back(SweepPointToJson(p));
+    return {{"values", values},
+            {"input", InputToJson(stage.Input)},
+            {"result", ResultToJson(stage.Result)},
+            {"sweep", sweep}};
+}
+
+json KnownToJson(const TDesign& design)
+{
+    json j;
+    j["format"] = Format;
+    j["version"] = Version;
+    j["kind"] = NameOf(DesignKindNames, design.Kind);
+    j["rating"] = RatingToJson(design.Rating);
+    j["firstStageConnection"] = NameOf(ConnectionNames, design.FirstStageConnection);
+    if (design.Electrical)
+        j["electrical"] = ElectricalToJson(*design.Electrical);
+    j["overrides"] = json::object();
+    for (const auto& [key, value] : design.Overrides)
+        j["overrides"][key] = value;
+    j["states"] = json::object();
+    for (int stage = 0; stage < StageCount; ++stage)
+        j["states"][StageNames[stage]] = NameOf(StateNames, design.States[stage]);
+    if (design.MainDimensions)
+        j["mainDimensions"] = MainDimensionsToJson(*design.MainDimensions);
+    return j;
+}
+
+// What a file had beyond what this version writes: keys it does not know, at any depth, and
+// in lists of the same length element by element.
+json UnknownPart(const json& had, const json& known)
+{
+    if (had.is_object() && known.is_object()) {
+        json extra = json::object();
+        for (const auto& [key, value] : had.items()) {
+            const auto mine = known.find(key);
+            if (mine == known.end())
+                extra[key] = value;
+            else if (json inner = UnknownPart(value, *mine); !inner.empty())
+                extra[key] = std::move(inner);
+        }
+        return extra;
+    }
+    if (had.is_array() && known.is_array() && had.size() == known.size()) {
+        json extra = json::array();
+        bool any = false;
+        for (std::size_t i = 0; i < had.size(); ++i) {
+            extra.push_back(UnknownPart(had[i], known[i]));
+            any = any || !extra.back().empty();
+        }
+        return any ? extra : json::object();
+    }
+    return json::object();
+}
+
+void MergeUnknown(json& into, const json& extra)
+{
+    if (into.is_object() && extra.is_object()) {
+        for (const auto& [key, value] : extra.items()) {
+            const auto mine = into.find(key);
+            if (mine == into.end())
+                into[key] = value;
+            else
+                MergeUnknown(*mine, value);
+        }
+    } else if (into.is_array() && extra.is_array() && into.size() == extra.size()) {
+        for (std::size_t i = 0; i < into.size(); ++i)
+            MergeUnknown(into[i], extra[i]);
+    }
+}
+
+// ---- Reading
+
+[[noreturn]] void Fail(const std::string& key, std::string_view what)
+{
+    throw EDesignFileError(key + ": " + std::string(what));
+}
+
+enum class TNumber { Any, Positive, NonNegative };
+
+// One object of the file, with the path that names its keys in messages.
+class TObject {
+public:
+    TObject(const json& node, std::string path) : node_(node), path_(std::move(path))
+    {
+        if (!node_.is_object())
+            Fail(path_, "ожидается объект");
+    }
+
+    std::string PathOf(std::string_view key) const
+    {
+        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    }
+
+    const json* Find(std::string_view key) const
+    {
+        const auto found = node_.find(key);
+        return found == node_.end() ? nullptr : &*found;
+    }
+
+    const json& Required(std::string_view key) const
+    {
+        const json* found = Find(key);
+        if (!found)
+            Fail(PathOf(key), "ключ отсутствует");
+        return *found;
+    }
+
+    TObject Object(std::string_view key) const { return {Required(key), PathOf(key)}; }
+
+    double Number(std::string_view key, TNumber rule = TNumber::Any) const
+    {
+        return NumberOf(Required(key), PathOf(key), rule);
+    }
+
+    double Number(std::string_view key, TNumber rule, double fallback) const
+    {
+        const json* found = Find(key);
+        return found ? NumberOf(*found, PathOf(key), rule) : fallback;
+    }
+
+    std::string Text(std::string_view key) const
+    {
+        const json& value = Required(key);
+        if (!value.is_string())
+            Fail(PathOf(key), "ожидается текст");
+        return value.get<std::string>();
+    }
+
+    bool Flag(std::string_view key) const
+    {
+        const json& value = Required(key);
+        if (!value.is_boolean())
+            Fail(PathOf(key), "ожидается true или false");
+        return value.get<bool>();
+    }
+
+    template <class E, std::size_t N>
+    E Enum(std::string_view key, const TEnumName<E> (&names)[N]) const
+    {
+        return EnumOf(Required(key), PathOf(key), names);
+    }
+
+    template <class E, std::size_t N>
+    E Enum(std::string_view key, const TEnumName<E> (&names)[N], E fallback) const
+    {
+        const json* found = Find(key);
+        return found ? EnumOf(*found, PathOf(key), names) : fallback;
+    }
+
+    const json& Array(std::string_view key) const
+    {
+        const json& value = Required(key);
+        if (!value.is_array())
+            Fail(PathOf(key), "ожидается список");
+        return value;
+    }
+
+    const json& Node() const { return node_; }
+
+    static double NumberOf(const json& value, const std::string& path, TNumber rule)
+    {
+        if (!value.is_number())
+            Fail(path, "ожидается число");
+        const double number = value.get<double>();
+        if (rule == TNumber::Positive && !(number > 0))
+            Fail(path, "ожидается положительное число");
+        if (rule == TNumber::NonNegative && !(number >= 0))
+            Fail(path, "ожидается неотрицательное число");
+        if (!std::isfinite(number))
+            Fail(path, "число вне допустимого диапазона");
+        return number;
+    }
+
+    template <class E, std::size_t N>
+    static E EnumOf(const json& value, const std::string& path, const TEnumName<E> (&names)[N])
+    {
+        if (value.is_string())
+            if (const auto found = ValueNamed(names, value.get<std::string>()))
+                return *found;
+        std::string expected = "ожидается одно из:";
+        for (const auto& name : names)
+            expected += std::string(name.Name == names[0].Name ? " " : ", ") + std::string(name.Name);
+        Fail(path, expected);
+    }
+
+private:
+    const json& node_;
+    std::string path_;
+};
+
+TRange RangeFrom(const TObject& o)
+{
+    const auto bound = [&o](std::string_view key) {
+        const json& value = o.Required(key);
+        return value.is_null() ? std::nan("") : TObject::NumberOf(value, o.PathOf(key), TNumber::Any);
+    };
+    return {bound("Min"), bound("Max")};
+}
+
+TRating RatingFrom(const TObject& o)
+{
+    TRating r;
+    r.PhaseCount = o.Number("PhaseCount", TNumber::Positive, 0);
+    r.LimbCount = o.Number("LimbCount", TNumber::Positive, 0);
+    r.RatedPower = o.Number("RatedPower", TNumber::Positive, 0);
+    r.HighVoltage = o.Number("HighVoltage", TNumber::Positive, 0);
+    r.LowVoltage = o.Number("LowVoltage", TNumber::Positive, 0);
+    r.ShortCircuitLoss = o.Number("ShortCircuitLoss", TNumber::Positive, 0);
+    r.ShortCircuitVoltage = o.Number("ShortCircuitVoltage", TNumber::Positive, 0);
+    r.Frequency = o.Number("Frequency", TNumber::Positive, r.Frequency);
+    r.NoLoadLoss = o.Number("NoLoadLoss", TNumber::NonNegative, r.NoLoadLoss);
+    r.NoLoadCurrent = o.Number("NoLoadCurrent", TNumber::NonNegative, r.NoLoadCurrent);
+    r.ConnectionHV = o.Enum("ConnectionHV", ConnectionNames, r.ConnectionHV);
+    r.ConnectionLV = o.Enum("ConnectionLV", ConnectionNames, r.ConnectionLV);
+    r.Metal = o.Enum("Metal", MetalNames, r.Metal);
+    if (o.Find("SteelGrade"))
+        r.SteelGrade = o.Text("SteelGrade");
+    r.TapRange = o.Number("TapRange", TNumber::NonNegative, r.TapRange);
+    r.TapStep = o.Number("TapStep", TNumber::Positive, r.TapStep);
+    r.VoltageClassHV = o.Number("VoltageClassHV", TNumber::NonNegative, r.VoltageClassHV);
+    r.VoltageClassLV = o.Number("VoltageClassLV", TNumber::NonNegative, r.VoltageClassLV);
+    return r;
+}
+
+TElectricalQuantities ElectricalFrom(const TObject& o)
+{
+    return {o.Number("PhaseVoltageLV"),  o.Number("PhaseVoltageHV"), o.Number("PhaseCurrentLV"),
+            o.Number("PhaseCurrentHV"),  o.Number("LimbPower"),      o.Number("PhasePower"),
+            o.Number("ActiveScVoltage"), o.Number("ReactiveScVoltage")};
+}
+
+TTableValue ValueFrom(const TObject& o)
+{
+    TTableValue v;
+    v.Key = o.Text("Key");
+    v.Symbol = o.Text("Symbol");
+    v.Name = o.Text("Name");
+    v.Unit = o.Text("Unit");
+    v.Default = o.Number("Default");
+    v.Value = o.Number("Value");
+    v.Overridden = o.Flag("Overridden");
+    v.Table = o.Text("Table");
+    v.Source = o.Text("Source");
+    v.Confidence = o.Enum("Confidence", ConfidenceNames);
+    v.Recommended = RangeFrom(o.Object("Recommended"));
+    v.OutsideTable = o.Flag("OutsideTable");
+    return v;
+}
+
+TMainDimensionsInput InputFrom(const TObject& o)
+{
+    TMainDimensionsInput in;
+    in.RatedPower = o.Number("RatedPower");
+    in.LimbCount = o.Number("LimbCount");
+    in.LimbPower = o.Number("LimbPower");
+    in.ActiveScVoltage = o.Number("ActiveScVoltage");
+    in.ReactiveScVoltage = o.Number("ReactiveScVoltage");
+    in.ShortCircuitLoss = o.Number("ShortCircuitLoss");
+    in.Frequency = o.Number("Frequency");
+    in.Metal = o.Enum("Metal", MetalNames);
+    in.TestVoltageLV = o.Number("TestVoltageLV");
+    in.TestVoltageHV = o.Number("TestVoltageHV");
+    in.LimbToLvGap = o.Number("LimbToLvGap");
+    in.LvHvGap = o.Number("LvHvGap");
+    in.LvHvCylinder = o.Number("LvHvCylinder");
+    in.WindingToYoke = o.Number("WindingToYoke");
+    in.HvHvGap = o.Number("HvHvGap");
+    in.LimbInduction = o.Number("LimbInduction");
+    in.StackingFactor = o.Number("StackingFactor");
+    in.CircleFillFactor = o.Number("CircleFillFactor");
+    in.ChannelCoefficient = o.Number("ChannelCoefficient");
+    in.RogowskiCoefficient = o.Number("RogowskiCoefficient");
+    in.Beta = o.Number("Beta");
+    in.DiameterRatio = o.Number("DiameterRatio");
+    in.HvWidthRatio = o.Number("HvWidthRatio");
+    in.BasicLossShare = o.Number("BasicLossShare");
+    const json& series = o.Array("DiameterSeries");
+    for (std::size_t i = 0; i < series.size(); ++i)
+        in.DiameterSeries.push_back(
+            TObject::NumberOf(series[i], o.PathOf("DiameterSeries") + "[" + std::to_string(i) + "]",
+                              TNumber::Positive));
+    in.ChosenDiameter = o.Number("ChosenDiameter", TNumber::NonNegative);
+    in.RecommendedBeta = RangeFrom(o.Object("RecommendedBeta"));
+    in.RecommendedCurrentDensity = RangeFrom(o.Object("RecommendedCurrentDensity"));
+    in.CurrentDensityLimit = o.Number("CurrentDensityLimit");
+    return in;
+}
+
+// Each element of a list of objects, with its index in the path.
+template <class Read>
+void ForEachObject(const TObject& o, std::string_view key, Read read)
+{
+    const json& list = o.Array(key);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        read(TObject(list[i], o.PathOf(key) + "[" + std::to_string(i) + "]"));
+}
+
+TMainDimensionsResult ResultFrom(const TObject& o)
+{
+    TMainDimensionsResult r;
+    r.CoreFactor = o.Number("CoreFactor");
+    r.ReducedChannelWidth = o.Number("ReducedChannelWidth");
+    r.ReducedGap = o.Number("ReducedGap");
+    r.DiameterConstant = o.Number("DiameterConstant");
+    r.BetaRoot = o.Number("BetaRoot");
+    r.Diameter = o.Number("Diameter");
+    r.NormalisedDiameter = o.Number("NormalisedDiameter");
+    r.NormalisedBeta = o.Number("NormalisedBeta");
+    r.ChannelDiameter = o.Number("ChannelDiameter");
+    r.WindingHeight = o.Number("WindingHeight");
+    r.LimbSection = o.Number("LimbSection");
+    r.TurnVoltage = o.Number("TurnVoltage");
+    r.MeanCurrentDensity = o.Number("MeanCurrentDensity");
+    r.LimbPitch = o.Number("LimbPitch");
+    ForEachObject(o, "Candidates", [&r](const TObject& c) {
+        r.Candidates.push_back({c.Number("Diameter"), c.Number("Beta")});
+    });
+    ForEachObject(o, "Checks", [&r](const TObject& c) {
+        r.Checks.push_back({c.Text("Key"), c.Enum("Level", CheckLevelNames), c.Text("Message")});
+    });
+    return r;
+}
+
+TBetaSweepPoint SweepPointFrom(const TObject& o)
+{
+    return {o.Number("Beta"),          o.Number("Diameter"),         o.Number("LimbMass"),
+            o.Number("CornerMass"),    o.Number("YokeMass"),         o.Number("SteelMass"),
+            o.Number("MetalMass"),     o.Number("RelativeCost"),     o.Number("NoLoadLoss"),
+            o.Number("MagnetisingPower"), o.Number("NoLoadCurrent"), o.Number("MeanCurrentDensity")};
+}
+
+TMainDimensionsStage MainDimensionsFrom(const TObject& o)
+{
+    TMainDimensionsStage stage;
+    ForEachObject(o, "values", [&stage](const TObject& v) { stage.Values.push_back(ValueFrom(v)); });
+    stage.Input = InputFrom(o.Object("input"));
+    stage.Result = ResultFrom(o.Object("result"));
+    ForEachObject(o, "sweep", [&stage](const TObject& p) { stage.Sweep.push_back(SweepPointFrom(p)); });
+    return stage;
+}
+
+TDesign KnownFrom(const TObject& top)
+{
+    TDesign design;
+    design.Kind = top.Enum("kind", DesignKindNames, design.Kind);
+    design.Rating = RatingFrom(top.Object("rating"));
+    design.FirstStageConnection =
+        top.Enum("firstStageConnection", ConnectionNames, design.FirstStageConnection);
+    if (top.Find("electrical"))
+        design.Electrical = ElectricalFrom(top.Object("electrical"));
+    if (top.Find("overrides")) {
+        const TObject overrides = top.Object("overrides");
+        for (const auto& [key, value] : overrides.Node().items())
+            design.Overrides[key] = TObject::NumberOf(value, overrides.PathOf(key), TNumber::Any);
+    }
+    if (top.Find("states")) {
+        const TObject states = top.Object("states");
+        for (int stage = 0; stage < StageCount; ++stage)
+            design.States[stage] = states.Enum(StageNames[stage], StateNames, TStageState::NotComputed);
+    }
+    if (top.Find("mainDimensions"))
+        design.MainDimensions = MainDimensionsFrom(top.Object("mainDimensions"));
+
+    // A stage marked as computed must have its results in the file.
+    if (design.State(TStage::ElectricalQuantities) != TStageState::NotComputed && !design.Electrical)
+        Fail("electrical", "ключ отсутствует, а первый этап отмечен как рассчитанный");
+    if (design.State(TStage::MainDimensions) != TStageState::NotComputed && !design.MainDimensions)
+        Fail("mainDimensions", "ключ отсутствует, а этап отмечен как рассчитанный");
+    return design;
+}
+
+// ---- Files
+
+[[noreturn]] void FileFail(const std::filesystem::path& file, std::string_view what)
+{
+    throw EDesignFileError("Файл «" + file.string() + "»: " + std::string(what));
+}
+
+std::string SystemError()
+{
+    return std::strerror(errno);
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        FileFail(file, "не удалось прочитать: " + error.message());
+    if (size > LargestFile)
+        FileFail(file, "это не файл проекта: он слишком велик");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        FileFail(file, "не удалось открыть: " + SystemError());
+    std::string text(size, '\0');
+    in.read(text.data(), std::streamsize(size));
+    if (std::size_t(in.gcount()) != size)
+        FileFail(file, "не удалось прочитать целиком");
+    return text;
+}
+
+json ParseText(const std::filesystem::path& file, const std::string& text)
+{
+    // A nesting this deep is never a design; refusing it keeps the reading flat.
+    const json::parser_callback_t shallow = [&file](int depth, json::parse_event_t, json&) {
+        if (depth > DeepestNesting)
+            FileFail(file, "это не файл проекта: слишком глубокая вложенность");
+        return true;
+    };
+    try {
+        return json::parse(text, shallow);
+    } catch (const json::parse_error& error) {
+        if (error.byte >= text.size())
+            FileFail(file, "файл обрывается: проект записан не полностью");
+        FileFail(file, "это не файл JSON (ошибка в байте " + std::to_string(error.byte) + ")");
+    }
+}
+
+void WriteAll(int fd, const std::string& text, const std::filesystem::path& temporary)
+{
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            FileFail(temporary, "не удалось записать: " + SystemError());
+        written += std::size_t(n);
+    }
+    if (::fsync(fd) != 0)
+        FileFail(temporary, "не удалось записать на диск: " + SystemError());
+}
+
+// The folder's own entry of the renamed file reaches the disk too.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& file)
+{
+    static std::atomic<unsigned> counter{0};
+    return file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()) +
+                                 "." + std::to_string(counter++) + ".tmp");
+}
+
+} // namespace
+
+json DesignToJson(const TDesign& design)
+{
+    json j = KnownToJson(design);
+    MergeUnknown(j, design.Extras);
+    return j;
+}
+
+TDesign DesignFromJson(const json& document)
+{
+    if (!document.is_object() || !document.contains("format") || document.at("format") != Format)
+        Fail("format", "это не файл проекта трансформатора");
+    const json& version = document.contains("version") ? document.at("version") : json();
+    if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
+        Fail("version", version.is_null() ? "ключ отсутствует" : "ожидается целое положительное число");
+    if (version.get<std::int64_t>() > Version)
+        Fail("version", "файл записан более новой версией программы (версия формата " +
+                            std::to_string(version.get<std::int64_t>()) + ", эта программа читает " +
+                            std::to_string(Version) + "); обновите программу");
+    TDesign design = KnownFrom(TObject(document, ""));
+    design.Extras = UnknownPart(document, KnownToJson(design));
+    return design;
+}
+
+TDesign LoadDesign(const std::filesystem::path& file)
+{
+    const std::string text = ReadAll(file);
+    const json document = ParseText(file, text);
+    try {
+        return DesignFromJson(document);
+    } catch (const EDesignFileError& error) {
+        FileFail(file, error.Message());
+    }
+}
+
+void SaveDesign(const std::filesystem::path& file, const TDesign& design)
+{
+    const std::string text = DesignToJson(design).dump(2) + "\n";
+    const std::filesystem::path temporary = TemporaryBeside(file);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        FileFail(file, "не удалось сохранить: " + SystemError());
+    try {
+        try {
+            WriteAll(fd, text, temporary);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (::close(fd) != 0)
+            FileFail(temporary, "не удалось записать: " + SystemError());
+        if (BeforeDesignFileRename)
+            BeforeDesignFileRename();
+        if (::rename(temporary.c_str(), file.c_str()) != 0)
+            FileFail(file, "не удалось сохранить: " + SystemError());
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+    SyncFolder(file.parent_path());
+}

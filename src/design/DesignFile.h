@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -20,3 +21,7 @@ TDesign LoadDesign(const std::filesystem::path& file);
 // Writes a temporary file beside the target and renames it over the target, so a crash leaves
 // either the old file or the new one. Raises EDesignFileError.
 void SaveDesign(const std::filesystem::path& file, const TDesign& design);
+
+// Called by SaveDesign after the temporary file is complete and before the rename; empty but
+// in tests, which throw from it to stand for a crash at that moment.
+extern std::function<void()> BeforeDesignFileRename;
