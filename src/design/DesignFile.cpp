@@ -595,6 +595,8 @@ json ParseText(const std::filesystem::path& file, const std::string& text)
         if (error.byte >= text.size())
             FileFail(file, "файл обрывается: проект записан не полностью");
         FileFail(file, "это не файл JSON (ошибка в байте " + std::to_string(error.byte) + ")");
+    } catch (const json::exception&) {
+        FileFail(file, "это не файл проекта: в нем число вне допустимого диапазона");
     }
 }
 

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "DesignErrors.h"
+#include "DesignFile.h"
+#include "ExampleD.h"
+#include "ReferenceTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class DesignFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("velkor-design-file-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        example_ = ExampleDesign();
+        ComputeMainDimensions(example_, BuiltInReferenceTables());
+    }
+    void TearDown() override
+    {
+        BeforeDesignFileRename = nullptr;
+        fs::remove_all(folder_);
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) const
+    {
+        const fs::path file = folder_ / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+    static std::string Read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder_;
+    TDesign example_;
+};
+
+TEST_F(DesignFileTest, SaveThenLoadGivesTheSameDesign)
+{
+    const fs::path file = folder_ / "example.json";
+    SaveDesign(file, example_);
+    const TDesign loaded = LoadDesign(file);
+    EXPECT_EQ(DesignToJson(loaded), DesignToJson(example_));
+    EXPECT_EQ(loaded.MainDimensions->Result.MeanCurrentDensity,
+              example_.MainDimensions->Result.MeanCurrentDensity);  // numbers exactly
+    EXPECT_EQ(loaded.Overrides, example_.Overrides);
+    EXPECT_EQ(loaded.States, example_.States);
+}
+
+// A newer version's keys, at the top, inside known objects and inside list elements, come
+// back when the design is written again.
+TEST_F(DesignFileTest, UnknownKeysSurviveLoadAndSave)
+{
+    json document = DesignToJson(example_);
+    document["windingsLayout"] = {{"layers", 2}};
+    document["rating"]["Cooling"] = "ONAN";
+    document["mainDimensions"]["result"]["Margin"] = 0.1;
+    document["mainDimensions"]["values"][0]["Note"] = "checked";
+    document["states"]["FutureStage"] = "Computed";
+    const fs::path file = Write("future.json", document.dump());
+
+    const TDesign loaded = LoadDesign(file);
+    SaveDesign(file, loaded);
+    const json again = json::parse(Read(file));
+    EXPECT_EQ(again["windingsLayout"], document["windingsLayout"]);
+    EXPECT_EQ(again["rating"]["Cooling"], "ONAN");
+    EXPECT_EQ(again["mainDimensions"]["result"]["Margin"], 0.1);
+    EXPECT_EQ(again["mainDimensions"]["values"][0]["Note"], "checked");
+    EXPECT_EQ(again["states"]["FutureStage"], "Computed");
+    EXPECT_EQ(again, document);
+}
+
+struct BadFileRow {
+    const char* name;
+    std::string (*text)(const json& example);
+    const char* message;  // after «Файл «…»: »
+};
+
+std::string Spoiled(json document, const json::json_pointer& at, const json& value)
+{
+    document[at] = value;
+    return document.dump();
+}
+
+std::string Without(json document, const json::json_pointer& at)
+{
+    document[at.parent_pointer()].erase(at.back());
+    return document.dump();
+}
+
+const BadFileRow BadFiles[] = {
+    {"not JSON", [](const json&) { return std::string("Проект трансформатора"); },
+     "это не файл JSON (ошибка в байте 1)"},
+    {"another format", [](const json&) { return std::string(R"({"format": "spreadsheet", "version": 1})"); },
+     "format: это не файл проекта трансформатора"},
+    {"JSON but no object", [](const json&) { return std::string("[1, 2, 3]"); },
+     "format: это не файл проекта трансформатора"},
+    {"newer version", [](const json& e) { return Spoiled(e, "/version"_json_pointer, 2); },
+     "version: файл записан более новой версией программы (версия формата 2, эта программа "
+     "читает 1); обновите программу"},
+    {"missing rating", [](const json& e) { return Without(e, "/rating"_json_pointer); },
+     "rating: ключ отсутствует"},
+    {"missing result value",
+     [](const json& e) { return Without(e, "/mainDimensions/result/WindingHeight"_json_pointer); },
+     "mainDimensions.result.WindingHeight: ключ отсутствует"},
+    {"power as text", [](const json& e) { return Spoiled(e, "/rating/RatedPower"_json_pointer, "250"); },
+     "rating.RatedPower: ожидается число"},
+    {"negative power", [](const json& e) { return Spoiled(e, "/rating/RatedPower"_json_pointer, -250); },
+     "rating.RatedPower: ожидается положительное число"},
+    {"zero frequency", [](const json& e) { return Spoiled(e, "/rating/Frequency"_json_pointer, 0); },
+     "rating.Frequency: ожидается положительное число"},
+    {"unknown metal", [](const json& e) { return Spoiled(e, "/rating/Metal"_json_pointer, "Gold"); },
+     "rating.Metal: ожидается одно из: Copper, Aluminium"},
+    {"unknown state",
+     [](const json& e) { return Spoiled(e, "/states/MainDimensions"_json_pointer, 7); },
+     "states.MainDimensions: ожидается одно из: NotComputed, Computed, OutOfDate"},
+    {"override as text", [](const json& e) { return Spoiled(e, "/overrides/k"_json_pointer, "0,55"); },
+     "overrides.k: ожидается число"},
+    {"wrong type in a list",
+     [](const json& e) { return Spoiled(e, "/mainDimensions/sweep/3/NoLoadLoss"_json_pointer, nullptr); },
+     "mainDimensions.sweep[3].NoLoadLoss: ожидается число"},
+    {"computed, without results", [](const json& e) { return Without(e, "/mainDimensions"_json_pointer); },
+     "mainDimensions: ключ отсутствует, а этап отмечен как рассчитанный"},
+    {"NaN written by hand",
+     [](const json& e) {
+         std::string text = e.dump();
+         return text.replace(text.find("\"Frequency\":50.0"), 16, "\"Frequency\":NaN");
+     },
+     "это не файл JSON"},
+    {"a number beyond double", [](const json&) { return std::string(R"({"format": "velkor-design", "version": 1e999})"); },
+     "это не файл проекта: в нем число вне допустимого диапазона"},
+    {"truncated", [](const json& e) { const std::string t = e.dump(2); return t.substr(0, t.size() / 2); },
+     "файл обрывается: проект записан не полностью"},
+    {"nested a million deep", [](const json&) { return std::string(1000000, '['); },
+     "это не файл проекта: слишком глубокая вложенность"},
+    {"a megabyte of random bytes",
+     [](const json&) {
+         std::mt19937 random(8);
+         std::string text(1 << 20, '\0');
+         for (char& c : text)
+             c = char(random());
+         text[0] = '{';
+         return text;
+     },
+     "это не файл JSON"},
+    {"50 MB of garbage", [](const json&) { return std::string(50 << 20, 'x'); },
+     "это не файл проекта: он слишком велик"},
+};
+
+TEST_F(DesignFileTest, EachBadFileGivesItsMessageAndChangesNothing)
+{
+    const json example = DesignToJson(example_);
+    for (const BadFileRow& row : BadFiles) {
+        const fs::path file = Write("bad.json", row.text(example));
+        TDesign open = example_;
+        try {
+            open = LoadDesign(file);
+            ADD_FAILURE() << row.name << ": loaded";
+        } catch (const EDesignFileError& error) {
+            const std::string prefix = "Файл «" + file.string() + "»: ";
+            EXPECT_EQ(error.Message().substr(0, prefix.size()), prefix) << row.name;
+            EXPECT_NE(error.Message().find(row.message), std::string::npos)
+                << row.name << ": " << error.Message();
+        }
+        EXPECT_EQ(DesignToJson(open), example) << row.name;
+    }
+}
+
+TEST_F(DesignFileTest, MissingFileNamesIt)
+{
+    const fs::path file = folder_ / "none.json";
+    try {
+        LoadDesign(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EDesignFileError& error) {
+        EXPECT_NE(error.Message().find(file.string()), std::string::npos) << error.Message();
+    }
+}
+
+// A crash after the new text is written but before the rename leaves the old file whole, and
+// no temporary file behind.
+TEST_F(DesignFileTest, SaveInterruptedBeforeTheRenameKeepsTheOldFile)
+{
+    const fs::path file = folder_ / "design.json";
+    SaveDesign(file, example_);
+    const std::string old = Read(file);
+
+    TDesign changed = example_;
+    changed.Rating.NoLoadLoss = 800;
+    BeforeDesignFileRename = [] { throw std::runtime_error("power cut"); };
+    EXPECT_THROW(SaveDesign(file, changed), std::runtime_error);
+
+    EXPECT_EQ(Read(file), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    BeforeDesignFileRename = nullptr;
+    SaveDesign(file, changed);
+    EXPECT_EQ(LoadDesign(file).Rating.NoLoadLoss, 800);
+}
+
+TEST_F(DesignFileTest, SaveIntoAMissingFolderSaysSo)
+{
+    EXPECT_THROW(SaveDesign(folder_ / "no-such-folder" / "design.json", example_), EDesignFileError);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "ExampleD.h"
+
+#include <cmath>
+
+#include "Transformer.h"
+#include "TransformerHandover.h"
+
+TDesign ExampleDesign()
+{
+    TTransformerInput input;
+    input.PhaseCount = TReal48::Round(3);
+    input.LimbCount = TReal48::Round(3);
+    input.RatedPower = TReal48::Round(250);
+    input.ShortCircuitLoss = TReal48::Round(3700);
+    input.ShortCircuitVoltage = TReal48::Round(4.5L);
+    input.HighVoltage = TReal48::Round(10);
+    input.LowVoltage = TReal48::Round(0.4L);
+    input.Connection = wcStar;
+
+    TDesign design;
+    HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
+    design.Rating.NoLoadLoss = 740;
+    design.Rating.NoLoadCurrent = 2.3;
+    design.Overrides = {{"k", 0.55}, {"a", 1.36}, {"beta", 2.0}, {"dn", 0.165}};
+    return design;
+}
+
+TMainDimensionsInput ExampleMainDimensionsInput()
+{
+    TMainDimensionsInput in;
+    in.RatedPower = 250;
+    in.LimbPower = 250.0 / 3;
+    in.ActiveScVoltage = 1.48;
+    in.ReactiveScVoltage = std::sqrt(4.5 * 4.5 - 1.48 * 1.48);
+    in.ShortCircuitLoss = 3700;
+    in.TestVoltageLV = 5;
+    in.TestVoltageHV = 35;
+    in.LimbToLvGap = 0.004;
+    in.LvHvGap = 0.009;
+    in.LvHvCylinder = 0.003;
+    in.WindingToYoke = 0.030;
+    in.HvHvGap = 0.010;
+    in.LimbInduction = 1.60;
+    in.StackingFactor = 0.97;
+    in.CircleFillFactor = 0.918;
+    in.ChannelCoefficient = 0.55;
+    in.RogowskiCoefficient = 0.95;
+    in.Beta = 2.0;
+    in.DiameterRatio = 1.36;
+    in.HvWidthRatio = 0.475;
+    in.BasicLossShare = 0.95;
+    in.DiameterSeries = {0.150, 0.160, 0.170};
+    in.ChosenDiameter = 0.165;
+    in.RecommendedBeta = {1.8, 2.4};
+    in.RecommendedCurrentDensity = {2.2e6, 3.5e6};
+    in.CurrentDensityLimit = 4.5e6;
+    return in;
+}
+
+double RelativeError(double actual, double expected)
+{
+    return std::abs(actual - expected) / std::abs(expected);
+}

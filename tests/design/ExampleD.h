@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Design.h"
+#include "MainDimensions.h"
+
+// The worked 250 kVA design (Cu, 10/0.4 kV, Y/Yн) that runs through every stage with every
+// choice fixed.
+
+// As the electrical quantities window hands it over, with the later rating data and the
+// designer's choices of stage 2 that differ from the tables' defaults.
+TDesign ExampleDesign();
+
+// Stage 2's explicit input, written out as the worked example lists it.
+TMainDimensionsInput ExampleMainDimensionsInput();
+
+// Relative difference, for the tolerance of the worked example's printed digits.
+double RelativeError(double actual, double expected);
