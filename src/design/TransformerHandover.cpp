@@ -1,12 +1,28 @@
 #include "TransformerHandover.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "Design.h"
 
 namespace {
 
-double Number(const TReal48& value)
+// The shortest decimal that is stored as the same 6-byte real: what the user typed ("0,4"),
+// not the 40-bit binary neighbour of it (0.40000000000009095); kilo- scales it exactly.
+double Number(const TReal48& value, bool kilo = false)
 {
-    return double(value.Value());
+    char text[48];
+    for (int digits = 1; digits < 21; ++digits) {
+        std::snprintf(text, sizeof text, "%.*Le", digits - 1, value.Value());
+        if (TReal48::Round(std::strtold(text, nullptr)) == value)
+            break;
+    }
+    if (kilo) {
+        char* exponent = std::strchr(text, 'e');
+        std::snprintf(exponent, text + sizeof text - exponent, "e%d", std::atoi(exponent + 1) + 3);
+    }
+    return std::strtod(text, nullptr);
 }
 
 TConnection ConnectionOf(TWindingConnection connection)
@@ -40,8 +56,8 @@ void HandOverTransformer(TDesign& design, const TTransformerInput& input,
     // the later stages take as not ready.
     TElectricalQuantities e;
     if (result.PhaseValuesComputed) {
-        e.PhaseVoltageLV = 1000 * Number(result.PhaseVoltageLV);
-        e.PhaseVoltageHV = 1000 * Number(result.PhaseVoltageHV);
+        e.PhaseVoltageLV = Number(result.PhaseVoltageLV, true);
+        e.PhaseVoltageHV = Number(result.PhaseVoltageHV, true);
         e.PhaseCurrentLV = Number(result.PhaseCurrentLV);
         e.PhaseCurrentHV = Number(result.PhaseCurrentHV);
     }

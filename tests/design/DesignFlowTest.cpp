@@ -115,7 +115,10 @@ TEST(DesignFlow, HandOverConvertsToVolts)
     EXPECT_LT(RelativeError(design.Electrical->PhaseVoltageHV, 5773.50), 1e-5);
     EXPECT_LT(RelativeError(design.Electrical->PhaseCurrentLV, 360.844), 1e-5);
     EXPECT_LT(RelativeError(design.Electrical->ReactiveScVoltage, 4.24966), 1e-5);
-    EXPECT_EQ(design.Rating.HighVoltage, 10);
+    // The figures as typed and shown, not the 6-byte reals' binary neighbours.
+    EXPECT_EQ(design.Rating.LowVoltage, 0.4);
+    EXPECT_EQ(design.Electrical->ActiveScVoltage, 1.48);
+    EXPECT_EQ(design.Electrical->PhaseVoltageHV, 5773.502691896);
 }
 
 struct NotReadyRow {
