@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <fast_float/fast_float.h>
+
 #include "AutoTransformer.h"
 #include "Extended.h"
 #include "QuantityText.h"
@@ -32,10 +34,12 @@ const std::array<long double, 8> Values = {
     TReal48::Round(47619047.6190476L).Value(), TReal48::Round(-0.90909090909091L).Value(),
 };
 
+// Every reader gets its texts with their lengths, as the window hands over a field's text.
 void ParseQuantityBench(benchmark::State& state)
 {
+    std::vector<std::string_view> texts(CommaTexts.begin(), CommaTexts.end());
     for (auto _ : state)
-        for (const char* text : CommaTexts)
+        for (const std::string_view text : texts)
             benchmark::DoNotOptimize(ParseQuantity(text, U','));
 }
 BENCHMARK(ParseQuantityBench)->Name("parse/ParseQuantity");
@@ -59,6 +63,31 @@ void FromCharsBench(benchmark::State& state)
         }
 }
 BENCHMARK(FromCharsBench)->Name("parse/from_chars");
+
+// The double-precision fast paths, anchors for what reading a short text can cost at all.
+void FastFloatBench(benchmark::State& state)
+{
+    std::vector<std::string_view> texts(PointTexts.begin(), PointTexts.end());
+    for (auto _ : state)
+        for (const std::string_view text : texts) {
+            double value;
+            fast_float::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+}
+BENCHMARK(FastFloatBench)->Name("parse/fast_float double");
+
+void FromCharsDoubleBench(benchmark::State& state)
+{
+    std::vector<std::string_view> texts(PointTexts.begin(), PointTexts.end());
+    for (auto _ : state)
+        for (const std::string_view text : texts) {
+            double value;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+}
+BENCHMARK(FromCharsDoubleBench)->Name("parse/from_chars double");
 
 void FormatQuantityBench(benchmark::State& state)
 {
@@ -93,6 +122,23 @@ void ToCharsBench(benchmark::State& state)
         }
 }
 BENCHMARK(ToCharsBench)->Name("format/to_chars")->Arg(5)->Arg(7);
+
+// The same values rounded to double, written by the double-precision writer at 5 digits.
+void ToCharsDoubleBench(benchmark::State& state)
+{
+    const int precision = static_cast<int>(state.range(0));
+    std::array<double, Values.size()> values;
+    for (std::size_t i = 0; i < Values.size(); ++i)
+        values[i] = static_cast<double>(Values[i]);
+    char buffer[64];
+    for (auto _ : state)
+        for (const double value : values) {
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                              std::chars_format::general, precision);
+            benchmark::DoNotOptimize(std::string(buffer, result.ptr));
+        }
+}
+BENCHMARK(ToCharsDoubleBench)->Name("format/to_chars double")->Arg(5);
 
 // One press of "РАСЧЕТ ТРАНСФОРМАТОРА": seven texts read and stored, the calculation, eight
 // texts written with their units.
@@ -138,27 +184,31 @@ void AutoTransformerPressBench(benchmark::State& state)
 }
 BENCHMARK(AutoTransformerPressBench)->Name("press/autotransformer");
 
-// Keeps every run's time per iteration, to set each against its peer.
+// Keeps each benchmark's time per iteration, to set each against its peer: the median of its
+// repetitions, or its one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
+            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
                 nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                nanoseconds[run.run_name.str()] = run.GetAdjustedRealTime();
     }
     std::map<std::string, double> nanoseconds;
 };
 
+// One row of the closing table: both times per iteration, their ratio and the target.
 void PrintRatio(const RatioReporter& r, const std::string& ours, const std::string& peer,
                 const char* target)
 {
     const auto a = r.nanoseconds.find(ours), b = r.nanoseconds.find(peer);
     if (a == r.nanoseconds.end() || b == r.nanoseconds.end())
         return;
-    std::printf("%-28s / %-22s = %5.2f   (target %s)\n", ours.c_str(), peer.c_str(),
-                a->second / b->second, target);
+    std::printf("| %-24s | %-26s | %7.1f | %7.1f | %5.2f | %-7s |\n", ours.c_str(), peer.c_str(),
+                a->second, b->second, a->second / b->second, target);
 }
 
 } // namespace
@@ -166,17 +216,41 @@ void PrintRatio(const RatioReporter& r, const std::string& ours, const std::stri
 int main(int argc, char** argv)
 {
     SetArithmeticControl();
+    // Each benchmark is repeated and its median kept, so that other work on the machine moves a
+    // ratio less; a --benchmark_repetitions given on the command line counts instead.
+    std::vector<char*> arguments(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (const char* argument : arguments)
+        repetitionsGiven |= std::string(argument).rfind("--benchmark_repetitions", 0) == 0;
+    char repetitions[] = "--benchmark_repetitions=5";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    if (!repetitionsGiven) {
+        arguments.push_back(repetitions);
+        arguments.push_back(aggregatesOnly);
+    }
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios of time per iteration:\n");
+    std::printf("\nTime per iteration (ns, median of the repetitions), each ratio within this run:\n");
+    std::printf("| %-24s | %-26s | %7s | %7s | %5s | %-7s |\n", "ours", "peer", "ours", "peer",
+                "ratio", "target");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(26, '-').c_str(),
+                std::string(28, '-').c_str(), std::string(9, '-').c_str(),
+                std::string(9, '-').c_str(), std::string(7, '-').c_str(),
+                std::string(9, '-').c_str());
     PrintRatio(reporter, "parse/ParseQuantity", "parse/strtold", "<= 0.5");
     PrintRatio(reporter, "parse/ParseQuantity", "parse/from_chars", "<= 1");
+    PrintRatio(reporter, "parse/ParseQuantity", "parse/fast_float double", "<= 1.2");
+    PrintRatio(reporter, "parse/ParseQuantity", "parse/from_chars double", "-");
     for (const char* p : {"5", "7"}) {
         const std::string ours = std::string("format/FormatQuantity/") + p;
         PrintRatio(reporter, ours, std::string("format/snprintf/") + p, "<= 0.25");
         PrintRatio(reporter, ours, std::string("format/to_chars/") + p, "<= 1");
     }
+    PrintRatio(reporter, "format/FormatQuantity/5", "format/to_chars double/5", "<= 0.6");
     for (const char* press : {"press/transformer", "press/autotransformer"}) {
         const auto it = reporter.nanoseconds.find(press);
         if (it != reporter.nanoseconds.end())

@@ -67,14 +67,9 @@ private:
     bool wide_ = false;
 };
 
-} // namespace
-
-long double ParseQuantity(std::string_view text)
-{
-    return ParseQuantity(text, DecimalMark);
-}
-
-long double ParseQuantity(std::string_view text, char32_t decimalMark)
+// The written reading, for every text. Kept out of line, so that the plain texts' path stays
+// short.
+[[gnu::noinline]] long double ReadText(std::string_view text, char32_t decimalMark)
 {
     const Utf8Char mark(decimalMark);
     std::size_t i = 0;
@@ -130,4 +125,56 @@ long double ParseQuantity(std::string_view text, char32_t decimalMark)
     if (std::isinf(value))
         Reject(text);
     return negative ? -value : value;
+}
+
+// The texts the windows mostly see: an optional sign, digits with at most one single-byte mark
+// among them, at most 19 digits and nothing else. Then M is exact in 64 bits, as the general
+// reading builds it, and M × 10^-f is one division by a tabulated power, as ScaleByPowerOfTen
+// makes it: the same value, read in one pass. Any other text is left to the general reading.
+[[gnu::always_inline]] inline bool ReadPlainText(std::string_view text, char mark,
+                                                long double& value)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end)
+        return false;
+    const bool negative = *p == '-';
+    p += negative || *p == '+';
+    const char* const first = p;
+    const char* markAt = nullptr;
+    std::uint64_t whole = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit <= 9)
+            whole = whole * 10 + digit;
+        else if (*p == mark && !markAt)
+            markAt = p;
+        else
+            return false;
+    }
+    const std::ptrdiff_t fractionDigits = markAt ? end - markAt - 1 : 0;
+    const std::ptrdiff_t digitCount = end - first - (markAt != nullptr);
+    if (digitCount == 0 || digitCount > 19)
+        return false;
+    const long double m = static_cast<long double>(whole);
+    const long double v = fractionDigits == 0 ? m : m / PowersOfTen::Units[fractionDigits];
+    value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
+long double ParseQuantity(std::string_view text)
+{
+    return ParseQuantity(text, DecimalMark);
+}
+
+long double ParseQuantity(std::string_view text, char32_t decimalMark)
+{
+    // A blank mark would be taken for a leading blank by the written reading: it reads those.
+    long double value;
+    if (decimalMark < 0x80 && decimalMark != U' ' &&
+        ReadPlainText(text, static_cast<char>(decimalMark), value))
+        return value;
+    return ReadText(text, decimalMark);
 }

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "Errors.h"
 
 namespace PowersOfTen {
 
@@ -75,15 +79,31 @@ inline constexpr long double FiveTwelves[] = {
 
 } // namespace PowersOfTen
 
+// The tables reach 10^(32 × 16 × 10 - 1) = 10^5119: |k| = 5119 uses the last entry of each.
+inline constexpr std::int64_t PowerOfTenLimit = 5120;
+static_assert(std::size(PowersOfTen::Units) * std::size(PowersOfTen::ThirtyTwos) *
+                  std::size(PowersOfTen::FiveTwelves) ==
+              PowerOfTenLimit);
+
+// A power beyond the tables is a fault of the caller: no value of the working range needs one.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] inline void RejectPowerOfTen(std::int64_t k)
+{
+    throw EMathError("Power of ten out of range: 10^" + std::to_string(k) +
+                     " is beyond the table (the exponent must stay below 5120)");
+}
+
 // x × 10^k at working precision, the power applied as up to three tabulated factors one after
 // the other: 10^(|k| mod 32), 10^(32 × ((|k| div 32) mod 16)), 10^(512 × (|k| div 512)).
-// A factor of one changes nothing and is not applied. A k of -5120 or less gives zero; k must
-// stay below 5120. Inline: the number texts call it on every value.
+// A factor of one changes nothing and is not applied. A k of -5120 or less gives zero; a k of
+// 5120 or more, beyond the tables, raises EMathError. Inline: the number texts call it on every
+// value.
 inline long double ScaleByPowerOfTen(long double x, std::int64_t k)
 {
     using namespace PowersOfTen;
-    if (k <= -5120)
+    if (k <= -PowerOfTenLimit)
         return 0;
+    if (k >= PowerOfTenLimit) [[unlikely]]
+        RejectPowerOfTen(k);
     const auto n = static_cast<std::size_t>(k < 0 ? -k : k);
     const std::size_t steps[] = {n % 32, n / 32 % 16, n / 512};
     const long double* const tables[] = {Units, ThirtyTwos, FiveTwelves};
