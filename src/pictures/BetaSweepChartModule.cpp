@@ -106,7 +106,7 @@ QChart* MakeChart(const TBetaSweepChartData& data)
     }
 
     auto* chosen = new QLineSeries;
-    chosen->setName(QString("Выбрано: β = %1").arg(locale.toString(data.ChosenBeta, 'g', 5)));
+    chosen->setName(QString("Выбрано: βн = %1").arg(locale.toString(data.ChosenBeta, 'g', 5)));
     chosen->setPen(QPen(Qt::black, 1.5, Qt::DashDotLine));
     chosen->append(data.ChosenBeta, costAxis->min());
     chosen->append(data.ChosenBeta, costAxis->max());

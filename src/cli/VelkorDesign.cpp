@@ -1,0 +1,73 @@
+// velkor-design: computes a design file's stages from the command line, for scripts and
+// parameter studies. Only a report needs the windows' toolkit, for its pictures and pages.
+
+#include <cstdlib>
+#include <iostream>
+
+#include <QApplication>
+
+#include "CommandLine.h"
+#include "DecimalMark.h"
+#include "Design.h"
+#include "DesignFile.h"
+#include "ReferenceTables.h"
+#include "ReportText.h"
+#include "WriteReport.h"
+
+namespace {
+
+constexpr int ExitDone = 0;
+constexpr int ExitWarning = 1;
+constexpr int ExitBadInput = 2;
+
+bool HasAnyWarning(const TDesign& design)
+{
+    return design.MainDimensions && HasWarnings(design.MainDimensions->Result.Checks);
+}
+
+// The report is drawn off screen unless the user names a platform: it needs no display, and
+// its pictures come out the same on every machine.
+void WriteReportOffScreen(const std::filesystem::path& file, const TDesign& design)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit sees no argument of ours: a file name must never be taken for one of its options.
+    int argc = 1;
+    char name[] = "velkor-design";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    WriteReport(file, design);
+}
+
+int Run(const TCommandLine& line)
+{
+    if (line.Help) {
+        std::cout << Usage;
+        return ExitDone;
+    }
+    // A report name that cannot be a report is found before anything is written.
+    if (line.Report)
+        ReportFormatOf(*line.Report);
+    TDesign design = LoadDesign(line.File);
+    ComputeAvailableStages(design, BuiltInReferenceTables());
+    // The report first: a report that cannot be written leaves the design file as it was.
+    if (line.Report)
+        WriteReportOffScreen(*line.Report, design);
+    SaveDesign(line.Output.value_or(line.File), design);
+    return line.Strict && HasAnyWarning(design) ? ExitWarning : ExitDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The report is the only number text this program writes, and the checks' messages go into
+    // it: all of them with the report's decimal mark.
+    DecimalMark = ReportDecimalMark;
+    try {
+        return Run(ParseCommandLine({argv + 1, std::size_t(argc > 0 ? argc - 1 : 0)}));
+    } catch (const std::exception& error) {
+        std::cerr << "velkor-design: " << error.what() << '\n';
+        return ExitBadInput;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+// A report table: a heading row, then rows of cells that are already HTML. Borders and padding
+// are attributes as well as style, so that the PDF's text layout draws them like a browser.
+class THtmlTable {
+public:
+    THtmlTable(std::initializer_list<QString> headings);
+
+    // Shares of the page width by column, in per cent; without them, the columns share by content.
+    void SetWidths(std::initializer_list<int> percents);
+
+    // A marked row stands out: a warning, a value of low confidence.
+    void AddRow(const QStringList& cells, bool marked = false);
+
+    QString Html() const;
+
+private:
+    QStringList headings_;
+    std::vector<int> widths_;
+    QString rows_;
+};

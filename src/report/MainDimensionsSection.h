@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct TMainDimensionsStage;
+
+// The src of the stage's pictures in the report; empty where a picture could not be made.
+struct TMainDimensionsImages {
+    QString Chart;
+    QString Sketch;
+};
+
+// Stage 2: what came from the first stage, the choices and table values with their sources,
+// the results, the checks, the β sweep with its chart, and the sketch of the limb.
+QString MainDimensionsSection(const TMainDimensionsStage& stage, const TMainDimensionsImages& images);

@@ -1,0 +1,108 @@
+#include "ReportHtml.h"
+
+#include "Design.h"
+#include "HtmlTable.h"
+#include "RatingSection.h"
+#include "ReportText.h"
+
+namespace {
+
+// As the main window's stage buttons name them.
+const char* const StageNames[StageCount] = {
+    "Расчет основных электрических величин",
+    "Расчет основных размеров трансформатора",
+    "Расчет обмотки низкого напряжения",
+    "Расчет обмотки высокого напряжения",
+    "Расчет потерь короткого замыкания",
+    "Расчет напряжения КЗ и механических сил в обмотках",
+    "Расчет магнитной системы трансформатора",
+    "Определение потерь холостого хода",
+    "Тепловой расчет обмоток",
+    "Тепловой расчет бака",
+};
+
+// Both the browser and the PDF's text layout read this subset of CSS.
+const char* const Style = R"(
+body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 10pt; color: #000000; }
+h1 { font-size: 18pt; color: #000080; margin-bottom: 4px; }
+h2 { font-size: 14pt; color: #000080; margin-top: 18px; }
+h2.stage { page-break-before: always; }
+h3 { font-size: 11pt; color: #000080; margin-top: 12px; }
+table { border-collapse: collapse; border-color: #808080; margin-bottom: 6px; }
+th { background-color: #e6eaf2; text-align: left; font-weight: bold; font-size: 9pt; }
+td, th { padding: 2px 5px; vertical-align: top; }
+tr.marked td { background-color: #fff1cc; }
+.warning { color: #a00000; }
+.outofdate { color: #a04000; font-weight: bold; }
+.note { color: #404040; font-style: italic; }
+.caption { text-align: center; font-style: italic; }
+.picture { text-align: center; }
+.sources { font-size: 9pt; }
+)";
+
+QString Title(const TDesign& design)
+{
+    const TRating& r = design.Rating;
+    return "Трансформатор " + ReportNumber(r.RatedPower) + " кВА, " + ReportNumber(r.HighVoltage) + "/" +
+           ReportNumber(r.LowVoltage) + " кВ";
+}
+
+QString StateName(TStageState state)
+{
+    switch (state) {
+    case TStageState::NotComputed: return "не рассчитан";
+    case TStageState::Computed: return "рассчитан";
+    case TStageState::OutOfDate: return "устарел: предыдущий этап рассчитан заново";
+    }
+    return {};
+}
+
+QString StagesOverview(const TDesign& design)
+{
+    THtmlTable table{"Этап", "Состояние"};
+    for (int stage = 1; stage <= StageCount; ++stage) {
+        const TStageState state = design.State(TStage(stage));
+        const QString name = QString::number(stage) + ". " + StageNames[stage - 1];
+        table.AddRow({Html(name), state == TStageState::OutOfDate
+                                      ? "<span class=\"outofdate\">" + Html(StateName(state)) + "</span>"
+                                      : Html(StateName(state))},
+                     state == TStageState::OutOfDate);
+    }
+    return "<h2>Этапы расчета</h2>\n" + table.Html();
+}
+
+// Every stage after the first starts a page of its own.
+QString StageHeading(const TDesign& design, TStage stage)
+{
+    const QString number = QString::number(int(stage));
+    QString html = (stage == TStage::ElectricalQuantities ? "<h2>" : "<h2 class=\"stage\">") + number + ". " +
+                   Html(QString(StageNames[int(stage) - 1])) + "</h2>\n";
+    if (design.State(stage) == TStageState::OutOfDate)
+        html += "<p class=\"outofdate\">Результаты этапа устарели: предыдущий этап рассчитан заново, "
+                "этот нужно рассчитать снова.</p>\n";
+    return html;
+}
+
+}  // namespace
+
+QString ReportHtml(const TDesign& design, const TMainDimensionsImages& images)
+{
+    const QString title = Title(design);
+    QString html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                   Html(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
+    html += "<h1>" + Html(title) + "</h1>\n<p>Расчет трансформатора по этапам, программа Velkor.</p>\n";
+    html += RatingSection(design);
+    if (design.Kind == TDesignKind::AutoTransformer)
+        html += "<p class=\"note\">Рассчитан автотрансформатор: этапы 2–10 рассчитываются только для "
+                "двухобмоточного трансформатора.</p>\n";
+    html += StagesOverview(design);
+    if (design.Electrical) {
+        html += StageHeading(design, TStage::ElectricalQuantities);
+        html += ElectricalQuantitiesSection(design);
+    }
+    if (design.MainDimensions) {
+        html += StageHeading(design, TStage::MainDimensions);
+        html += MainDimensionsSection(*design.MainDimensions, images);
+    }
+    return html + "</body>\n</html>\n";
+}

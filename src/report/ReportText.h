@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+#include "TableValue.h"
+
+// The report's number texts carry the decimal comma whatever the desktop's settings are, so
+// that one report reads the same on every machine.
+inline constexpr char32_t ReportDecimalMark = U',';
+
+// A value as the windows write it, at 5 digits; a value that is not a number shows as a dash.
+QString ReportNumber(double value);
+
+// A recommended range, "1,55…1,65", "не менее 0,9", "не более 2,4", or empty when open.
+QString ReportRange(const TRange& range);
+
+// Text for HTML.
+QString Html(const std::string& text);
+QString Html(const QString& text);

@@ -1,0 +1,128 @@
+#include "WriteReport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "Design.h"
+#include "ReportErrors.h"
+#include "ReportHtml.h"
+#include "ReportPictures.h"
+
+namespace {
+
+QString FileName(const std::filesystem::path& file)
+{
+    return QString::fromStdString(file.string());
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const QString& reason)
+{
+    throw EReportError(("Не удалось записать отчет «" + FileName(file) + "»: " + reason).toStdString());
+}
+
+QString DataUri(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+}
+
+void Open(QSaveFile& out, const std::filesystem::path& file)
+{
+    if (!out.open(QIODevice::WriteOnly))
+        Fail(file, out.errorString());
+}
+
+// A failed write of the file shows here too: the save file remembers it.
+void Commit(QSaveFile& out, const std::filesystem::path& file)
+{
+    if (!out.commit())
+        Fail(file, out.errorString());
+}
+
+void WriteHtml(QSaveFile& out, const TDesign& design, const TMainDimensionsPictures& pictures)
+{
+    out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch)}).toUtf8());
+}
+
+// The pictures go in as the document's own resources. The pages are laid out at the screen's
+// 96 pixels to the inch, so that the pictures' widths mean the same as in the browser.
+void WritePdf(QSaveFile& out, const TDesign& design, const TMainDimensionsPictures& pictures)
+{
+    QTextDocument document;
+    TMainDimensionsImages sources;
+    const auto add = [&document](const char* name, const QImage& image) {
+        if (image.isNull())
+            return QString();
+        document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        return QString(name);
+    };
+    sources.Chart = add("velkor-chart.png", pictures.Chart);
+    sources.Sketch = add("velkor-sketch.png", pictures.Sketch);
+    QFont font("Liberation Sans");
+    font.setPointSizeF(10);
+    document.setDefaultFont(font);
+    document.setHtml(ReportHtml(design, sources));
+
+    QPdfWriter writer(&out);
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 20), QPageLayout::Millimeter);
+    writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+    writer.setCreator("Velkor");
+    const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+    document.setPageSize(page);
+
+    QPainter painter(&writer);
+    painter.setFont(font);
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.save();
+        painter.translate(0, -i * page.height());
+        document.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
+        painter.restore();
+        const QRectF footer(0, page.height() + 8, page.width(), 20);
+        painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop,
+                         QString("Страница %1 из %2").arg(i + 1).arg(pages));
+    }
+}
+
+}  // namespace
+
+TReportFormat ReportFormatOf(const std::filesystem::path& file)
+{
+    const QString extension = QString::fromStdString(file.extension().string()).toLower();
+    if (extension == ".pdf")
+        return TReportFormat::Pdf;
+    if (extension == ".html" || extension == ".htm")
+        return TReportFormat::Html;
+    throw EReportError(("Отчет «" + FileName(file) + "» не записан: имя файла должно оканчиваться на "
+                        ".pdf, .html или .htm.")
+                           .toStdString());
+}
+
+void WriteReport(const std::filesystem::path& file, const TDesign& design)
+{
+    const TReportFormat format = ReportFormatOf(file);
+    const TMainDimensionsPictures pictures =
+        design.MainDimensions ? MainDimensionsPictures(*design.MainDimensions) : TMainDimensionsPictures{};
+    QSaveFile out(FileName(file));
+    Open(out, file);
+    if (format == TReportFormat::Pdf)
+        WritePdf(out, design, pictures);
+    else
+        WriteHtml(out, design, pictures);
+    Commit(out, file);
+}
