@@ -628,8 +628,14 @@ void SyncFolder(const std::filesystem::path& folder)
 std::filesystem::path TemporaryBeside(const std::filesystem::path& file)
 {
     static std::atomic<unsigned> counter{0};
-    return file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()) +
-                                 "." + std::to_string(counter++) + ".tmp");
+    std::string name = ".";
+    name += file.filename().string();
+    for (const unsigned part : {unsigned(::getpid()), unsigned(counter++)}) {
+        name += '.';
+        name += std::to_string(part);
+    }
+    name += ".tmp";
+    return file.parent_path() / name;
 }
 
 } // namespace

@@ -182,6 +182,25 @@ TEST_F(DesignFileTest, EachBadFileGivesItsMessageAndChangesNothing)
     }
 }
 
+// What a script writes: the rating, the first stage and the designer's values; the rest takes
+// the defaults of a new design.
+TEST_F(DesignFileTest, SmallestHandWrittenDesignComputes)
+{
+    const fs::path file = Write("hand.json", R"({
+        "format": "velkor-design", "version": 1,
+        "rating": {"PhaseCount": 3, "LimbCount": 3, "RatedPower": 250, "HighVoltage": 10,
+                   "LowVoltage": 0.4, "ShortCircuitLoss": 3700, "ShortCircuitVoltage": 4.5},
+        "electrical": {"PhaseVoltageLV": 230.940107676, "PhaseVoltageHV": 5773.502691896,
+                       "PhaseCurrentLV": 360.8439182434, "PhaseCurrentHV": 14.43375672973,
+                       "LimbPower": 83.3333333334, "PhasePower": 83.3333333334,
+                       "ActiveScVoltage": 1.48, "ReactiveScVoltage": 4.24965880984},
+        "states": {"ElectricalQuantities": "Computed"},
+        "overrides": {"k": 0.55, "a": 1.36, "beta": 2.0, "dn": 0.165}})");
+    TDesign design = LoadDesign(file);
+    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::MainDimensions);
+    EXPECT_EQ(DesignToJson(design)["mainDimensions"], DesignToJson(example_)["mainDimensions"]);
+}
+
 TEST_F(DesignFileTest, MissingFileNamesIt)
 {
     const fs::path file = folder_ / "none.json";

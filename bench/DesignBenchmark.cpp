@@ -1,0 +1,80 @@
+// The design stages as a window or the command line runs them, on the worked 250 kVA design:
+// stage 2 with its checks, the beta sweep, the whole stage from the design and its tables, and
+// saving and loading the design file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "Design.h"
+#include "DesignFile.h"
+#include "MainDimensionsValues.h"
+#include "ReferenceTables.h"
+
+namespace {
+
+const TDesign& Example()
+{
+    static const TDesign design = LoadDesign(VELKOR_EXAMPLE_DESIGN);
+    return design;
+}
+
+std::filesystem::path Scratch()
+{
+    return std::filesystem::temp_directory_path() /
+           ("velkor-design-benchmark-" + std::to_string(::getpid()) + ".json");
+}
+
+void MainDimensionsStage(benchmark::State& state)
+{
+    const TMainDimensionsInput input = Example().MainDimensions->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcMainDimensions(input));
+}
+BENCHMARK(MainDimensionsStage);
+
+void BetaSweepOfStandardBetas(benchmark::State& state)
+{
+    const TDesign& design = Example();
+    const TBetaSweepInput input =
+        BetaSweepInputOf(design, design.MainDimensions->Values, BuiltInReferenceTables());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SweepBeta(input, StandardBetas()));
+}
+BENCHMARK(BetaSweepOfStandardBetas);
+
+// The table look-ups, stage 2 and the sweep, as a stage window's button runs them.
+void ComputeMainDimensionsOfTheDesign(benchmark::State& state)
+{
+    TDesign design = Example();
+    for (auto _ : state) {
+        ComputeMainDimensions(design, BuiltInReferenceTables());
+        benchmark::DoNotOptimize(design);
+    }
+}
+BENCHMARK(ComputeMainDimensionsOfTheDesign);
+
+void SaveDesignFile(benchmark::State& state)
+{
+    const std::filesystem::path file = Scratch();
+    for (auto _ : state)
+        SaveDesign(file, Example());
+    std::filesystem::remove(file);
+}
+BENCHMARK(SaveDesignFile);
+
+void LoadDesignFile(benchmark::State& state)
+{
+    const std::filesystem::path file = Scratch();
+    SaveDesign(file, Example());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadDesign(file));
+    std::filesystem::remove(file);
+}
+BENCHMARK(LoadDesignFile);
+
+} // namespace
+
+BENCHMARK_MAIN();
