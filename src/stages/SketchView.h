@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "Design.h"
+
+// The to-scale sketch of one limb with its windings, drawn afresh at every size.
+class TSketchView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TSketchView(QWidget* parent = nullptr);
+
+    // Nothing to draw without a computed stage.
+    void Show(const TMainDimensionsStage* stage);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<TMainDimensionsStage> stage_;
+};

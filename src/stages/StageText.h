@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "TableValue.h"
+
+class QLineEdit;
+
+// The stage windows' number texts follow the program's one rule: a field is read with
+// ParseQuantity, a value written with FormatQuantity at 5 digits, both with DecimalMark.
+
+// Raises EConvertError for a text that is not a number, EOverflow for one beyond a double.
+double ReadQuantity(const QLineEdit* field);
+
+// A field that may stay empty (blanks only count as empty): nothing, or the number it holds.
+std::optional<double> ReadOptionalQuantity(const QLineEdit* field);
+
+QString QuantityText(double value);
+
+// A value put back into a field: the fewest digits, five at least, that read back as the same
+// number, so that a field the user did not touch never changes the design.
+QString FieldText(double value);
+
+// "1,8 … 2,4", "≥ 1,8", "≤ 2,4", or empty when both bounds are open.
+QString RangeText(const TRange& range);
+
+QString ConfidenceText(TConfidence confidence);

@@ -1,0 +1,138 @@
+#include "TableValuesPanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "StageLook.h"
+#include "StageText.h"
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QLabel* Plain(const QString& text = {})
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+enum TColumn { NameColumn, DefaultColumn, FieldColumn, RangeColumn, ConfidenceColumn, ColumnCount };
+
+// A choice of the designer has a recommended range; a table value is taken as the table gives it.
+bool IsChoice(const TTableValue& value)
+{
+    return value.Table.empty() || !RangeText(value.Recommended).isEmpty();
+}
+
+}  // namespace
+
+TTableValuesPanel::TTableValuesPanel(QWidget* parent) : QWidget(parent)
+{
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(10);
+    grid_->setVerticalSpacing(2);
+    grid_->setColumnStretch(NameColumn, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MakePanel(grid_));
+}
+
+void TTableValuesPanel::Show(const std::vector<TTableValue>& values)
+{
+    bool sameKeys = values.size() == rows_.size();
+    for (std::size_t i = 0; sameKeys && i < values.size(); ++i)
+        sameKeys = values[i].Key == rows_[i].Key;
+    if (!sameKeys)
+        Build(values);
+
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const TTableValue& value = values[i];
+        const TRow& row = rows_[i];
+        const QString unit = value.Unit.empty() ? QString() : u' ' + Text(value.Unit);
+        row.Default->setText(QuantityText(value.Default) + unit);
+        row.Field->setText(value.Overridden ? FieldText(value.Value) : QString());
+        row.Field->setPlaceholderText(QuantityText(value.Default));
+        row.Recommended->setText(RangeText(value.Recommended));
+        row.Source->setText(Text(value.Source));
+        // What the designer should check before trusting the figure.
+        QString confidence = ConfidenceText(value.Confidence);
+        if (value.Confidence == TConfidence::Low)
+            confidence += QStringLiteral(", проверьте");
+        if (value.OutsideTable)
+            confidence += QStringLiteral(";\nвне таблицы");
+        row.Confidence->setText(confidence);
+        MarkDoubtful(row.Confidence, value.Confidence == TConfidence::Low || value.OutsideTable);
+    }
+}
+
+// Each value takes two lines: its figures, then where they come from.
+void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
+{
+    while (QLayoutItem* item = grid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    rows_.assign(values.size(), {});
+    for (const bool choices : {true, false}) {
+        grid_->addWidget(MakeHeading(choices ? QStringLiteral("ВЫБОР ПРОЕКТИРОВЩИКА")
+                                             : QStringLiteral("ТАБЛИЧНЫЕ ЗНАЧЕНИЯ")),
+                         grid_->rowCount(), 0, 1, ColumnCount);
+        const int header = grid_->rowCount();
+        const char* const titles[] = {"величина", "по умолчанию", "своё значение",
+                                      choices ? "рекомендуется" : "", "достоверность"};
+        for (int column = NameColumn; column < ColumnCount; ++column)
+            grid_->addWidget(Plain(QString::fromUtf8(titles[column])), header, column);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const TTableValue& value = values[i];
+            if (IsChoice(value) != choices)
+                continue;
+            const int line = grid_->rowCount();
+            TRow& row = rows_[i];
+            row.Key = value.Key;
+            row.Default = Plain();
+            row.Field = MakeField();
+            row.Field->setObjectName(Text(value.Key));
+            row.Field->setAccessibleName(Text(value.Name));
+            row.Field->setToolTip(QStringLiteral("Пустое поле — значение по умолчанию"));
+            row.Recommended = Plain();
+            row.Source = Plain();
+            row.Source->setWordWrap(true);
+            row.Source->setForegroundRole(QPalette::PlaceholderText);
+            row.Confidence = Plain();
+            auto* name = Plain(Text(value.Symbol) + QStringLiteral(" — ") + Text(value.Name));
+            name->setWordWrap(true);
+            name->setBuddy(row.Field);
+            grid_->addWidget(name, line, NameColumn);
+            grid_->addWidget(row.Default, line, DefaultColumn);
+            grid_->addWidget(row.Field, line, FieldColumn);
+            grid_->addWidget(row.Recommended, line, RangeColumn);
+            grid_->addWidget(row.Confidence, line, ConfidenceColumn);
+            grid_->addWidget(row.Source, line + 1, NameColumn, 1, ColumnCount);
+            grid_->setRowMinimumHeight(line + 2, 4);
+        }
+    }
+}
+
+void TTableValuesPanel::SetField(const std::string& key, double value)
+{
+    for (const TRow& row : rows_)
+        if (row.Key == key)
+            row.Field->setText(FieldText(value));
+}
+
+std::map<std::string, double> TTableValuesPanel::Read(std::map<std::string, double> overrides) const
+{
+    for (const TRow& row : rows_) {
+        if (const std::optional<double> value = ReadOptionalQuantity(row.Field))
+            overrides[row.Key] = *value;
+        else
+            overrides.erase(row.Key);
+    }
+    return overrides;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "TableValue.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+// The choices and table values a stage uses: each with its default, its recommended range,
+// its source and how far that source is trusted, and a field for the designer's own value.
+// An empty field takes the default.
+class TTableValuesPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TTableValuesPanel(QWidget* parent = nullptr);
+
+    void Show(const std::vector<TTableValue>& values);
+
+    // Puts the designer's value for the key into its field, as if typed.
+    void SetField(const std::string& key, double value);
+
+    // The design's overrides with those of the shown values as their fields give them.
+    // Raises EConvertError for a field that holds no number, and changes nothing then.
+    std::map<std::string, double> Read(std::map<std::string, double> overrides) const;
+
+private:
+    struct TRow {
+        std::string Key;
+        QLabel* Default;
+        QLineEdit* Field;
+        QLabel* Recommended;
+        QLabel* Source;
+        QLabel* Confidence;
+    };
+
+    void Build(const std::vector<TTableValue>& values);
+    void AddSection(const QString& heading, const std::vector<TTableValue>& values, bool choices);
+
+    QGridLayout* grid_;
+    std::vector<TRow> rows_;
+};

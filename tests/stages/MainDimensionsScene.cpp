@@ -1,0 +1,32 @@
+// The main dimensions window after Example D's first two stages, for scripts/screenshot. Keeps
+// its design in a folder of its own, gone when it ends; runs until it is closed or ended.
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ExampleD.h"
+#include "Extended.h"
+#include "Frame.h"
+#include "MainDimensionsWindow.h"
+#include "Unit2.h"
+
+int main(int argc, char* argv[])
+{
+    SetArithmeticControl();
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    SetUpFrame();
+
+    TForm2 form2;
+    Form2 = &form2;
+    CalculateExampleD(Form2);
+    ShowMainDimensionsWindow(Form2, Form2);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() != QStringLiteral("Расчет основных размеров трансформатора"))
+            continue;
+        ChooseExampleD(window);
+        window->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    }
+    return application.exec();
+}

@@ -1,0 +1,453 @@
+// The main dimensions window as a user meets it: opened from the main window, fed by the
+// electrical quantities window, computed, kept between runs, and its design files.
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CurrentDesign.h"
+#include "DesignFile.h"
+#include "ExampleD.h"
+#include "Extended.h"
+#include "FileQuestions.h"
+#include "Frame.h"
+#include "MainDimensionsWindow.h"
+#include "ModalBoxes.h"
+#include "ProgramWindows.h"
+
+namespace {
+
+const QString Caption = QStringLiteral("Расчет основных размеров трансформатора");
+
+QWidget* StageWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == Caption)
+            return window;
+    return nullptr;
+}
+
+template <typename Control = QLabel>
+Control* Named(const QString& name, QWidget* window = StageWindow())
+{
+    auto* control = window->findChild<Control*>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+QString Text(const QString& name, QWidget* window = StageWindow())
+{
+    if (auto* field = window->findChild<QLineEdit*>(name))
+        return field->text();
+    return Named(name, window)->text();
+}
+
+QString Five(long double value)
+{
+    return QString::fromStdString(FormatQuantity(value, 5));
+}
+
+void Click(const QString& button, QWidget* window = StageWindow())
+{
+    QTest::mouseClick(Named<QPushButton>(button, window), Qt::LeftButton);
+}
+
+void Trigger(const QString& command, QWidget* window = StageWindow())
+{
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == command)
+            return action->trigger();
+    qFatal("no command %s", qPrintable(command));
+}
+
+void OpenStageWindow()
+{
+    Named<QPushButton>(QStringLiteral("Button3"), Form1)->click();
+}
+
+// The first two stages of Example D, through the windows.
+void ComputeExampleD()
+{
+    CalculateExampleD(Form2);
+    OpenStageWindow();
+    ChooseExampleD(StageWindow());
+    Click(QStringLiteral("Calculate"));
+}
+
+std::string DesignText(const TDesign& design)
+{
+    return DesignToJson(design).dump();
+}
+
+// Every text the stage page shows, the fields' and the value boxes'.
+QStringList WindowTexts()
+{
+    QStringList texts;
+    for (const QLabel* label : StageWindow()->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QLineEdit* field : StageWindow()->findChildren<QLineEdit*>())
+        texts << field->text();
+    return texts;
+}
+
+std::filesystem::path PathOf(const QString& name)
+{
+    return QFileInfo(name).filesystemFilePath();
+}
+
+void Write(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+QByteArray Read(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// Answers the file questions with one name, and counts them.
+class FileAnswers {
+public:
+    explicit FileAnswers(QString name)
+        : replaced_(SetFileQuestions({[this](QWidget*, const QString&, const QString&) { return Answer(); },
+                                      [this](QWidget*, const QString&, const QString&, const QString&) {
+                                          return Answer();
+                                      }}))
+        , name_(std::move(name))
+    {
+    }
+    ~FileAnswers() { SetFileQuestions(replaced_); }
+    FileAnswers(const FileAnswers&) = delete;
+    FileAnswers& operator=(const FileAnswers&) = delete;
+
+    int Asked() const { return asked_; }
+
+private:
+    QString Answer()
+    {
+        ++asked_;
+        return name_;
+    }
+
+    TFileQuestions replaced_;
+    QString name_;
+    int asked_ = 0;
+};
+
+}  // namespace
+
+class MainDimensionsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpFrame(); }
+    void init() { windows.emplace(); }
+    void cleanup() { windows.reset(); }
+
+    // Runs first: the design of this run is still empty.
+    void madeWhenFirstOpenedAndSendsToTheFirstStage()
+    {
+        QVERIFY(!StageWindow());
+        OpenStageWindow();
+        QWidget* window = StageWindow();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!window->parent());
+        QVERIFY(Named(QStringLiteral("Waiting"))->isVisibleTo(window));
+        QVERIFY(Text(QStringLiteral("Waiting")).startsWith(QStringLiteral("Сначала выполните первый этап")));
+        Click(QStringLiteral("OpenFirstStage"));
+        QVERIFY(Form2->isVisible());
+
+        window->close();
+        QVERIFY(!window->isVisible());
+        OpenStageWindow();
+        QCOMPARE(StageWindow(), window);
+    }
+
+    void firstStageValuesArrive_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("S") << "RatedPower" << Five(250);
+        QTest::newRow("U1") << "HighVoltage" << Five(10);
+        QTest::newRow("Uф1 in V") << "PhaseVoltageLV" << Five(230.940L);
+        QTest::newRow("Uф2 in V") << "PhaseVoltageHV" << Five(5773.50L);
+        QTest::newRow("Iф1") << "PhaseCurrentLV" << Five(360.844L);
+        QTest::newRow("S′") << "LimbPower" << Five(83.3333L);
+        QTest::newRow("ua") << "ActiveScVoltage" << Five(1.48L);
+        QTest::newRow("up") << "ReactiveScVoltage" << Five(4.24966L);
+        QTest::newRow("connection") << "FirstStageConnection" << QStringLiteral("звезда");
+    }
+    void firstStageValuesArrive()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        CalculateExampleD(Form2);
+        OpenStageWindow();
+        QCOMPARE(Text(box), text);
+        QVERIFY(Named<QPushButton>(QStringLiteral("Calculate"))->isVisibleTo(StageWindow()));
+    }
+
+    // Example D's second stage, to the five digits shown.
+    void computesExampleD_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kc") << "CoreFactor" << Five(0.89046L);
+        QTest::newRow("ap") << "ReducedGap" << Five(0.0256176L);
+        QTest::newRow("A") << "DiameterConstant" << Five(0.132764L);
+        QTest::newRow("d") << "Diameter" << Five(0.157884L);
+        QTest::newRow("βн") << "NormalisedBeta" << Five(2.3857L);
+        QTest::newRow("d12") << "ChannelDiameter" << Five(0.2244L);
+        QTest::newRow("l") << "WindingHeight" << Five(0.295499L);
+        QTest::newRow("Пс") << "LimbSection" << Five(0.0190402L);
+        QTest::newRow("uв") << "TurnVoltage" << Five(6.76309L);
+        QTest::newRow("Jср") << "MeanCurrentDensity" << Five(3.16116e6L);
+    }
+    void computesExampleD()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        ModalBoxes boxes;
+        ComputeExampleD();
+        QCOMPARE(boxes.Shown().size(), 0);
+        QCOMPARE(Text(box), text);
+        QCOMPARE(Named<QComboBox>(QStringLiteral("Diameters"))->currentData().toDouble(), 0.165);
+        QVERIFY(!Named(QStringLiteral("OutOfDate"))->isVisibleTo(StageWindow()));
+    }
+
+    // A choice typed or a diameter picked gives new results, and the design keeps it.
+    void changedChoiceRecomputes()
+    {
+        ComputeExampleD();
+        const QString height = Text(QStringLiteral("WindingHeight"));
+        Named<QLineEdit>(QStringLiteral("a"))->setText(ExampleText(1.4L));
+        Click(QStringLiteral("Calculate"));
+        QCOMPARE(Text(QStringLiteral("ChannelDiameter")), Five(1.4L * 0.165L));
+        QVERIFY(Text(QStringLiteral("WindingHeight")) != height);
+        QCOMPARE(CurrentDesign().Design().Overrides.at("a"), 1.4);
+
+        auto* diameters = Named<QComboBox>(QStringLiteral("Diameters"));
+        const int other = diameters->findData(0.18);
+        QVERIFY(other >= 0);
+        const QString item = diameters->itemText(other);
+        emit diameters->activated(other);
+        QCOMPARE(diameters->currentData().toDouble(), 0.18);
+        QVERIFY(item.endsWith(Text(QStringLiteral("NormalisedBeta"))));
+        QCOMPARE(Text(QStringLiteral("ChannelDiameter")), Five(1.4L * 0.18L));
+        QCOMPARE(Text(QStringLiteral("dn")), ExampleText(0.18L));
+    }
+
+    // The error box, and nothing else: not the design, not a text of the window.
+    void badFieldTextChangesNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unit typed with the frequency")
+            << "Frequency" << "50 Гц" << "'50 Гц' is not a valid floating point value.";
+        QTest::newRow("letters for an induction") << "Bc" << "abc" << "'abc' is not a valid floating point value.";
+        QTest::newRow("megabyte of digits") << "kd" << QString(1 << 20, u'7') << "";
+        QTest::newRow("beyond a double") << "TapStep" << "1E400" << "Floating point overflow.";
+        QTest::newRow("negative no-load loss")
+            << "NoLoadLoss" << "-5" << "Значение «потери холостого хода Px» не может быть меньше нуля.";
+        QTest::newRow("zero frequency") << "Frequency" << "0" << "Частота f должна быть больше нуля.";
+        QTest::newRow("induction the stage refuses") << "Bc" << "-1" << "";
+    }
+    void badFieldTextChangesNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ComputeExampleD();
+        const std::string design = DesignText(CurrentDesign().Design());
+        Named<QLineEdit>(field)->setText(text);
+        const QStringList shown = WindowTexts();
+
+        ModalBoxes boxes;
+        Click(QStringLiteral("Calculate"));
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        if (!message.isEmpty())
+            QCOMPARE(boxes.Shown()[0].text, message);
+        QCOMPARE(DesignText(CurrentDesign().Design()), design);
+        QCOMPARE(WindowTexts(), shown);
+    }
+
+    void outOfDateWhenTheFirstStageComputesAgain()
+    {
+        ComputeExampleD();
+        QLabel* outOfDate = Named(QStringLiteral("OutOfDate"));
+        QVERIFY(!outOfDate->isVisibleTo(StageWindow()));
+        const QString height = Text(QStringLiteral("WindingHeight"));
+
+        CalculateExampleD(Form2, 400);
+        QVERIFY(outOfDate->isVisibleTo(StageWindow()));
+        QCOMPARE(Text(QStringLiteral("RatedPower")), Five(400));
+        QCOMPARE(Text(QStringLiteral("WindingHeight")), height);
+
+        Click(QStringLiteral("Calculate"));
+        QVERIFY(!outOfDate->isVisibleTo(StageWindow()));
+        QVERIFY(Text(QStringLiteral("WindingHeight")) != height);
+    }
+
+    void autoTransformerIsNotCovered()
+    {
+        ComputeExampleD();
+        Form2->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->SetItemIndex(1);
+        Form2->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->SetItemIndex(0);
+        Form2->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+        QLabel* waiting = Named(QStringLiteral("Waiting"));
+        QVERIFY(waiting->isVisibleTo(StageWindow()));
+        QVERIFY(waiting->text().contains(QStringLiteral("только для двухобмоточного трансформатора")));
+
+        CalculateExampleD(Form2);
+        QVERIFY(!waiting->isVisibleTo(StageWindow()));
+    }
+
+    // The next start reads what this one kept, and its window shows it.
+    void autosaveRestoredAtTheNextStart()
+    {
+        ComputeExampleD();
+        const std::filesystem::path autosave = PathOf(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/current-design.json"));
+        TCurrentDesign next(autosave);
+        QCOMPARE(DesignText(next.Design()), DesignText(CurrentDesign().Design()));
+        TMainDimensionsWindow window(next, nullptr);
+        QCOMPARE(Text(QStringLiteral("WindingHeight"), &window), Five(0.295499L));
+        QCOMPARE(Text(QStringLiteral("dn"), &window), ExampleText(0.165L));
+    }
+
+    void damagedAutosaveSetAsideAndToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not JSON") << QByteArray("{{{ not a design");
+        QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})");
+        QTest::newRow("newer version") << QByteArray(R"({"format": "velkor-design", "version": 999})");
+        QTest::newRow("truncated") << QByteArray::fromStdString(DesignToJson(TDesign{}).dump()).left(30);
+    }
+    void damagedAutosaveSetAsideAndToldOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        const QString autosave = folder.filePath(QStringLiteral("current-design.json"));
+        Write(autosave, bytes);
+        TCurrentDesign current(PathOf(autosave));
+
+        ModalBoxes boxes;
+        current.Design();
+        current.Design();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::NoIcon);
+        const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("current-design.damaged-*.json")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(Read(folder.filePath(aside[0])), bytes);
+        QVERIFY(boxes.Shown()[0].text.contains(aside[0]));
+        QVERIFY(!QFile::exists(autosave));
+
+        TMainDimensionsWindow window(current, nullptr);
+        QVERIFY(Text(QStringLiteral("Waiting"), &window).startsWith(QStringLiteral("Сначала")));
+        current.Keep();
+        QCOMPARE(DesignText(LoadDesign(PathOf(autosave))), DesignText(TDesign{}));
+        QCOMPARE(boxes.Shown().size(), 1);
+    }
+
+    void opensADesignFile()
+    {
+        ComputeExampleD();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("проект Д.json"));
+        TDesign saved = CurrentDesign().Design();
+        saved.Overrides["Bc"] = 1.55;
+        saved.Rating.NoLoadLoss = 740;
+        SaveDesign(PathOf(file), saved);
+        Named<QLineEdit>(QStringLiteral("Bc"))->setText(ExampleText(1.5L));
+        Click(QStringLiteral("Calculate"));
+
+        FileAnswers answers(file);
+        ModalBoxes boxes;
+        Trigger(QStringLiteral("Открыть проект…"));
+        QCOMPARE(boxes.Shown().size(), 0);
+        QCOMPARE(DesignText(CurrentDesign().Design()), DesignText(saved));
+        QCOMPARE(CurrentDesign().File(), PathOf(file));
+        QCOMPARE(Text(QStringLiteral("Bc")), ExampleText(1.55L));
+        QCOMPARE(Text(QStringLiteral("NoLoadLoss")), ExampleText(740));
+        QVERIFY(Text(QStringLiteral("DesignFile")).contains(QStringLiteral("проект Д.json")));
+    }
+
+    void badDesignFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not JSON") << QByteArray("not json");
+        QTest::newRow("newer version") << QByteArray(R"({"format": "velkor-design", "version": 999})");
+        QTest::newRow("foreign JSON") << QByteArray(R"({"name": "a shopping list"})");
+        QTest::newRow("no such file") << QByteArray();
+    }
+    void badDesignFileChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        ComputeExampleD();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("design.json"));
+        if (!bytes.isEmpty())
+            Write(file, bytes);
+        const std::string design = DesignText(CurrentDesign().Design());
+        const std::filesystem::path designFile = CurrentDesign().File();
+        const QStringList shown = WindowTexts();
+
+        FileAnswers answers(file);
+        ModalBoxes boxes;
+        Trigger(QStringLiteral("Открыть проект…"));
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        QVERIFY(boxes.Shown()[0].text.contains(QStringLiteral("design.json")));
+        QCOMPARE(DesignText(CurrentDesign().Design()), design);
+        QCOMPARE(CurrentDesign().File(), designFile);
+        QCOMPARE(WindowTexts(), shown);
+    }
+
+    // Save as asks where; save then writes there again without asking.
+    void savesADesignFile()
+    {
+        ComputeExampleD();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("saved.json"));
+        FileAnswers answers(file);
+        Trigger(QStringLiteral("Сохранить проект как…"));
+        QCOMPARE(answers.Asked(), 1);
+        QCOMPARE(DesignText(LoadDesign(PathOf(file))), DesignText(CurrentDesign().Design()));
+
+        Named<QLineEdit>(QStringLiteral("a"))->setText(ExampleText(1.39L));
+        Click(QStringLiteral("Calculate"));
+        Trigger(QStringLiteral("Сохранить проект"));
+        QCOMPARE(answers.Asked(), 1);
+        QCOMPARE(LoadDesign(PathOf(file)).Overrides.at("a"), 1.39);
+    }
+
+private:
+    std::optional<ProgramWindows> windows;
+};
+
+// The design this run keeps goes into a data folder of its own, never the user's.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    SetArithmeticControl();
+    QApplication application(argc, argv);
+    MainDimensionsWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainDimensionsWindowTest.moc"
