@@ -31,6 +31,12 @@ void WriteReportOffScreen(const std::filesystem::path& file, const TDesign& desi
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's notes on its surroundings (no runtime folder and the like) are no concern of
+    // a script that reads stderr for this program's one line; its failures still show.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toStdString() << '\n';
+    });
     // The toolkit sees no argument of ours: a file name must never be taken for one of its options.
     int argc = 1;
     char name[] = "velkor-design";

@@ -1,0 +1,205 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Design.h"
+#include "DesignFile.h"
+#include "QuantityText.h"
+#include "ReferenceTables.h"
+#include "ReportErrors.h"
+#include "WriteReport.h"
+
+namespace {
+
+TDesign ExampleD()
+{
+    TDesign design = LoadDesign(VELKOR_EXAMPLE_DESIGN);
+    ComputeAvailableStages(design, BuiltInReferenceTables());
+    return design;
+}
+
+QByteArray ReadAll(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// The worked example's figures, as the report writes them: 5 digits, decimal comma.
+QString Figure(double value)
+{
+    return QString::fromStdString(FormatQuantity(value, 5, U','));
+}
+
+}  // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void HtmlHoldsEveryStagesFigures_data();
+    void HtmlHoldsEveryStagesFigures();
+    void HtmlNamesTheSourceOfEveryTableValue();
+    void HtmlIsOneFileWithItsPictures();
+    void HtmlEscapesTextsFromTheDesignFile();
+    void StagesNotComputedOrOutOfDateAreMarked();
+    void PdfIsADocumentWithTheReportsTexts();
+    void ReportThatCannotBeWrittenChangesNothing_data();
+    void ReportThatCannotBeWrittenChangesNothing();
+
+private:
+    QString WriteHtml(const TDesign& design)
+    {
+        const QString file = dir_.filePath("report.html");
+        WriteReport(file.toStdString(), design);
+        return QString::fromUtf8(ReadAll(file));
+    }
+
+    QTemporaryDir dir_;
+};
+
+void ReportTest::HtmlHoldsEveryStagesFigures_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("stage 1 Uф1 230,94 V") << 230.940;
+    QTest::newRow("stage 1 Iф1 360,84 A") << 360.844;
+    QTest::newRow("stage 1 Uф2 5773,5 V") << 5773.50;
+    QTest::newRow("stage 1 Iф2 14,434 A") << 14.4338;
+    QTest::newRow("stage 1 up 4,2497 %") << 4.24966;
+    QTest::newRow("stage 2 A 0,13276 m") << 0.132764;
+    QTest::newRow("stage 2 d 0,15788 m") << 0.157884;
+    QTest::newRow("stage 2 βн 2,3857") << 2.3857;
+    QTest::newRow("stage 2 d12 0,2244 m") << 0.2244;
+    QTest::newRow("stage 2 l 0,2955 m") << 0.295499;
+    QTest::newRow("stage 2 Пс 0,01904 m²") << 0.0190402;
+    QTest::newRow("stage 2 uв 6,7631 V") << 6.76309;
+    QTest::newRow("stage 2 Jср 3,1612E6 A/m²") << 3.16116e6;
+}
+
+void ReportTest::HtmlHoldsEveryStagesFigures()
+{
+    QFETCH(double, value);
+    static const QString html = WriteHtml(ExampleD());
+    QVERIFY2(html.contains("<td>" + Figure(value) + "</td>"), qPrintable(Figure(value)));
+}
+
+void ReportTest::HtmlNamesTheSourceOfEveryTableValue()
+{
+    const TDesign design = ExampleD();
+    const QString html = WriteHtml(design);
+    QVERIFY(!design.MainDimensions->Values.empty());
+    for (const TTableValue& value : design.MainDimensions->Values)
+        QVERIFY2(html.contains(QString::fromStdString(value.Source).toHtmlEscaped()), value.Key.c_str());
+    // The low-confidence values stand out.
+    QVERIFY(html.contains("<b>низкая ⚠</b>"));
+}
+
+// A browser opens it alone: HTML5 in UTF-8, the chart and the sketch inside as PNG data.
+void ReportTest::HtmlIsOneFileWithItsPictures()
+{
+    const QString html = WriteHtml(ExampleD());
+    QVERIFY(html.startsWith("<!DOCTYPE html>\n<html lang=\"ru\">"));
+    QVERIFY(html.contains("<meta charset=\"utf-8\">"));
+    QVERIFY(html.trimmed().endsWith("</html>"));
+    for (const char* tag : {"table", "tr", "td", "th", "p", "h2", "h3", "ul", "li"})
+        QCOMPARE(html.count(QRegularExpression(QString("<%1[ >]").arg(tag))), html.count(QString("</%1>").arg(tag)));
+
+    const QRegularExpression picture("src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\"");
+    int pictures = 0;
+    for (const QRegularExpressionMatch& match : picture.globalMatch(html)) {
+        const QImage image = QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG");
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() >= 640);
+        ++pictures;
+    }
+    QCOMPARE(pictures, 2);
+}
+
+// A design file comes from anywhere: its texts must never become markup in the report.
+void ReportTest::HtmlEscapesTextsFromTheDesignFile()
+{
+    TDesign design = ExampleD();
+    TTableValue& value = design.MainDimensions->Values.front();
+    value.Name = "<script>alert(1)</script>";
+    value.Source = "<img src=x onerror=alert(2)>";
+    design.MainDimensions->Result.Checks.push_back({"beta", TCheckLevel::Warning, "<b>β</b> & более"});
+    const QString html = WriteHtml(design);
+    QVERIFY(!html.contains("<script"));
+    QVERIFY(!html.contains("<img src=x"));
+    QVERIFY(html.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    QVERIFY(html.contains("&lt;b&gt;β&lt;/b&gt; &amp; более"));
+}
+
+void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
+{
+    TDesign design = ExampleD();
+    MarkLaterStagesOutOfDate(design, TStage::ElectricalQuantities);
+    const QString html = WriteHtml(design);
+    QVERIFY(html.contains("<td>1. Расчет основных электрических величин</td><td>рассчитан</td>"));
+    QVERIFY(html.contains("<td>2. Расчет основных размеров трансформатора</td><td><span class=\"outofdate\">"
+                          "устарел: предыдущий этап рассчитан заново</span></td>"));
+    QVERIFY(html.contains("<p class=\"outofdate\">Результаты этапа устарели"));
+    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td>не рассчитан</td>"));
+    QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
+}
+
+void ReportTest::PdfIsADocumentWithTheReportsTexts()
+{
+    const QString file = dir_.filePath("report.pdf");
+    WriteReport(file.toStdString(), ExampleD());
+    const QByteArray pdf = ReadAll(file);
+    QVERIFY(pdf.startsWith("%PDF-1."));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed: the PDF's texts are not read back");
+    QProcess process;
+    process.start(pdftotext, {"-enc", "UTF-8", file, "-"});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& expected : {QString("Трансформатор 250 кВА, 10/0,4 кВ"),
+                                    QString("2. Расчет основных размеров трансформатора"),
+                                    QString("Источники"), Figure(2.3857), Figure(3.16116e6),
+                                    QString("Рисунок 2. Стержень с обмотками НН и ВН")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+void ReportTest::ReportThatCannotBeWrittenChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a report's name: .txt") << "report.txt" << "должно оканчиваться на .pdf, .html или .htm";
+    QTest::newRow("no such folder, HTML") << "missing/report.html" << "Не удалось записать отчет";
+    QTest::newRow("no such folder, PDF") << "missing/report.pdf" << "Не удалось записать отчет";
+    QTest::newRow("a folder, not a file") << "folder.html" << "Не удалось записать отчет";
+}
+
+void ReportTest::ReportThatCannotBeWrittenChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QVERIFY(QDir(dir_.path()).mkpath("folder.html"));
+    const QString file = dir_.filePath(name);
+    QFile old(file);
+    const bool existed = old.open(QIODevice::WriteOnly) && old.write("old") == 3;
+    old.close();
+    try {
+        WriteReport(file.toStdString(), ExampleD());
+        QFAIL("no error");
+    } catch (const EReportError& error) {
+        const QString text = QString::fromStdString(error.Message());
+        QVERIFY2(text.contains(message) && text.contains(file), qPrintable(text));
+    }
+    if (existed)
+        QCOMPARE(ReadAll(file), QByteArray("old"));
+    else
+        QVERIFY(!QFileInfo(file).isFile());
+}
+
+QTEST_MAIN(ReportTest)
+#include "ReportTest.moc"
