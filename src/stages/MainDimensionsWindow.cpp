@@ -27,6 +27,7 @@
 #include "StageLook.h"
 #include "TableValuesPanel.h"
 #include "Windows.h"
+#include "WriteReport.h"
 
 namespace {
 
@@ -276,8 +277,17 @@ void TMainDimensionsWindow::SaveAsClick()
     current_.SetFile(file);
 }
 
+// The report's format follows the name's extension.
 void TMainDimensionsWindow::ReportClick()
 {
+    const QFileInfo design(current_.File());
+    const QString suggested = current_.File().empty()
+                                  ? QDir::home().filePath(QStringLiteral("отчет.pdf"))
+                                  : design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
+    const QString name = AskFileToSave(this, QStringLiteral("Отчет о проекте"), suggested,
+                                       QStringLiteral("Отчет PDF (*.pdf);;Отчет HTML (*.html *.htm)"));
+    if (!name.isEmpty())
+        WriteReport(QFileInfo(name).filesystemFilePath(), current_.Design());
 }
 
 namespace {

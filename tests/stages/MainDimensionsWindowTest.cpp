@@ -435,6 +435,29 @@ private slots:
         QCOMPARE(LoadDesign(PathOf(file)).Overrides.at("a"), 1.39);
     }
 
+    // The name's extension chooses the format; any other name is refused and nothing written.
+    void exportsTheReport_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("PDF") << "отчет.pdf" << QByteArray("%PDF");
+        QTest::newRow("HTML") << "отчет.html" << QByteArray("<!DOCTYPE html>");
+        QTest::newRow("text file refused") << "отчет.txt" << QByteArray();
+    }
+    void exportsTheReport()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, begins);
+        ComputeExampleD();
+        QTemporaryDir folder;
+        FileAnswers answers(folder.filePath(name));
+        ModalBoxes boxes;
+        Trigger(QStringLiteral("Отчет…"));
+        QCOMPARE(boxes.Shown().size(), begins.isEmpty() ? 1 : 0);
+        QCOMPARE(QFile::exists(folder.filePath(name)), !begins.isEmpty());
+        QVERIFY(Read(folder.filePath(name)).startsWith(begins));
+    }
+
 private:
     std::optional<ProgramWindows> windows;
 };
