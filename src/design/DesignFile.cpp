@@ -543,8 +543,10 @@ TDesign KnownFrom(const TObject& top)
     if (top.Find("mainDimensions"))
         design.MainDimensions = MainDimensionsFrom(top.Object("mainDimensions"));
 
-    // A stage marked as computed must have its results in the file.
-    if (design.State(TStage::ElectricalQuantities) != TStageState::NotComputed && !design.Electrical)
+    // A stage marked as computed must have its results in the file; an autotransformer's first
+    // stage has none that the design keeps.
+    if (design.Kind == TDesignKind::Transformer && !design.Electrical &&
+        design.State(TStage::ElectricalQuantities) != TStageState::NotComputed)
         Fail("electrical", "ключ отсутствует, а первый этап отмечен как рассчитанный");
     if (design.State(TStage::MainDimensions) != TStageState::NotComputed && !design.MainDimensions)
         Fail("mainDimensions", "ключ отсутствует, а этап отмечен как рассчитанный");

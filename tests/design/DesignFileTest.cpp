@@ -63,6 +63,23 @@ TEST_F(DesignFileTest, SaveThenLoadGivesTheSameDesign)
     EXPECT_EQ(loaded.States, example_.States);
 }
 
+// Every design the program can hold comes back: a new one, an autotransformer, a first stage
+// whose rating was refused.
+TEST_F(DesignFileTest, EveryKindOfDesignComesBack)
+{
+    TDesign autoTransformer;
+    SetAutoTransformer(autoTransformer);
+    TDesign refused = example_;
+    TRating negative = refused.Rating;
+    negative.RatedPower = -250;
+    SetElectricalQuantities(refused, negative, TConnection::Star, *refused.Electrical);
+    for (const TDesign& design : {TDesign(), autoTransformer, refused}) {
+        const fs::path file = folder_ / "design.json";
+        SaveDesign(file, design);
+        EXPECT_EQ(DesignToJson(LoadDesign(file)), DesignToJson(design));
+    }
+}
+
 // A newer version's keys, at the top, inside known objects and inside list elements, come
 // back when the design is written again.
 TEST_F(DesignFileTest, UnknownKeysSurviveLoadAndSave)
