@@ -50,6 +50,11 @@ TEST(DesignFlow, ExampleDThroughTheTables)
     EXPECT_EQ(k.Table, "T4");
     EXPECT_EQ(k.Confidence, TConfidence::Low);
     EXPECT_EQ(ValueNamed(values, "dn").Default, 0.160);  // the series' nearest to d = 0.157884
+    for (const TTableValue& value : values) {
+        EXPECT_FALSE(value.Source.empty()) << value.Key;
+        EXPECT_FALSE(value.Name.empty()) << value.Key;
+        EXPECT_FALSE(value.OutsideTable) << value.Key;
+    }
 }
 
 TEST(DesignFlow, RatingAboveTheTablesWarns)
