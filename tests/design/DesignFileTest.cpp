@@ -63,6 +63,12 @@ TEST_F(DesignFileTest, SaveThenLoadGivesTheSameDesign)
     EXPECT_EQ(loaded.States, example_.States);
 }
 
+// The documented example is the worked design as this version computes it.
+TEST_F(DesignFileTest, DocumentedExampleIsCurrent)
+{
+    EXPECT_EQ(DesignToJson(LoadDesign(VELKOR_EXAMPLE_DESIGN)), DesignToJson(example_));
+}
+
 // Every design the program can hold comes back: a new one, an autotransformer, a first stage
 // whose rating was refused.
 TEST_F(DesignFileTest, EveryKindOfDesignComesBack)
