@@ -1,17 +1,25 @@
 // Start-up as the user waits for it: from starting the process to its first window painted,
-// and the peak memory until then, for Velkor and for a bare window of the same toolkit, started
-// in the same run. Prints each ratio to the bare window's at the end, and for scale, that of a
-// bare window with one button: what showing a first text costs at all.
+// and the peak memory until then, for Velkor and for two bare programs of the same toolkit:
+//   - a bare window, which paints no text;
+//   - a bare window with one push button, which paints a text: the honest floor of a program
+//     that shows words, with the font set-up and one font loaded.
+// The three are started in turns, round after round, in an order that rotates, so that other
+// work on the machine falls on all of them alike; each figure is the median of its rounds, and
+// each ratio is taken within this one run. It also tells the processor time of each start (all
+// threads, until the program ends just after its first paint), which other work on the machine
+// moves less than the time to first paint, and how many image plugins each program had loaded
+// by its first paint.
+//
+//   startup_benchmark [ROUNDS]       (30 rounds unless given)
 //
 // The programs show their windows on $DISPLAY when there is one, otherwise offscreen.
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,8 +34,10 @@ extern char** environ;
 namespace {
 
 struct Start {
-    double seconds;  // from the spawn to the report of the first paint
-    long peakKiB;    // the process's largest resident set
+    double milliseconds;    // from the spawn to the report of the first paint
+    double cpuMilliseconds; // processor time of the whole process, all its threads
+    long peakKiB;           // the process's largest resident set
+    int imagePlugins;       // image plugins loaded by the first paint
 };
 
 // Starts the program with the first-paint plugin and waits until it has painted and ended.
@@ -63,100 +73,107 @@ Start StartUntilPainted(const char* program)
     }
     const auto painted = std::chrono::steady_clock::now();
     close(report[0]);
-    if (said != "painted\n")
+    int imagePlugins = -1;
+    const bool reported = std::sscanf(said.c_str(), "painted %d\n", &imagePlugins) == 1;
+    if (!reported)
         kill(child, SIGKILL);
 
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    if (said != "painted\n" || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(std::string(program) + " did not paint and end");
-    return {std::chrono::duration<double>(painted - started).count(), usage.ru_maxrss};
+    const auto milliseconds = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {std::chrono::duration<double, std::milli>(painted - started).count(),
+            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss,
+            imagePlugins};
 }
 
-void StartupBench(benchmark::State& state, const char* program)
+double Median(std::vector<double> values)
 {
-    double peakKiB = 0;
-    for (auto _ : state) {
-        const Start start = StartUntilPainted(program);
-        state.SetIterationTime(start.seconds);
-        peakKiB += double(start.peakKiB);
-    }
-    state.counters["peak_KiB"] = benchmark::Counter(peakKiB, benchmark::Counter::kAvgIterations);
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
 struct Program {
     const char* name;
     const char* path;
-};
-const Program Programs[] = {
-    {"startup/Velkor", VELKOR_PROGRAM},
-    {"startup/bare window", BARE_WINDOW_PROGRAM},
-    {"startup/bare window with a button", BARE_BUTTON_WINDOW_PROGRAM},
-};
+    std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
+    std::vector<double> peakKiB;
+    int imagePlugins = 0;
 
-// Keeps the median of each benchmark's repetitions: time and peak memory.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    struct Figures {
-        double milliseconds;
-        double peakKiB;
-    };
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
-                                                       run.counters.at("peak_KiB").value};
-    }
-
-    std::map<std::string, Figures> medians;
+    double Time() const { return Median(milliseconds); }
+    double ProcessorTime() const { return Median(cpuMilliseconds); }
+    double Memory() const { return Median(peakKiB); }
 };
 
-void PrintRatios(const MedianReporter& reporter, const std::string& ours, const std::string& peer,
-                 const char* timeTarget, const char* memoryTarget)
+void PrintTable(const Program& ours, const Program& peer, const char* timeTarget,
+                const char* memoryTarget)
 {
-    const auto a = reporter.medians.find(ours), b = reporter.medians.find(peer);
-    if (a == reporter.medians.end() || b == reporter.medians.end())
-        return;
-    const MedianReporter::Figures& x = a->second;
-    const MedianReporter::Figures& y = b->second;
-    std::printf("\nMedians, %s / %s:\n", ours.c_str(), peer.c_str());
-    std::printf("  time to first paint  %6.1f ms  / %6.1f ms  = %5.2f  %s\n", x.milliseconds,
-                y.milliseconds, x.milliseconds / y.milliseconds, timeTarget);
-    std::printf("  peak memory          %6.0f KiB / %6.0f KiB = %5.2f  %s\n", x.peakKiB, y.peakKiB,
-                x.peakKiB / y.peakKiB, memoryTarget);
+    std::printf("\n%s against %s:\n", ours.name, peer.name);
+    std::printf("| measure             | %-25s | %-25s | ratio | target |\n", ours.name,
+                peer.name);
+    std::printf("|---------------------|---------------------------|---------------------------|"
+                "-------|--------|\n");
+    std::printf("| time to first paint | %22.1f ms | %22.1f ms | %5.2f | %-6s |\n", ours.Time(),
+                peer.Time(), ours.Time() / peer.Time(), timeTarget);
+    std::printf("| peak memory         | %21.0f KiB | %21.0f KiB | %5.2f | %-6s |\n",
+                ours.Memory(), peer.Memory(), ours.Memory() / peer.Memory(), memoryTarget);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+
     // Each program started loads the plugin that reports its first paint.
     setenv("QT_PLUGIN_PATH", FIRST_PAINT_PLUGINS, 1);
     setenv("QT_QPA_GENERIC_PLUGINS", "velkorfirstpaint", 1);
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::printf("Windows shown %s\n",
-                std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "on $DISPLAY");
+    std::printf("Windows shown %s; %d rounds\n",
+                std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "on $DISPLAY",
+                rounds);
 
-    // The first start of each fills the file caches; it is not counted.
-    for (const Program& program : Programs)
-        StartUntilPainted(program.path);
+    std::vector<Program> programs = {
+        {"Velkor", VELKOR_PROGRAM, {}, {}, {}},
+        {"bare window", BARE_WINDOW_PROGRAM, {}, {}, {}},
+        {"bare window with a button", BARE_BUTTON_WINDOW_PROGRAM, {}, {}, {}},
+    };
+    try {
+        // The first start of each fills the file caches; it is not counted.
+        for (const Program& program : programs)
+            StartUntilPainted(program.path);
+        for (int round = 0; round < rounds; ++round)
+            for (std::size_t i = 0; i < programs.size(); ++i) {
+                Program& program = programs[(i + std::size_t(round)) % programs.size()];
+                const Start start = StartUntilPainted(program.path);
+                program.milliseconds.push_back(start.milliseconds);
+                program.cpuMilliseconds.push_back(start.cpuMilliseconds);
+                program.peakKiB.push_back(double(start.peakKiB));
+                program.imagePlugins = std::max(program.imagePlugins, start.imagePlugins);
+            }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "startup_benchmark: %s\n", e.what());
+        return 1;
+    }
 
-    benchmark::Initialize(&argc, argv);
-    for (const Program& program : Programs)
-        benchmark::RegisterBenchmark(program.name, StartupBench, program.path)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(4)
-            ->Repetitions(10);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter, "startup/Velkor", "startup/bare window", "(target <= 1.1)",
-                "(target <= 1.2)");
-    PrintRatios(reporter, "startup/bare window with a button", "startup/bare window", "", "");
-    PrintRatios(reporter, "startup/Velkor", "startup/bare window with a button", "", "");
-    benchmark::Shutdown();
+    std::printf("\nMedians of %d starts each:\n", rounds);
+    std::printf("| program                   | time to first paint | processor time | peak memory  "
+                "| image plugins loaded |\n");
+    std::printf("|---------------------------|---------------------|----------------|--------------"
+                "|----------------------|\n");
+    for (const Program& program : programs)
+        std::printf("| %-25s | %16.1f ms | %11.1f ms | %8.0f KiB | %20d |\n", program.name,
+                    program.Time(), program.ProcessorTime(), program.Memory(),
+                    program.imagePlugins);
+    const Program& velkor = programs[0];
+    const Program& bare = programs[1];
+    const Program& button = programs[2];
+    PrintTable(velkor, button, "<= 1.1", "<= 1.1");
+    PrintTable(velkor, bare, "<= 1.1", "<= 1.2");
+    PrintTable(button, bare, "", "");
 }
