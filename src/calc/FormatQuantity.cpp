@@ -204,7 +204,7 @@ std::string FormatQuantity(long double value, int precision, char32_t decimalMar
     if (magnitude != 0) {
         precision = precision < 2 ? 2 : precision > FigureDigits ? FigureDigits : precision;
         d = RoundedDigits(magnitude, precision);
-        sign = std::signbit(value) ? 1 : 0;
+        sign = value < 0 ? 1 : 0; // nonzero and finite here: the sign bit itself
         const int x = d.exponent;
         if (x > precision || x < -3) { // d[,ddd]E[-]n
             form = Form::Scientific;
