@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QChart>
 #include <QChartView>
@@ -45,7 +46,22 @@ QLocale ChartLocale(char32_t decimalMark)
     return locale;
 }
 
-QValueAxis* MakeAxis(const QString& title, QColor color, double min, double max)
+// The span of a curve's values; figures that are not numbers are left out of the chart.
+struct TSpan {
+    double Min = std::numeric_limits<double>::infinity();
+    double Max = -std::numeric_limits<double>::infinity();
+
+    bool Add(double value)
+    {
+        if (!std::isfinite(value))
+            return false;
+        Min = std::min(Min, value);
+        Max = std::max(Max, value);
+        return true;
+    }
+};
+
+QValueAxis* MakeAxis(const QString& title, QColor color, TSpan span)
 {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
@@ -53,9 +69,12 @@ QValueAxis* MakeAxis(const QString& title, QColor color, double min, double max)
     axis->setLabelsColor(color);
     axis->setLinePenColor(color);
     axis->setLabelFormat("%.4g");
+    if (span.Min > span.Max)
+        span = {0, 1};
     // A flat curve still needs a span to be drawn in.
-    const double pad = max > min ? (max - min) * 0.05 : std::max(std::abs(max) * 0.05, 1e-9);
-    axis->setRange(min - pad, max + pad);
+    const double pad = span.Max > span.Min ? (span.Max - span.Min) * 0.05
+                                           : std::max(std::abs(span.Max) * 0.05, 1e-9);
+    axis->setRange(span.Min - pad, span.Max + pad);
     axis->applyNiceNumbers();
     return axis;
 }
@@ -75,12 +94,11 @@ QChart* MakeChart(const TBetaSweepChartData& data)
 
     const TBetaSweepPoint* begin = data.Points;
     const TBetaSweepPoint* end = data.Points + data.Count;
-    double betaMin = data.ChosenBeta, betaMax = data.ChosenBeta;
-    for (const TBetaSweepPoint* p = begin; p != end; ++p) {
-        betaMin = std::min(betaMin, p->Beta);
-        betaMax = std::max(betaMax, p->Beta);
-    }
-    auto* betaAxis = MakeAxis("β = π·d12/l", Qt::black, betaMin, betaMax);
+    TSpan betas;
+    const bool chosen = betas.Add(data.ChosenBeta);
+    for (const TBetaSweepPoint* p = begin; p != end; ++p)
+        betas.Add(p->Beta);
+    auto* betaAxis = MakeAxis("β = π·d12/l", Qt::black, betas);
     chart->addAxis(betaAxis, Qt::AlignBottom);
 
     QValueAxis* costAxis = nullptr;
@@ -89,15 +107,12 @@ QChart* MakeChart(const TBetaSweepChartData& data)
         series->setName(curve.Name);
         series->setPen(QPen(curve.Color, 2, curve.Style));
         series->setPointsVisible(true);
-        double min = 0, max = 0;
-        for (const TBetaSweepPoint* p = begin; p != end; ++p) {
-            const double value = curve.Value(*p);
-            series->append(p->Beta, value);
-            min = p == begin ? value : std::min(min, value);
-            max = p == begin ? value : std::max(max, value);
-        }
+        TSpan values;
+        for (const TBetaSweepPoint* p = begin; p != end; ++p)
+            if (std::isfinite(p->Beta) && values.Add(curve.Value(*p)))
+                series->append(p->Beta, curve.Value(*p));
         chart->addSeries(series);
-        QValueAxis* axis = MakeAxis(curve.AxisTitle, curve.Color, min, max);
+        QValueAxis* axis = MakeAxis(curve.AxisTitle, curve.Color, values);
         chart->addAxis(axis, curve.Side);
         series->attachAxis(betaAxis);
         series->attachAxis(axis);
@@ -105,14 +120,16 @@ QChart* MakeChart(const TBetaSweepChartData& data)
             costAxis = axis;
     }
 
-    auto* chosen = new QLineSeries;
-    chosen->setName(QString("Выбрано: βн = %1").arg(locale.toString(data.ChosenBeta, 'g', 5)));
-    chosen->setPen(QPen(Qt::black, 1.5, Qt::DashDotLine));
-    chosen->append(data.ChosenBeta, costAxis->min());
-    chosen->append(data.ChosenBeta, costAxis->max());
-    chart->addSeries(chosen);
-    chosen->attachAxis(betaAxis);
-    chosen->attachAxis(costAxis);
+    if (chosen) {
+        auto* marker = new QLineSeries;
+        marker->setName(QString("Выбрано: βн = %1").arg(locale.toString(data.ChosenBeta, 'g', 5)));
+        marker->setPen(QPen(Qt::black, 1.5, Qt::DashDotLine));
+        marker->append(data.ChosenBeta, costAxis->min());
+        marker->append(data.ChosenBeta, costAxis->max());
+        chart->addSeries(marker);
+        marker->attachAxis(betaAxis);
+        marker->attachAxis(costAxis);
+    }
     return chart;
 }
 

@@ -57,7 +57,9 @@ bool Drawable(const TMainDimensionsStage& stage)
 
 QString Millimetres(double metres, char32_t mark)
 {
-    return QString::fromStdString(FormatQuantity(metres * 1000, 5, mark));
+    const double millimetres = metres * 1000;
+    return std::isfinite(millimetres) ? QString::fromStdString(FormatQuantity(millimetres, 5, mark))
+                                      : QStringLiteral("—");
 }
 
 void Hatch(QPainter& painter, const QRectF& rect, double spacing, bool rising, QColor color)

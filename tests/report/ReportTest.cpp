@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -45,6 +47,7 @@ private slots:
     void HtmlNamesTheSourceOfEveryTableValue();
     void HtmlIsOneFileWithItsPictures();
     void HtmlEscapesTextsFromTheDesignFile();
+    void FiguresThatAreNoNumbersShowAsDashes();
     void StagesNotComputedOrOutOfDateAreMarked();
     void PdfIsADocumentWithTheReportsTexts();
     void ReportThatCannotBeWrittenChangesNothing_data();
@@ -131,6 +134,25 @@ void ReportTest::HtmlEscapesTextsFromTheDesignFile()
     QVERIFY(!html.contains("<img src=x"));
     QVERIFY(html.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
     QVERIFY(html.contains("&lt;b&gt;β&lt;/b&gt; &amp; более"));
+}
+
+// A design file may hold figures that no stage gives; the report is written all the same.
+void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
+{
+    TDesign design = ExampleD();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    TMainDimensionsStage& stage = *design.MainDimensions;
+    stage.Result.NormalisedDiameter = nan;
+    stage.Result.MeanCurrentDensity = infinity;
+    stage.Values.front().Value = -infinity;
+    stage.Sweep[1].RelativeCost = nan;
+    stage.Sweep[2].Beta = infinity;
+    const QString html = WriteHtml(design);
+    QVERIFY(html.contains("<td>dн</td><td>—</td>"));
+    QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
+    QVERIFY(html.contains("Эскиз не построен"));
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 1);
 }
 
 void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
