@@ -207,8 +207,27 @@ json KnownToJson(const TDesign& design)
     return j;
 }
 
+// Every key this version writes, each list with one element that stands for all of its own.
+const json& KnownKeys()
+{
+    static const json keys = [] {
+        TDesign design;
+        design.Rating.RatedPower = design.Rating.HighVoltage = design.Rating.LowVoltage = 1;
+        design.Rating.ShortCircuitLoss = design.Rating.ShortCircuitVoltage = 1;
+        design.Electrical.emplace();
+        TMainDimensionsStage& stage = design.MainDimensions.emplace();
+        stage.Values.resize(1);
+        stage.Input.DiameterSeries.resize(1);
+        stage.Result.Candidates.resize(1);
+        stage.Result.Checks.resize(1);
+        stage.Sweep.resize(1);
+        return KnownToJson(design);
+    }();
+    return keys;
+}
+
 // What a file had beyond what this version writes: keys it does not know, at any depth, and
-// in lists of the same length element by element.
+// in the elements of lists.
 json UnknownPart(const json& had, const json& known)
 {
     if (had.is_object() && known.is_object()) {
@@ -222,11 +241,11 @@ json UnknownPart(const json& had, const json& known)
         }
         return extra;
     }
-    if (had.is_array() && known.is_array() && had.size() == known.size()) {
+    if (had.is_array() && known.is_array() && known.size() == 1) {
         json extra = json::array();
         bool any = false;
-        for (std::size_t i = 0; i < had.size(); ++i) {
-            extra.push_back(UnknownPart(had[i], known[i]));
+        for (const json& element : had) {
+            extra.push_back(UnknownPart(element, known.front()));
             any = any || !extra.back().empty();
         }
         return any ? extra : json::object();
@@ -583,16 +602,43 @@ std::string ReadAll(const std::filesystem::path& file)
     return text;
 }
 
+// Nesting this deep is never a design, and refusing it keeps every walk through the document
+// shallow. Counting brackets is quick but blind to what is not JSON at all, so a text it finds
+// too deep is parsed again with the parser's own depth, which says which fault comes first.
+bool MaybeTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > DeepestNesting)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 json ParseText(const std::filesystem::path& file, const std::string& text)
 {
-    // A nesting this deep is never a design; refusing it keeps the reading flat.
     const json::parser_callback_t shallow = [&file](int depth, json::parse_event_t, json&) {
         if (depth > DeepestNesting)
             FileFail(file, "это не файл проекта: слишком глубокая вложенность");
         return true;
     };
     try {
-        return json::parse(text, shallow);
+        return MaybeTooDeep(text) ? json::parse(text, shallow) : json::parse(text);
     } catch (const json::parse_error& error) {
         if (error.byte >= text.size())
             FileFail(file, "файл обрывается: проект записан не полностью");
@@ -661,7 +707,7 @@ TDesign DesignFromJson(const json& document)
                             std::to_string(version.get<std::int64_t>()) + ", эта программа читает " +
                             std::to_string(Version) + "); обновите программу");
     TDesign design = KnownFrom(TObject(document, ""));
-    design.Extras = UnknownPart(document, KnownToJson(design));
+    design.Extras = UnknownPart(document, KnownKeys());
     return design;
 }
 
