@@ -21,6 +21,13 @@ struct TNaming {
     const char* Unit;
 };
 
+const TTableValue* Find(const std::vector<TTableValue>& values, std::string_view key)
+{
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [key](const TTableValue& v) { return v.Key == key; });
+    return found == values.end() ? nullptr : &*found;
+}
+
 class TValueList {
 public:
     explicit TValueList(const TDesign& design) : design_(design) {}
@@ -56,12 +63,7 @@ public:
         values_.push_back(std::move(value));
     }
 
-    double Value(std::string_view key) const
-    {
-        const auto found = std::find_if(values_.begin(), values_.end(),
-                                        [key](const TTableValue& v) { return v.Key == key; });
-        return found->Value;
-    }
+    double Value(std::string_view key) const { return Find(values_, key)->Value; }
 
     std::vector<TTableValue> Take() { return std::move(values_); }
     const std::vector<TTableValue>& Values() const { return values_; }
@@ -70,13 +72,6 @@ private:
     const TDesign& design_;
     std::vector<TTableValue> values_;
 };
-
-const TTableValue* Find(const std::vector<TTableValue>& values, std::string_view key)
-{
-    const auto found = std::find_if(values.begin(), values.end(),
-                                    [key](const TTableValue& v) { return v.Key == key; });
-    return found == values.end() ? nullptr : &*found;
-}
 
 double ValueOf(const std::vector<TTableValue>& values, std::string_view key)
 {

@@ -17,7 +17,7 @@ const TReferenceTables& Tables()
     return BuiltInReferenceTables();
 }
 
-const TTableValue& ValueNamed(const std::vector<TTableValue>& values, const std::string& key)
+const TTableValue& ValueOfKey(const std::vector<TTableValue>& values, const std::string& key)
 {
     for (const TTableValue& value : values)
         if (value.Key == key)
@@ -40,16 +40,16 @@ TEST(DesignFlow, ExampleDThroughTheTables)
     EXPECT_EQ(design.MainDimensions->Sweep.size(), StandardBetas().size());
 
     const auto& values = design.MainDimensions->Values;
-    EXPECT_EQ(ValueNamed(values, "Uisp1").Value, 5);
-    EXPECT_EQ(ValueNamed(values, "Uisp2").Value, 35);
-    EXPECT_EQ(ValueNamed(values, "a12").Value, 0.009);
-    const TTableValue& k = ValueNamed(values, "k");
+    EXPECT_EQ(ValueOfKey(values, "Uisp1").Value, 5);
+    EXPECT_EQ(ValueOfKey(values, "Uisp2").Value, 35);
+    EXPECT_EQ(ValueOfKey(values, "a12").Value, 0.009);
+    const TTableValue& k = ValueOfKey(values, "k");
     EXPECT_TRUE(k.Overridden);
     EXPECT_EQ(k.Value, 0.55);
     EXPECT_EQ(k.Default, 0.575);
     EXPECT_EQ(k.Table, "T4");
     EXPECT_EQ(k.Confidence, TConfidence::Low);
-    EXPECT_EQ(ValueNamed(values, "dn").Default, 0.160);  // the series' nearest to d = 0.157884
+    EXPECT_EQ(ValueOfKey(values, "dn").Default, 0.160);  // the series' nearest to d = 0.157884
     for (const TTableValue& value : values) {
         EXPECT_FALSE(value.Source.empty()) << value.Key;
         EXPECT_FALSE(value.Name.empty()) << value.Key;
@@ -62,7 +62,7 @@ TEST(DesignFlow, RatingAboveTheTablesWarns)
     TDesign design = ExampleDesign();
     design.Rating.RatedPower = 10000;
     ComputeMainDimensions(design, Tables());
-    const TTableValue& a12 = ValueNamed(design.MainDimensions->Values, "a12");
+    const TTableValue& a12 = ValueOfKey(design.MainDimensions->Values, "a12");
     EXPECT_TRUE(a12.OutsideTable);
     EXPECT_EQ(a12.Confidence, TConfidence::Low);
     bool warned = false;
