@@ -91,6 +91,10 @@ QChart* MakeChart(const TBetaSweepChartData& data)
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // Four entries in one row under a chart of a page's width.
+    QFont legendFont = chart->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
+    chart->legend()->setFont(legendFont);
 
     const TBetaSweepPoint* begin = data.Points;
     const TBetaSweepPoint* end = data.Points + data.Count;

@@ -46,7 +46,7 @@ QString ValuesTable(const std::vector<TTableValue>& values)
 {
     THtmlTable table{"Величина", "Обозначение", "Принято", "По таблице", "Рекомендуется", "Источник",
                      "Достоверность"};
-    table.SetWidths({25, 11, 13, 11, 14, 10, 16});
+    table.SetWidths({22, 12, 12, 11, 16, 11, 16});
     std::vector<std::string> sources;
     for (const TTableValue& v : values) {
         QString used = WithUnit(v.Value, v.Unit);
@@ -118,13 +118,21 @@ QString SweepTable(const std::vector<TBetaSweepPoint>& sweep)
     return table.Html();
 }
 
+// The PDF's layout moves a table row to the next page whole, so a short block inside one
+// never leaves its heading or its caption behind.
+QString KeptTogether(const QString& html)
+{
+    return "<table class=\"block\" width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
+           html + "</td></tr></table>\n";
+}
+
 QString Picture(const QString& source, const QString& caption, int width, const QString& missing)
 {
     if (source.isEmpty())
         return "<p class=\"note\">" + Html(missing) + "</p>\n";
-    return "<p class=\"picture\"><img src=\"" + source.toHtmlEscaped() + "\" width=\"" +
-           QString::number(width) + "\" alt=\"" + Html(caption) + "\"></p>\n<p class=\"caption\">" +
-           Html(caption) + "</p>\n";
+    return KeptTogether("<p class=\"picture\"><img src=\"" + source.toHtmlEscaped() + "\" width=\"" +
+                        QString::number(width) + "\" alt=\"" + Html(caption) + "\"></p>\n<p class=\"caption\">" +
+                        Html(caption) + "</p>\n");
 }
 
 }  // namespace
@@ -135,10 +143,10 @@ QString MainDimensionsSection(const TMainDimensionsStage& stage, const TMainDime
     html += "<h3>Исходные данные из предыдущего этапа</h3>\n" + InputsTable(stage.Input);
     html += "<h3>Выбор проектировщика и табличные значения</h3>\n" + ValuesTable(stage.Values);
     html += "<h3>Результаты</h3>\n" + ResultsTable(stage.Result);
-    html += "<h3>Проверки</h3>\n" + ChecksList(stage.Result.Checks);
-    html += "<h3>Выбор β</h3>\n<p>Масса и стоимость активной части, потери холостого хода и "
-            "плотность тока при разных β; выбранный вариант: βн = " +
-            ReportNumber(stage.Result.NormalisedBeta) + ".</p>\n" + SweepTable(stage.Sweep);
+    html += KeptTogether("<h3>Проверки</h3>\n" + ChecksList(stage.Result.Checks));
+    html += KeptTogether("<h3>Выбор β</h3>\n<p>Масса и стоимость активной части, потери холостого хода и "
+                         "плотность тока при разных β; выбранный вариант: βн = " +
+                         ReportNumber(stage.Result.NormalisedBeta) + ".</p>\n" + SweepTable(stage.Sweep));
     html += Picture(images.Chart, "Рисунок 1. Выбор β по стоимости активной части", ReportPictureWidth,
                     BetaSweepChartUnavailableText());
     html += Picture(images.Sketch, "Рисунок 2. Стержень с обмотками НН и ВН, в масштабе; размеры в мм",

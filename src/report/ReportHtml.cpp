@@ -29,6 +29,7 @@ h2 { font-size: 14pt; color: #000080; margin-top: 18px; }
 h2.stage { page-break-before: always; }
 h3 { font-size: 11pt; color: #000080; margin-top: 12px; }
 table { border-collapse: collapse; border-color: #808080; margin-bottom: 6px; }
+table.block { border-style: none; margin-bottom: 0; }
 th { background-color: #e6eaf2; text-align: left; font-weight: bold; font-size: 9pt; }
 td, th { padding: 2px 5px; vertical-align: top; }
 tr.marked td { background-color: #fff1cc; }

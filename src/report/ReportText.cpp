@@ -16,11 +16,11 @@ QString ReportRange(const TRange& range)
     const bool hasMin = std::isfinite(range.Min);
     const bool hasMax = std::isfinite(range.Max);
     if (hasMin && hasMax)
-        return ReportNumber(range.Min) + "…" + ReportNumber(range.Max);
+        return ReportNumber(range.Min) + " … " + ReportNumber(range.Max);
     if (hasMin)
-        return "не менее " + ReportNumber(range.Min);
+        return "≥ " + ReportNumber(range.Min);
     if (hasMax)
-        return "не более " + ReportNumber(range.Max);
+        return "≤ " + ReportNumber(range.Max);
     return {};
 }
 
