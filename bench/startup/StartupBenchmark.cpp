@@ -10,13 +10,17 @@
 // moves less than the time to first paint, and how many image plugins each program had loaded
 // by its first paint.
 //
-//   startup_benchmark [ROUNDS]       (30 rounds unless given)
+//   startup_benchmark [ROUNDS [[NAME=]PROGRAM...]]
+//
+// 30 rounds unless given. Each further PROGRAM (another build of Velkor, say) is started in the
+// same turns and set against the bare window with a button too, under its NAME if given.
 //
 // The programs show their windows on $DISPLAY when there is one, otherwise offscreen.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,7 +117,7 @@ void PrintTable(const Program& ours, const Program& peer, const char* timeTarget
                 const char* memoryTarget)
 {
     std::printf("\n%s against %s:\n", ours.name, peer.name);
-    std::printf("| measure             | %-25s | %-25s | ratio | target |\n", ours.name,
+    std::printf("| measure             | %-25.25s | %-25.25s | ratio | target |\n", ours.name,
                 peer.name);
     std::printf("|---------------------|---------------------------|---------------------------|"
                 "-------|--------|\n");
@@ -143,6 +147,12 @@ int main(int argc, char** argv)
         {"bare window", BARE_WINDOW_PROGRAM, {}, {}, {}},
         {"bare window with a button", BARE_BUTTON_WINDOW_PROGRAM, {}, {}, {}},
     };
+    for (int i = 2; i < argc; ++i) {
+        const char* equals = std::strchr(argv[i], '=');
+        if (equals) // NAME=PATH
+            *const_cast<char*>(equals) = '\0';
+        programs.push_back({argv[i], equals ? equals + 1 : argv[i], {}, {}, {}});
+    }
     try {
         // The first start of each fills the file caches; it is not counted.
         for (const Program& program : programs)
@@ -167,7 +177,7 @@ int main(int argc, char** argv)
     std::printf("|---------------------------|---------------------|----------------|--------------"
                 "|----------------------|\n");
     for (const Program& program : programs)
-        std::printf("| %-25s | %16.1f ms | %11.1f ms | %8.0f KiB | %20d |\n", program.name,
+        std::printf("| %-25.25s | %16.1f ms | %11.1f ms | %8.0f KiB | %20d |\n", program.name,
                     program.Time(), program.ProcessorTime(), program.Memory(),
                     program.imagePlugins);
     const Program& velkor = programs[0];
@@ -176,4 +186,6 @@ int main(int argc, char** argv)
     PrintTable(velkor, button, "<= 1.1", "<= 1.1");
     PrintTable(velkor, bare, "<= 1.1", "<= 1.2");
     PrintTable(button, bare, "", "");
+    for (std::size_t i = 3; i < programs.size(); ++i)
+        PrintTable(programs[i], button, "<= 1.1", "<= 1.1");
 }
