@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "ErrorBox.h"
+#include "MessageBox.h"
 #include "Windows.h"
 
 namespace {
@@ -32,9 +32,8 @@ void DestroyForms()
 // The box a program shows when it cannot start, before any window of its own is up.
 void ShowFatalError(const char* message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    ErrorBoxText(QString::fromUtf8(message)), QMessageBox::Ok);
-    box.exec();
+    ShowMessageBox(QMessageBox::Critical, QStringLiteral("Application Error"),
+                   ErrorBoxText(QString::fromUtf8(message)));
 }
 
 }  // namespace

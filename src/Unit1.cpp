@@ -24,6 +24,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(WindowIcon());
     Image1->setPixmap(QPixmap::fromImage(ReadBitmap(QStringLiteral(":/resources/Splash.bmp"))));
     setFont(WindowFont());
+    // The drop-down is a window of its own, which takes no font from the main window.
+    N1->setFont(font());
     move(242, 88);
     // The controls' surface whole under the menu bar, however tall the menu font makes it.
     resize(ClientArea->width(), MainMenu1->sizeHint().height() + ClientArea->height());

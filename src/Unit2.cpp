@@ -186,5 +186,5 @@ void TForm2::BitBtn1Click()
 void TForm2::BitBtn2Click()
 {
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
-        field->clear();
+        field->setText(QString());
 }

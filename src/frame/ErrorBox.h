@@ -9,6 +9,6 @@
 QString ErrorBoxText(const QString& message);
 
 // Shows the error that ended a user action and returns when the user has closed the box. The
-// program's other windows take no input meanwhile; afterwards each has its focus back and the
-// window that was active is active again.
+// program's other windows take no input meanwhile and look as they did; afterwards the window
+// that was active is active again, with the focus where it was.
 void ShowError(const Exception& error);

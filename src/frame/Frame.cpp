@@ -1,5 +1,7 @@
 #include "Frame.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 
 #include "ApplicationTitle.h"
@@ -11,6 +13,10 @@
 
 void SetUpFrame()
 {
+    // Blocks of a megabyte and more go back to the system when freed: laying out a megabyte
+    // typed or pasted into a field takes some 40 MB, which the allocator would otherwise keep
+    // once the field has been emptied.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     ReadDecimalMark();
     WatchLocaleChanges();
     ApplicationTitle();  // worked out now, once

@@ -99,14 +99,15 @@ void RadioGroup::Arrange()
         return;
     const int count = int(buttons_.size());
     const int perColumn = (count + columns_ - 1) / columns_;
-    // The buttons share the space under the caption, 8 pixels in from the left edge.
+    // The buttons share the space under the caption, 8 pixels in from the left edge. Each
+    // caption is cut off short of the next column, so that it never touches the next circle.
     const int top = fontMetrics().height();
     const int columnWidth = (width() - 10) / columns_;
     const int rowHeight = std::max(height() - top - 4, 0) / perColumn;
     for (int i = 0; i < count; ++i) {
         const int column = i / perColumn;
         const int row = i % perColumn;
-        buttons_.at(i)->setGeometry(8 + column * columnWidth, top + row * rowHeight, columnWidth,
-                                    rowHeight);
+        buttons_.at(i)->setGeometry(8 + column * columnWidth, top + row * rowHeight,
+                                    std::max(columnWidth - ColumnGap, 0), rowHeight);
     }
 }

@@ -17,6 +17,9 @@ class RadioGroup : public QGroupBox {
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
 
 public:
+    // The blank between one item's caption and the next column's circle.
+    static constexpr int ColumnGap = 4;
+
     explicit RadioGroup(QWidget* parent = nullptr);
 
     QStringList Items() const;

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "ApplicationTitle.h"
@@ -72,21 +73,36 @@ void ErrorBoxTest::ShowsMessageWithTitleAndStopIcon()
     QCOMPARE(box.caption, ApplicationTitle());
     QCOMPARE(box.text, QStringLiteral("'6.5' is not a valid floating point value."));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons.size(), 1);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
 }
 
+// The box alone keeps input from the other windows: they stay enabled, so that none of them
+// looks disabled.
 void ErrorBoxTest::OtherWindowsTakeNoInputMeanwhile()
 {
     QWidget first;
     QWidget second;
+    auto* button = new QPushButton(QStringLiteral("go"), &first);
+    QSignalSpy clicks(button, &QPushButton::clicked);
     first.show();
     second.show();
-    ModalBoxes boxes;
-    ShowError(EOverflow());
-    QCOMPARE(boxes.Shown().size(), 1);
-    QVERIFY(!boxes.Shown().front().otherWindowsEnabled);
-    QVERIFY(first.isEnabled());
-    QVERIFY(second.isEnabled());
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    const QPoint onButton = button->geometry().center();
+    bool enabled = false;
+    {
+        ModalBoxes boxes([&] {
+            QTest::mouseClick(first.windowHandle(), Qt::LeftButton, {}, onButton);
+            enabled = first.isEnabled() && second.isEnabled() && button->isEnabled();
+        });
+        ShowError(EOverflow());
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY(!boxes.Shown().front().otherWindowsTookInput);
+    }
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(enabled);
+    // The same click once the box is closed.
+    QTest::mouseClick(first.windowHandle(), Qt::LeftButton, {}, onButton);
+    QCOMPARE(clicks.count(), 1);
 }
 
 void ErrorBoxTest::ActiveWindowAndFocusComeBack()

@@ -1,10 +1,14 @@
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "Bevel.h"
+#include "Edit.h"
 #include "Link.h"
 #include "PictureButton.h"
 #include "RadioGroup.h"
@@ -44,12 +48,17 @@ private slots:
     void RadioGroupHasExactlyOneSelected();
     void ArrowKeysMoveTheSelection();
     void TabReachesOnlyTheSelectedButton();
+    void RadioCaptionStopsShortOfTheNextCircle();
     void BevelBoxIsLowered();
     void BevelTopLineIsLowered();
     void GlyphBottomLeftColourIsTransparent();
     void GlyphRightImageIsTheDisabledOne();
     void PictureButtonLoadsItsGlyph();
     void LinkIsClickedButNeverTabbedTo();
+    void EditShowsTheProgramsTextFromItsStart();
+    void EditLongEditsKeepNoUndo_data();
+    void EditLongEditsKeepNoUndo();
+    void EditMenuPastesLongTextWithoutUndo();
 };
 
 void WidgetsTest::RadioGroupFillsColumnByColumn()
@@ -118,6 +127,18 @@ void WidgetsTest::TabReachesOnlyTheSelectedButton()
     QCOMPARE(QApplication::focusWidget(), group->Button(1));
     QTest::keyClick(group->Button(1), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), after);
+}
+
+// A caption too long for its column is cut off before the next column's circle.
+void WidgetsTest::RadioCaptionStopsShortOfTheNextCircle()
+{
+    RadioGroup group;
+    group.resize(521, 38);
+    group.SetColumns(3);
+    group.SetItems({"ЗВЕЗДА  (последовательное) ", "ЗИГЗАГ (параллельное)", "ТРЕУГОЛЬНИК (-------)"});
+    QVERIFY(group.Button(0)->sizeHint().width() > group.Button(0)->width());
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(group.Button(i)->geometry().right() + 1 + RadioGroup::ColumnGap, group.Button(i + 1)->x());
 }
 
 void WidgetsTest::BevelBoxIsLowered()
@@ -198,6 +219,97 @@ void WidgetsTest::LinkIsClickedButNeverTabbedTo()
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != link);
+}
+
+void WidgetsTest::EditShowsTheProgramsTextFromItsStart()
+{
+    QWidget window;
+    auto* field = new Edit(&window);
+    field->resize(40, 21);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setText(QStringLiteral("100000000"));
+    QCOMPARE(field->cursorPosition(), 0);
+    QCOMPARE(field->maxLength(), INT_MAX);
+    // What the user types stays where the user's cursor is.
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("5"));
+    QCOMPARE(field->text(), QStringLiteral("1000000005"));
+    QCOMPARE(field->cursorPosition(), 10);
+}
+
+// An edit of more than UndoLimit characters at once is made without an undo step, and a long
+// text keeps no undo history; short edits of short texts keep theirs.
+void WidgetsTest::EditLongEditsKeepNoUndo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("undo");
+
+    const QString longText(Edit::UndoLimit + 1, u'7');
+    QTest::newRow("paste of a long text")         << "12"     << false << longText << "Ctrl+V"         << "12" + longText << false;
+    QTest::newRow("paste of a short text")        << "12"     << false << "34"     << "Ctrl+V"         << "1234"          << true;
+    QTest::newRow("paste over a long selection")  << longText << true  << "5"      << "Ctrl+V"         << "5"             << false;
+    QTest::newRow("cut of a long selection")      << longText << true  << ""       << "Ctrl+X"         << ""              << false;
+    QTest::newRow("Delete of a long selection")   << longText << true  << ""       << "Del"            << ""              << false;
+    QTest::newRow("Backspace, long selection")    << longText << true  << ""       << "Backspace"      << ""              << false;
+    QTest::newRow("Backspace, long word")         << longText << false << ""       << "Ctrl+Backspace" << ""              << false;
+    QTest::newRow("typed over a long selection")  << longText << true  << ""       << "5"              << "5"             << true;
+    QTest::newRow("typed at the end of a long text") << longText << false << ""    << "5"              << longText + "5"  << false;
+    QTest::newRow("typed at the end of a short text") << "12" << false << ""       << "5"              << "125"           << true;
+}
+
+void WidgetsTest::EditLongEditsKeepNoUndo()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(bool, undo);
+    Edit field;
+    field.show();
+    QVERIFY(QTest::qWaitForWindowActive(&field));
+    field.setText(text);
+    field.end(false);
+    if (selectAll)
+        field.selectAll();
+    if (!clipboard.isEmpty())
+        QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keySequence(&field, QKeySequence(keys));
+    QCOMPARE(field.text().size(), result.size());
+    QCOMPARE(field.text(), result);
+    QCOMPARE(field.isUndoAvailable(), undo);
+    if (keys == QLatin1String("Ctrl+X"))
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void WidgetsTest::EditMenuPastesLongTextWithoutUndo()
+{
+    Edit field;
+    field.show();
+    QVERIFY(QTest::qWaitForWindowActive(&field));
+    const QString longText(Edit::UndoLimit + 1, u'7');
+    QGuiApplication::clipboard()->setText(longText);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&field, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(field.text(), longText);
+    QVERIFY(!field.isUndoAvailable());
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -149,7 +149,7 @@ void Form2ActionsTest::CheckFailure(const QString& button, const QStringList& be
         QCOMPARE(box.caption, ApplicationTitle());
     if (!shown.Shown().isEmpty()) {
         QCOMPARE(shown.Shown().back().icon, QMessageBox::Critical);
-        QVERIFY(!shown.Shown().back().otherWindowsEnabled);
+        QVERIFY(!shown.Shown().back().otherWindowsTookInput);
     }
     QVERIFY(form_->isEnabled());
     QCOMPARE(window_->State(), before);

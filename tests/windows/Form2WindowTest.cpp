@@ -3,6 +3,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "DecimalMark.h"
@@ -25,6 +26,10 @@ private slots:
     void FirstActivationFocusesEdit1();
     void TabFollowsTheTabOrder();
     void EnterAndEscPressNothing();
+    void EnterAndSpacePressTheFocusedButton_data();
+    void EnterAndSpacePressTheFocusedButton();
+    void LooksTheSameWhileTheErrorBoxIsOpen();
+    void FieldsShowTheirTextsFromTheStart();
     void ClearEmptiesTheFieldsOnly();
     void ClearedFieldsGiveTheErrorOfTheFirstFieldRead();
     void ClosingHidesAndKeepsEverything_data();
@@ -96,6 +101,74 @@ void Form2WindowTest::EnterAndEscPressNothing()
     QVERIFY(boxes.Shown().isEmpty());
     QCOMPARE(window_->State(), before);
     QVERIFY(form_->isVisible());
+}
+
+void Form2WindowTest::EnterAndSpacePressTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* button : {"Button1", "Button2", "BitBtn1", "BitBtn2"}) {
+        QTest::addRow("%s, Enter", button) << button << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", button) << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("%s, Space", button) << button << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+}
+
+void Form2WindowTest::EnterAndSpacePressTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MakeVisible(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* pressed = window_->Get<QPushButton>(button);
+    pressed->setFocus();
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    QTest::keyClick(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicks.count(), 1);
+}
+
+// Nothing greys while the box is open, and no picture button shows its disabled picture: the
+// window looks as it does under any other window, with input and results in it.
+void Form2WindowTest::LooksTheSameWhileTheErrorBoxIsOpen()
+{
+    MakeVisible(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window_->Click("Button1");
+    window_->Apply({"RadioGroup1=1", "RadioGroup2=0"});
+    window_->Click("Button2");
+    window_->Apply({"RadioGroup1=0", "Edit3=x"});
+    QWidget front;
+    MakeVisible(&front);
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+    const QImage before = form_->grab().toImage();
+
+    QImage during;
+    {
+        ModalBoxes boxes([&] { during = form_->grab().toImage(); });
+        window_->Get<QPushButton>("Button1")->click();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown().front().text, QStringLiteral("'x' is not a valid floating point value."));
+    }
+    QCOMPARE(during.size(), before.size());
+    QVERIFY(during == before);
+}
+
+// The program's own texts show from their first character, however narrow the field.
+void Form2WindowTest::FieldsShowTheirTextsFromTheStart()
+{
+    MakeVisible(form_.get());
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QLineEdit* widest = window_->Field("Edit8");
+    QVERIFY(widest->fontMetrics().horizontalAdvance(widest->text()) > widest->contentsRect().width() - 4);
+    for (const QString& name : Form2Fixture::Fields())
+        QVERIFY2(window_->Field(name)->cursorPosition() == 0, qPrintable(name));
+    // Closed and opened again, still so.
+    QVERIFY(form_->close());
+    MakeVisible(form_.get());
+    QCOMPARE(widest->cursorPosition(), 0);
+    QCOMPARE(widest->text(), QStringLiteral("100000"));
 }
 
 void Form2WindowTest::ClearEmptiesTheFieldsOnly()
