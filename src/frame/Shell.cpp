@@ -4,6 +4,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+
+#include "Errors.h"
 
 QUrl ShellTarget(const QString& file)
 {
@@ -16,12 +19,24 @@ QUrl ShellTarget(const QString& file)
 
 namespace {
 
+bool MissingFile(const QUrl& target)
+{
+    return target.isLocalFile() && !QFileInfo::exists(target.toLocalFile());
+}
+
 TShellHandler& Handler()
 {
+    // The launcher would fail on a missing document without a word to the user.
     static TShellHandler handler = [](QWidget*, const QString& file) {
-        QDesktopServices::openUrl(ShellTarget(file));
+        const QUrl target = ShellTarget(file);
+        return !MissingFile(target) && QDesktopServices::openUrl(target);
     };
     return handler;
+}
+
+QString Quoted(const QString& text)
+{
+    return u'«' + text + u'»';
 }
 
 }  // namespace
@@ -33,5 +48,16 @@ TShellHandler SetShellHandler(TShellHandler handler)
 
 void ShellExecuteA(QWidget* Owner, const QString& File)
 {
-    Handler()(Owner, File);
+    if (Handler()(Owner, File))
+        return;
+    const QUrl target = ShellTarget(File);
+    const QString name = target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile())
+                                              : target.toString();
+    const QString message =
+        MissingFile(target)
+            ? QStringLiteral("Не удалось открыть %1: такого файла нет").arg(Quoted(name))
+            : QStringLiteral("Не удалось открыть %1: не запускается программа xdg-open, "
+                             "которая открывает документы и ссылки")
+                  .arg(Quoted(name));
+    throw Exception(message.toStdString());
 }

@@ -3,10 +3,14 @@
 #include <optional>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +146,38 @@ private slots:
         QVERIFY(Form3->isVisible());
         QVERIFY(Named<QTimer>("Timer1")->isActive());
         QVERIFY(!Named<QPushButton>("Button2")->isVisible());
+    }
+
+    // The drop-down is a window of its own; it shows the main window's font all the same.
+    void helpMenuInTheWindowsFont()
+    {
+        const QMenu* menu = Named<QMenu>("N1");
+        QCOMPARE(menu->font().family(), Form1->font().family());
+        QCOMPARE(menu->font().pixelSize(), Form1->font().pixelSize());
+        QCOMPARE(menu->fontInfo().pixelSize(), Form1->fontInfo().pixelSize());
+    }
+
+    // The read-me document is there, but the desktop cannot start a program to open it.
+    void readmeThatCannotBeOpened()
+    {
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        QFile readme(QStringLiteral("Readme.txt"));
+        QVERIFY(readme.open(QIODevice::WriteOnly));
+        const QString path = QDir::current().filePath(QStringLiteral("Readme.txt"));
+        ShellRequests shell(false);
+        ModalBoxes boxes;
+        Named<QAction>("Readme1")->trigger();
+        QDir::setCurrent(before);
+        QCOMPARE(shell.Asked().size(), 1u);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].caption, ApplicationTitle());
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.Shown()[0].text,
+                 "Не удалось открыть «" + path +
+                     "»: не запускается программа xdg-open, которая открывает документы и ссылки.");
+        QVERIFY(Form1->isVisible());
     }
 
     void laterStagesNotBuilt_data()

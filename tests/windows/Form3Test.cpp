@@ -10,6 +10,7 @@
 
 #include "Frame.h"
 #include "Link.h"
+#include "ModalBoxes.h"
 #include "ProgramWindows.h"
 #include "ShellRequests.h"
 
@@ -127,26 +128,43 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), ok);
     }
 
+    // The desktop opens the address; when it cannot, the error box names it.
     void links_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("address");
-        QTest::newRow("web page") << "StaticText1" << "http://www.example.org";
-        QTest::newRow("e-mail") << "StaticText2" << "mailto:velkor@example.org";
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("error");
+        const QString launcher = QStringLiteral(
+            ": не запускается программа xdg-open, которая открывает документы и ссылки.");
+        QTest::newRow("web page") << "StaticText1" << "http://www.example.org" << true << "";
+        QTest::newRow("e-mail") << "StaticText2" << "mailto:velkor@example.org" << true << "";
+        QTest::newRow("web page, no launcher") << "StaticText1" << "http://www.example.org" << false
+                                               << "Не удалось открыть «http://www.example.org»" + launcher;
+        QTest::newRow("e-mail, no launcher") << "StaticText2" << "mailto:velkor@example.org" << false
+                                             << "Не удалось открыть «mailto:velkor@example.org»" + launcher;
     }
     void links()
     {
         QFETCH(QString, name);
         QFETCH(QString, address);
+        QFETCH(bool, opens);
+        QFETCH(QString, error);
         Link* link = Named<Link>(name);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->focusPolicy(), Qt::NoFocus);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
-        ShellRequests shell;
+        ShellRequests shell(opens);
+        ModalBoxes boxes;
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(shell.Asked().size(), 1u);
         QCOMPARE(shell.Asked()[0].owner, Form1);
         QCOMPARE(shell.Asked()[0].file, address);
+        QCOMPARE(boxes.Shown().size(), opens ? 0 : 1);
+        if (!opens) {
+            QCOMPARE(boxes.Shown()[0].text, error);
+            QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        }
         QVERIFY(Form3->isVisible());
     }
 

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-// While one lives, the desktop shell is asked nothing: each request is recorded instead.
+// While one lives, the desktop shell is asked nothing: each request is recorded instead, and
+// answered as a desktop that opens it, or as one that cannot.
 class ShellRequests {
 public:
     struct Request {
@@ -17,9 +18,10 @@ public:
         QString file;
     };
 
-    ShellRequests()
-        : previous_(SetShellHandler([this](QWidget* owner, const QString& file) {
+    explicit ShellRequests(bool opens = true)
+        : previous_(SetShellHandler([this, opens](QWidget* owner, const QString& file) {
               asked_.push_back({owner, file});
+              return opens;
           }))
     {
     }
