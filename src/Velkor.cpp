@@ -1,8 +1,11 @@
+#include <memory>
+
 #include <QApplication>
 
 #include "Application.h"
 #include "Extended.h"
 #include "Frame.h"
+#include "ToolkitStart.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -11,8 +14,7 @@ int main(int, char* argv[])
 {
     SetArithmeticControl();
     // The program takes no command line: the toolkit is given the program's name alone.
-    int argumentCount = 1;
-    QApplication application(argumentCount, argv);
+    const std::unique_ptr<QApplication> application = StartToolkit(argv[0]);
     SetUpFrame();
     return RunApplication([] {
         CreateForm(Form1);

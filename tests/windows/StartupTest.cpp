@@ -1,5 +1,6 @@
-// Start-up: the real program ends with 0 when its main window is closed, and a failure while
-// the windows are made ends it with 1 after the fatal error box.
+// Start-up: the real program ends with 0 when its main window is closed, a failure while the
+// windows are made ends it with 1 after the fatal error box, and so does a desktop where no
+// window can be shown, after one line on stderr.
 #include <new>
 
 #include <QProcess>
@@ -42,6 +43,39 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), seen);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The toolkit finds no display: one line says so, instead of the toolkit's abort.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("DISPLAY unset") << "" << "" << "не задан экран (переменная DISPLAY пуста)";
+        QTest::newRow("DISPLAY unreachable") << "" << ":4242" << "экран «:4242» недоступен";
+        QTest::newRow("platform that does not load")
+            << "nosuchplatform" << ":4242" << "оконная система «nosuchplatform» не запускается";
+    }
+    void noDisplay()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, reason);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            environment.remove(QString::fromLatin1(name));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VELKOR_PROGRAM), {});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 "Velkor: окна программы показать негде: " + reason + ".\n");
+        QCOMPARE(program.exitCode(), 1);
     }
 
     // Whatever fails, the windows made before it go and the user is told why.
