@@ -2,12 +2,15 @@
 // real program. Once the message loop runs, it does what a user would do and says what it saw:
 //   exit   clicks "Выход" during the splash;
 //   close  opens the About window from the menu, then closes the main window;
-//   about  opens the About window from the menu, and leaves it open.
+//   about  opens the About window from the menu, and leaves it open;
+//   menu   opens the Help menu's drop-down, and leaves it open.
 #include <cstdio>
 
 #include <QAction>
 #include <QApplication>
 #include <QGenericPlugin>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -46,6 +49,11 @@ void Drive(const QString& scenario)
                 ? "clicked after the splash"
                 : "clicked during the splash");
         main->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        return;
+    }
+    if (scenario == QLatin1String("menu")) {
+        auto* bar = main->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+        bar->setActiveAction(main->findChild<QMenu*>(QStringLiteral("N1"))->menuAction());
         return;
     }
     main->findChild<QAction*>(QStringLiteral("N2"))->trigger();
