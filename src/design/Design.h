@@ -16,6 +16,8 @@
 
 #include "BetaSweep.h"
 #include "ElectricalQuantities.h"
+#include "HvWinding.h"
+#include "LvWinding.h"
 #include "MainDimensions.h"
 #include "Rating.h"
 #include "TableValue.h"
@@ -47,6 +49,23 @@ struct TMainDimensionsStage {
     std::vector<TBetaSweepPoint> Sweep;    // over StandardBetas()
 };
 
+// What stage 3 used and gave. The candidates are the conductors the designer may pick from;
+// the one used is the first of them unless the design overrides it.
+struct TLvWindingStage {
+    std::vector<TTableValue> Values;
+    TLvWindingInput Input;
+    TLvWindingResult Result;
+    std::vector<TRectangularCandidate> Candidates;
+};
+
+// What stage 4 used and gave, as stage 3.
+struct THvWindingStage {
+    std::vector<TTableValue> Values;
+    THvWindingInput Input;
+    THvWindingResult Result;
+    std::vector<TRoundCandidate> Candidates;
+};
+
 struct TDesign {
     TDesignKind Kind = TDesignKind::Transformer;
     TRating Rating;
@@ -54,6 +73,8 @@ struct TDesign {
     TConnection FirstStageConnection = TConnection::Star;  // the one connection stage 1 knows
     std::map<std::string, double> Overrides;  // the designer's values, by TTableValue::Key
     std::optional<TMainDimensionsStage> MainDimensions;
+    std::optional<TLvWindingStage> LvWinding;
+    std::optional<THvWindingStage> HvWinding;
     std::array<TStageState, StageCount> States{};  // by stage number − 1
     nlohmann::json Extras = nlohmann::json::object();  // keys of a file this version does not know
 
@@ -77,6 +98,13 @@ void SetAutoTransformer(TDesign& design);
 // changes nothing, when the design is not ready for it or an input is impossible.
 void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables);
 
+// Compute stage 3 (4) from the design and the tables, and keep it. Raise EDesignError, and
+// change nothing, when the stage before is not computed or out of date, or an input is
+// impossible (no conductor fits, zero turns).
+void ComputeLvWinding(TDesign& design, const TReferenceTables& tables);
+void ComputeHvWinding(TDesign& design, const TReferenceTables& tables);
+
 // Computes, in order, every stage the design has the inputs for; gives the last one computed.
-// Raises EDesignError as the first of them does when the design is not ready for it.
+// Raises EDesignError as the first of them does when the design is not ready for it, and then
+// changes nothing.
 TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables);

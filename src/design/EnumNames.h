@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Checks.h"
+#include "HvWinding.h"
 #include "Rating.h"
 #include "TableValue.h"
 
@@ -24,6 +25,8 @@ inline constexpr TEnumName<TMetal> MetalNames[] = {
     {TMetal::Copper, "Copper"}, {TMetal::Aluminium, "Aluminium"}};
 inline constexpr TEnumName<TDesignKind> DesignKindNames[] = {
     {TDesignKind::Transformer, "Transformer"}, {TDesignKind::AutoTransformer, "AutoTransformer"}};
+inline constexpr TEnumName<TTapRounding> TapRoundingNames[] = {
+    {TTapRounding::Up, "Up"}, {TTapRounding::Nearest, "Nearest"}};
 inline constexpr TEnumName<TCheckLevel> CheckLevelNames[] = {
     {TCheckLevel::Passed, "Passed"}, {TCheckLevel::Warning, "Warning"}};
 
