@@ -13,11 +13,12 @@ struct TChartModule {
     TRenderBetaSweepChartProc Render = nullptr;
 };
 
-// Installed, the module lies in lib/velkor beside bin; tests name the build tree's folder.
+// The module lies in lib/velkor/modules beside the programs' bin, in the build tree as installed;
+// tests that are not programs of the package name its folder.
 QString ModuleFolder()
 {
     const QString folder = qEnvironmentVariable("VELKOR_MODULE_DIR");
-    return folder.isEmpty() ? QCoreApplication::applicationDirPath() + "/../lib/velkor" : folder;
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() + "/../lib/velkor/modules" : folder;
 }
 
 // Loaded once; a module that is missing or lacks an entry point leaves both entries empty.
