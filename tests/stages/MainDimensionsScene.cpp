@@ -1,5 +1,6 @@
-// The main dimensions window after Example D's first two stages, for scripts/screenshot. Keeps
-// its design in a folder of its own, gone when it ends; runs until it is closed or ended.
+// The main dimensions window after Example D's first two stages, for scripts/screenshot; with
+// "first", as it is before the first stage. Keeps its design in a folder of its own, gone when
+// it ends; runs until it is closed or ended.
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,10 +21,12 @@ int main(int argc, char* argv[])
 
     TForm2 form2;
     Form2 = &form2;
-    CalculateExampleD(Form2);
+    const bool beforeFirstStage = argc > 1 && QByteArray(argv[1]) == "first";
+    if (!beforeFirstStage)
+        CalculateExampleD(Form2);
     ShowMainDimensionsWindow(Form2, Form2);
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->windowTitle() != QStringLiteral("Расчет основных размеров трансформатора"))
+        if (beforeFirstStage || window->windowTitle() != QStringLiteral("Расчет основных размеров трансформатора"))
             continue;
         ChooseExampleD(window);
         window->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
