@@ -72,6 +72,7 @@ void TCurrentDesign::Load()
 
 void TCurrentDesign::Keep()
 {
+    saved_ = false;
     if (!autosave_.empty()) {
         try {
             std::error_code ignored;
@@ -82,7 +83,8 @@ void TCurrentDesign::Keep()
             if (!std::exchange(toldUnsaved_, true))
                 ShowNotice(QStringLiteral("Текущий проект не удалось сохранить автоматически.\n") +
                            QString::fromStdString(error.Message()) +
-                           QStringLiteral("\nСохраните его в файл: «Файл» → «Сохранить как…»."));
+                           QStringLiteral("\nСохраните его в файл в окне «Расчет основных размеров "
+                                          "трансформатора»: «Файл» → «Сохранить проект как…»."));
         }
     }
     emit Changed();
@@ -91,6 +93,7 @@ void TCurrentDesign::Keep()
 void TCurrentDesign::SetFile(std::filesystem::path file)
 {
     file_ = std::move(file);
+    saved_ = true;
     emit Changed();
 }
 

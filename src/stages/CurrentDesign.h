@@ -23,8 +23,10 @@ public:
     // After the design has changed: writes the autosave and tells the windows.
     void Keep();
 
-    // The design file the user opened or saved last; empty until then.
+    // The design file the user opened or saved last, empty until then; SetFile says the design
+    // as it stands is in it, until the next change.
     const std::filesystem::path& File() const { return file_; }
+    bool Saved() const { return saved_; }
     void SetFile(std::filesystem::path file);
 
 signals:
@@ -37,6 +39,7 @@ private:
     std::filesystem::path file_;
     TDesign design_;
     bool loaded_ = false;
+    bool saved_ = false;
     bool toldUnsaved_ = false;
 };
 

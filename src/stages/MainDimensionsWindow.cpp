@@ -6,11 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "ApplicationTitle.h"
 #include "BetaSweepChart.h"
 #include "CurrentDesign.h"
 #include "DesignErrors.h"
@@ -57,6 +60,22 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, QWidget* f
     SetStageWindowLook(this);
     HideOnClose(this);
 
+    AddFileMenu();
+    pages_ = new QStackedWidget;
+    pages_->addWidget(MakeWaitingPage());
+    pages_->addWidget(MakeStagePage());
+    setCentralWidget(pages_);
+
+    connect(results_, &TMainDimensionsResults::DiameterChosen, this, [this](double diameter) {
+        RunGuarded([this, diameter] { Calculate(diameter); });
+    });
+    ConnectGuarded(&current_, &TCurrentDesign::Changed, this, &TMainDimensionsWindow::ShowDesign);
+    ShowDesign();
+    resize(QSize(1260, 980).boundedTo(screen()->availableSize()));
+}
+
+void TMainDimensionsWindow::AddFileMenu()
+{
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     const auto command = [this, file](const QString& text, const QKeySequence& keys,
                                       void (TMainDimensionsWindow::*handler)()) {
@@ -73,23 +92,30 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, QWidget* f
     QAction* closing = file->addAction(QStringLiteral("Закрыть"));
     closing->setShortcut(QKeySequence::Close);
     connect(closing, &QAction::triggered, this, &QWidget::close);
+}
 
-    // While there is nothing to compute from: what to do first.
-    auto* waitingPage = new QWidget;
+// While there is nothing to compute from: what to do first.
+QWidget* TMainDimensionsWindow::MakeWaitingPage()
+{
+    auto* page = new QWidget;
     waiting_ = new QLabel;
     waiting_->setObjectName(QStringLiteral("Waiting"));
     waiting_->setTextFormat(Qt::PlainText);
     waiting_->setWordWrap(true);
     auto* openFirstStage = new QPushButton(QStringLiteral("Открыть расчет основных электрических величин"));
     openFirstStage->setObjectName(QStringLiteral("OpenFirstStage"));
-    auto* waitingLayout = new QVBoxLayout(waitingPage);
+    auto* waitingLayout = new QVBoxLayout(page);
     waitingLayout->addWidget(MakeHeading(QStringLiteral("ОСНОВНЫЕ РАЗМЕРЫ")));
     waitingLayout->addWidget(waiting_);
     waitingLayout->addWidget(openFirstStage, 0, Qt::AlignLeft);
     waitingLayout->addStretch();
+    ConnectGuarded(openFirstStage, &QPushButton::clicked, this, &TMainDimensionsWindow::FirstStageClick);
+    return page;
+}
 
-    auto* stagePage = new QWidget;
-    stagePage->setObjectName(QStringLiteral("Inputs"));
+QWidget* TMainDimensionsWindow::MakeStagePage()
+{
+    auto* inputs = new QWidget;
     outOfDate_ = MakeWarning();
     outOfDate_->setObjectName(QStringLiteral("OutOfDate"));
     outOfDate_->setText(QStringLiteral("Результаты устарели: первый этап рассчитан заново. "
@@ -110,7 +136,7 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, QWidget* f
 
     // The inputs scroll on the left; the results beside them and the pictures under both stay
     // in sight.
-    auto* inputsLayout = new QVBoxLayout(stagePage);
+    auto* inputsLayout = new QVBoxLayout(inputs);
     inputsLayout->addWidget(MakeHeading(QStringLiteral("ИСХОДНЫЕ ДАННЫЕ")));
     inputsLayout->addWidget(rating_);
     inputsLayout->addWidget(values_);
@@ -138,7 +164,7 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, QWidget* f
     resultsColumn->addWidget(file_);
 
     auto* columns = new QHBoxLayout;
-    columns->addWidget(Scrolled(stagePage), 1);
+    columns->addWidget(Scrolled(inputs), 1);
     columns->addLayout(resultsColumn);
     auto* stage = new QWidget;
     auto* stageLayout = new QVBoxLayout(stage);
@@ -146,19 +172,8 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, QWidget* f
     stageLayout->addLayout(columns, 3);
     stageLayout->addLayout(pictures, 2);
 
-    pages_ = new QStackedWidget;
-    pages_->addWidget(waitingPage);
-    pages_->addWidget(stage);
-    setCentralWidget(pages_);
-
     ConnectGuarded(calculate, &QPushButton::clicked, this, &TMainDimensionsWindow::CalculateClick);
-    ConnectGuarded(openFirstStage, &QPushButton::clicked, this, &TMainDimensionsWindow::FirstStageClick);
-    ConnectGuarded(&current_, &TCurrentDesign::Changed, this, &TMainDimensionsWindow::ShowDesign);
-    connect(results_, &TMainDimensionsResults::DiameterChosen, this, [this](double diameter) {
-        RunGuarded([this, diameter] { Calculate(diameter); });
-    });
-    ShowDesign();
-    resize(1260, 980);
+    return stage;
 }
 
 void TMainDimensionsWindow::ShowDesign()
@@ -251,30 +266,64 @@ void TMainDimensionsWindow::OpenClick()
         return;
     const std::filesystem::path file = QFileInfo(name).filesystemFilePath();
     TDesign design = LoadDesign(file);
+    if (!KeptBeforeReplacing())
+        return;
     current_.Design() = std::move(design);
-    current_.SetFile(file);
     current_.Keep();
+    current_.SetFile(file);
+}
+
+// A design that is in no file yet is saved first, if the user wants it.
+bool TMainDimensionsWindow::KeptBeforeReplacing()
+{
+    if (current_.Saved() || !current_.Design().Electrical)
+        return true;
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    QStringLiteral("Текущий проект не сохранен в файл. Сохранить его, прежде чем "
+                                   "открыть другой?"));
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == cancel)
+        return false;
+    return box.clickedButton() != save || Save();
 }
 
 void TMainDimensionsWindow::SaveClick()
 {
-    if (current_.File().empty())
-        SaveAsClick();
-    else
-        SaveDesign(current_.File(), current_.Design());
+    Save();
 }
 
 void TMainDimensionsWindow::SaveAsClick()
+{
+    SaveAs();
+}
+
+bool TMainDimensionsWindow::Save()
+{
+    if (current_.File().empty())
+        return SaveAs();
+    SaveDesign(current_.File(), current_.Design());
+    current_.SetFile(current_.File());
+    return true;
+}
+
+// False when the user thought better of it.
+bool TMainDimensionsWindow::SaveAs()
 {
     const QString suggested = current_.File().empty()
                                   ? QDir::home().filePath(QStringLiteral("проект.json"))
                                   : QFileInfo(current_.File()).filePath();
     const QString name = AskFileToSave(this, QStringLiteral("Сохранить проект"), suggested, DesignFilter);
     if (name.isEmpty())
-        return;
+        return false;
     const std::filesystem::path file = QFileInfo(name).filesystemFilePath();
     SaveDesign(file, current_.Design());
     current_.SetFile(file);
+    return true;
 }
 
 // The report's format follows the name's extension.

@@ -27,6 +27,10 @@ public:
     TMainDimensionsWindow(TCurrentDesign& current, QWidget* firstStage);
 
 private:
+    void AddFileMenu();
+    QWidget* MakeWaitingPage();
+    QWidget* MakeStagePage();
+
     void ShowDesign();
     void ShowStage();
     void ShowWaiting(const QString& text);
@@ -37,6 +41,9 @@ private:
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
+    bool Save();
+    bool SaveAs();
+    bool KeptBeforeReplacing();
     void ReportClick();
 
     TCurrentDesign& current_;

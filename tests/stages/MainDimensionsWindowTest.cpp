@@ -117,15 +117,16 @@ QByteArray Read(const QString& file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-// Answers the file questions with one name, and counts them.
+// Answers the file questions, a name to open and one to save under, and counts them.
 class FileAnswers {
 public:
-    explicit FileAnswers(QString name)
-        : replaced_(SetFileQuestions({[this](QWidget*, const QString&, const QString&) { return Answer(); },
+    explicit FileAnswers(QString open, QString save = {})
+        : replaced_(SetFileQuestions({[this](QWidget*, const QString&, const QString&) { return Answer(open_); },
                                       [this](QWidget*, const QString&, const QString&, const QString&) {
-                                          return Answer();
+                                          return Answer(save_);
                                       }}))
-        , name_(std::move(name))
+        , open_(std::move(open))
+        , save_(save.isEmpty() ? open_ : std::move(save))
     {
     }
     ~FileAnswers() { SetFileQuestions(replaced_); }
@@ -135,14 +136,15 @@ public:
     int Asked() const { return asked_; }
 
 private:
-    QString Answer()
+    QString Answer(const QString& name)
     {
         ++asked_;
-        return name_;
+        return name;
     }
 
     TFileQuestions replaced_;
-    QString name_;
+    QString open_;
+    QString save_;
     int asked_ = 0;
 };
 
@@ -363,27 +365,55 @@ private slots:
         QCOMPARE(boxes.Shown().size(), 1);
     }
 
+    // The design stays open; the user hears of it once, not at every change.
+    void unwritableAutosaveToldOnce()
+    {
+        QTemporaryDir folder;
+        Write(folder.filePath(QStringLiteral("data")), "a file where the data folder should be");
+        TCurrentDesign current(PathOf(folder.filePath(QStringLiteral("data/current-design.json"))));
+        current.Design().Rating.RatedPower = 250;
+        ModalBoxes boxes;
+        current.Keep();
+        current.Keep();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY(boxes.Shown()[0].text.startsWith(QStringLiteral("Текущий проект не удалось сохранить")));
+        QCOMPARE(current.Design().Rating.RatedPower, 250.0);
+    }
+
+    // A design that is in no file yet is first saved where the user says, then replaced.
     void opensADesignFile()
     {
         ComputeExampleD();
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("проект Д.json"));
+        const QString kept = folder.filePath(QStringLiteral("kept.json"));
         TDesign saved = CurrentDesign().Design();
         saved.Overrides["Bc"] = 1.55;
         saved.Rating.NoLoadLoss = 740;
         SaveDesign(PathOf(file), saved);
         Named<QLineEdit>(QStringLiteral("Bc"))->setText(ExampleText(1.5L));
         Click(QStringLiteral("Calculate"));
+        const std::string before = DesignText(CurrentDesign().Design());
 
-        FileAnswers answers(file);
+        FileAnswers answers(file, kept);
         ModalBoxes boxes;
         Trigger(QStringLiteral("Открыть проект…"));
-        QCOMPARE(boxes.Shown().size(), 0);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Question);
+        QStringList buttons = boxes.Shown()[0].buttons;
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Не сохранять", "Отмена", "Сохранить"}));
+        QCOMPARE(boxes.Shown()[0].defaultButton, QStringLiteral("Сохранить"));
+        QCOMPARE(DesignText(LoadDesign(PathOf(kept))), before);
         QCOMPARE(DesignText(CurrentDesign().Design()), DesignText(saved));
         QCOMPARE(CurrentDesign().File(), PathOf(file));
         QCOMPARE(Text(QStringLiteral("Bc")), ExampleText(1.55L));
         QCOMPARE(Text(QStringLiteral("NoLoadLoss")), ExampleText(740));
         QVERIFY(Text(QStringLiteral("DesignFile")).contains(QStringLiteral("проект Д.json")));
+
+        // Now in its file, it is replaced without a question.
+        Trigger(QStringLiteral("Открыть проект…"));
+        QCOMPARE(boxes.Shown().size(), 1);
     }
 
     void badDesignFileChangesNothing_data()
