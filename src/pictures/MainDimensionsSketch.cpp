@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 
+#include "DrawingMarks.h"
 #include "QuantityText.h"
 
 namespace {
 
-constexpr double ArrowLength = 7;   // px
-constexpr double ArrowWidth = 2.5;  // px, half
-constexpr double Margin = 8;        // px
+constexpr double Margin = 8;  // px
 
 const QColor SteelFill(232, 232, 232);
 const QColor SteelHatch(150, 150, 150);
@@ -62,136 +61,23 @@ QString Millimetres(double metres, char32_t mark)
                                       : QStringLiteral("—");
 }
 
-void Hatch(QPainter& painter, const QRectF& rect, double spacing, bool rising, QColor color)
-{
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setPen(QPen(color, 0.6));
-    const double h = rect.height();
-    for (double t = -h; t < rect.width(); t += spacing) {
-        if (rising)
-            painter.drawLine(QPointF(rect.left() + t, rect.bottom()), QPointF(rect.left() + t + h, rect.top()));
-        else
-            painter.drawLine(QPointF(rect.left() + t, rect.top()), QPointF(rect.left() + t + h, rect.bottom()));
+// Metres of the drawing to the painter's pixels.
+struct TScale {
+    double AxisX = 0, BaseY = 0, PixelsPerMetre = 0;
+
+    QPointF operator()(double x, double y) const { return {AxisX + x * PixelsPerMetre, BaseY - y * PixelsPerMetre}; }
+    QRectF Rect(double x1, double y1, double x2, double y2) const
+    {
+        return QRectF((*this)(x1, y2), (*this)(x2, y1)).normalized();
     }
-    painter.restore();
-}
+};
 
-void Arrow(QPainter& painter, QPointF tip, QPointF direction)
+// The core: the limb and the two yokes, cut off at the lines between the phases.
+void DrawCore(QPainter& painter, const TLimbShape& s, const TScale& P)
 {
-    const QPointF across(-direction.y(), direction.x());
-    const QPointF base = tip - direction * ArrowLength;
-    painter.drawPolygon(QPolygonF{tip, base + across * ArrowWidth, base - across * ArrowWidth});
-}
-
-// A dimension line between a and b, arrows at both; a gap too short for them inside gets them
-// from outside.
-void Dimension(QPainter& painter, QPointF a, QPointF b)
-{
-    const QPointF span = b - a;
-    const double length = std::hypot(span.x(), span.y());
-    if (length <= 0)
-        return;
-    const QPointF along = span / length;
-    painter.save();
-    painter.setPen(QPen(Qt::black, 0.8));
-    painter.setBrush(Qt::black);
-    if (length >= 3 * ArrowLength) {
-        painter.drawLine(a, b);
-        Arrow(painter, a, -along);
-        Arrow(painter, b, along);
-    } else {
-        painter.drawLine(a - along * 2.5 * ArrowLength, b + along * 2.5 * ArrowLength);
-        Arrow(painter, a, along);
-        Arrow(painter, b, -along);
-    }
-    painter.restore();
-}
-
-void ThinLine(QPainter& painter, QPointF a, QPointF b, Qt::PenStyle style = Qt::SolidLine)
-{
-    painter.save();
-    painter.setPen(QPen(Qt::black, 0.6, style));
-    painter.drawLine(a, b);
-    painter.restore();
-}
-
-enum class TAnchor { Centre, Left, Right };
-
-// A text on a white ground, so that it reads over hatching and lines.
-void Label(QPainter& painter, QPointF at, const QString& text, TAnchor anchor = TAnchor::Centre)
-{
-    const QFontMetricsF metrics(painter.font());
-    QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
-    switch (anchor) {
-    case TAnchor::Centre: box.moveCenter(at); break;
-    case TAnchor::Left: box.moveTopLeft(QPointF(at.x(), at.y() - box.height() / 2)); break;
-    case TAnchor::Right: box.moveTopRight(QPointF(at.x(), at.y() - box.height() / 2)); break;
-    }
-    painter.fillRect(box, Qt::white);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
-
-}  // namespace
-
-bool DrawMainDimensionsSketch(QPainter& painter, const QRectF& area, const TMainDimensionsStage& stage,
-                              char32_t decimalMark)
-{
-    if (!Drawable(stage) || area.isEmpty())
-        return false;
-    const TLimbShape s = LimbShape(stage);
-    const TMainDimensionsInput& in = stage.Input;
-    const TMainDimensionsResult& r = stage.Result;
-    const auto mm = [decimalMark](double metres) { return Millimetres(metres, decimalMark); };
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::black);
-    const QFontMetricsF metrics(painter.font());
-
-    // The table of values stands right of the drawing.
-    struct TLine {
-        QString Text;
-        bool Heading = false;
-    };
-    const TLine values[] = {
-        {"Размеры, мм", true},
-        {"dн = " + mm(r.NormalisedDiameter)},
-        {"d12 = " + mm(r.ChannelDiameter)},
-        {"l = " + mm(r.WindingHeight)},
-        {"a01 = " + mm(in.LimbToLvGap)},
-        {"a12 = " + mm(in.LvHvGap)},
-        {"a22/2 = " + mm(in.HvHvGap / 2)},
-        {"l0 = " + mm(in.WindingToYoke)},
-        {"Оценка", true},
-        {"a1 ≈ " + mm(s.LvOuter - s.LvInner)},
-        {"a2 ≈ " + mm(s.HvOuter - s.HvInner)},
-    };
-    double tableWidth = 0;
-    for (const TLine& line : values)
-        tableWidth = std::max(tableWidth, metrics.horizontalAdvance(line.Text));
-    const double lineHeight = metrics.lineSpacing();
-    const double rightRoom = 4 * ArrowLength + 4 + metrics.horizontalAdvance("l0 = 00000");
-
-    const double modelWidth = 2 * s.PhaseLine;
-    const double modelHeight = s.Window + 2 * s.Yoke;
-    const double drawingWidth = area.width() - tableWidth - 3 * Margin - rightRoom;
-    const double drawingHeight = area.height() - 2 * Margin;
-    const double k = std::min(drawingWidth / modelWidth, drawingHeight / modelHeight);
-    if (!(k > 0)) {
-        painter.restore();
-        return false;
-    }
-    const double axisX = area.left() + Margin + s.PhaseLine * k;
-    const double baseY = area.top() + Margin + (drawingHeight + modelHeight * k) / 2 - s.Yoke * k;
-    const auto P = [&](double x, double y) { return QPointF(axisX + x * k, baseY - y * k); };
-    const auto Rect = [&](double x1, double y1, double x2, double y2) { return QRectF(P(x1, y2), P(x2, y1)); };
-
-    // The core: limb and the two yokes, cut at the lines between the phases.
-    const QRectF upperYoke = Rect(-s.PhaseLine, s.Window, s.PhaseLine, s.Window + s.Yoke);
-    const QRectF lowerYoke = Rect(-s.PhaseLine, -s.Yoke, s.PhaseLine, 0);
-    const QRectF limb = Rect(-s.Limb, 0, s.Limb, s.Window);
-    for (const QRectF& part : {upperYoke, lowerYoke, limb}) {
+    const QRectF upperYoke = P.Rect(-s.PhaseLine, s.Window, s.PhaseLine, s.Window + s.Yoke);
+    const QRectF lowerYoke = P.Rect(-s.PhaseLine, -s.Yoke, s.PhaseLine, 0);
+    for (const QRectF& part : {upperYoke, lowerYoke, P.Rect(-s.Limb, 0, s.Limb, s.Window)}) {
         painter.fillRect(part, SteelFill);
         Hatch(painter, part, 7, true, SteelHatch);
     }
@@ -204,20 +90,19 @@ bool DrawMainDimensionsSketch(QPainter& painter, const QRectF& area, const TMain
         painter.drawLine(P(side * s.Limb, s.Window), P(side * s.PhaseLine, s.Window));
         for (const QRectF& yoke : {upperYoke, lowerYoke}) {
             const double x = side < 0 ? yoke.left() : yoke.right();
-            QPainterPath cut(QPointF(x, yoke.top()));
-            cut.cubicTo(QPointF(x - 4, yoke.top() + yoke.height() / 3),
-                        QPointF(x + 4, yoke.top() + 2 * yoke.height() / 3), QPointF(x, yoke.bottom()));
-            painter.save();
-            painter.setPen(QPen(Qt::black, 0.6));
-            painter.drawPath(cut);
-            painter.restore();
+            BreakLine(painter, QPointF(x, yoke.top()), QPointF(x, yoke.bottom()));
         }
     }
+    ThinLine(painter, P(0, -s.Yoke) + QPointF(0, 6), P(0, s.Window + s.Yoke) - QPointF(0, 6), Qt::DashDotLine);
+}
 
-    // The windings, on both sides of the limb.
+// The windings on both sides of the limb, with the centre lines of the channel between them and
+// the lines halfway to the next phase.
+void DrawWindings(QPainter& painter, const TLimbShape& s, const TScale& P, double channelDiameter)
+{
     for (double side : {-1.0, 1.0}) {
-        const QRectF lv = Rect(side * s.LvInner, s.WindingBottom, side * s.LvOuter, s.WindingTop).normalized();
-        const QRectF hv = Rect(side * s.HvInner, s.WindingBottom, side * s.HvOuter, s.WindingTop).normalized();
+        const QRectF lv = P.Rect(side * s.LvInner, s.WindingBottom, side * s.LvOuter, s.WindingTop);
+        const QRectF hv = P.Rect(side * s.HvInner, s.WindingBottom, side * s.HvOuter, s.WindingTop);
         painter.fillRect(lv, Qt::white);
         painter.fillRect(hv, Qt::white);
         Hatch(painter, lv, 4, false, WindingHatch);
@@ -226,67 +111,143 @@ bool DrawMainDimensionsSketch(QPainter& painter, const QRectF& area, const TMain
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(lv);
         painter.drawRect(hv);
-        ThinLine(painter, P(side * r.ChannelDiameter / 2, s.WindingBottom) + QPointF(0, 6),
-                 P(side * r.ChannelDiameter / 2, s.WindingTop) - QPointF(0, 6), Qt::DashDotLine);
+        ThinLine(painter, P(side * channelDiameter / 2, s.WindingBottom) + QPointF(0, 6),
+                 P(side * channelDiameter / 2, s.WindingTop) - QPointF(0, 6), Qt::DashDotLine);
         ThinLine(painter, P(side * s.PhaseLine, 0), P(side * s.PhaseLine, s.Window), Qt::DashDotLine);
     }
-    ThinLine(painter, P(0, -s.Yoke) + QPointF(0, 6), P(0, s.Window + s.Yoke) - QPointF(0, 6), Qt::DashDotLine);
+}
 
-    // Main dimensions across the limb, written on the line.
+// The diameters across the limb and the heights right of the phase line, written on their lines;
+// the channels, too narrow for a text, named by their symbols.
+template <typename TMillimetres>
+void DrawDimensions(QPainter& painter, const TLimbShape& s, const TScale& P, const TMainDimensionsStage& stage,
+                    double heightX, TMillimetres mm)
+{
+    const TMainDimensionsResult& r = stage.Result;
     const double dnY = s.WindingBottom + 0.55 * r.WindingHeight;
     const double d12Y = s.WindingBottom + 0.85 * r.WindingHeight;
-    Dimension(painter, P(-s.Limb, dnY), P(s.Limb, dnY));
+    DimensionLine(painter, P(-s.Limb, dnY), P(s.Limb, dnY));
     Label(painter, P(0, dnY), "dн = " + mm(r.NormalisedDiameter));
-    Dimension(painter, P(-r.ChannelDiameter / 2, d12Y), P(r.ChannelDiameter / 2, d12Y));
+    DimensionLine(painter, P(-r.ChannelDiameter / 2, d12Y), P(r.ChannelDiameter / 2, d12Y));
     Label(painter, P(0, d12Y), "d12 = " + mm(r.ChannelDiameter));
 
-    // Heights, right of the phase line: the winding and the distance to the yoke.
-    const double heightX = P(s.PhaseLine, 0).x() + 4 * ArrowLength;
+    const auto atHeight = [&](double y) { return QPointF(heightX, P(0, y).y()); };
     for (double y : {s.WindingBottom, s.WindingTop})
-        ThinLine(painter, P(s.HvOuter, y), QPointF(heightX + 4, P(0, y).y()));
-    ThinLine(painter, P(s.PhaseLine, s.Window), QPointF(heightX + 4, P(0, s.Window).y()));
-    const auto AtHeight = [&](double y) { return QPointF(heightX, P(0, y).y()); };
-    Dimension(painter, AtHeight(s.WindingBottom), AtHeight(s.WindingTop));
-    Dimension(painter, AtHeight(s.WindingTop), AtHeight(s.Window));
-    Label(painter, AtHeight((s.WindingBottom + s.WindingTop) / 2) + QPointF(3, 0), "l = " + mm(r.WindingHeight),
-          TAnchor::Left);
-    Label(painter, AtHeight((s.WindingTop + s.Window) / 2) + QPointF(3, 0), "l0 = " + mm(in.WindingToYoke),
-          TAnchor::Left);
+        ThinLine(painter, P(s.HvOuter, y), atHeight(y) + QPointF(4, 0));
+    ThinLine(painter, P(s.PhaseLine, s.Window), atHeight(s.Window) + QPointF(4, 0));
+    DimensionLine(painter, atHeight(s.WindingBottom), atHeight(s.WindingTop));
+    DimensionLine(painter, atHeight(s.WindingTop), atHeight(s.Window));
+    Label(painter, atHeight((s.WindingBottom + s.WindingTop) / 2) + QPointF(3, 0), "l = " + mm(r.WindingHeight),
+          TLabelAnchor::Left);
+    Label(painter, atHeight((s.WindingTop + s.Window) / 2) + QPointF(3, 0), "l0 = " + mm(stage.Input.WindingToYoke),
+          TLabelAnchor::Left);
 
-    // The channels, in the room between the windings and the yokes, named by their symbols.
+    // In the room between the windings and the yokes; a winding's edge is extended to the
+    // dimension line, the limb's and the phase line reach it already.
     const double upperGap = (s.WindingTop + s.Window) / 2;
     const double lowerGap = s.WindingBottom / 2;
-    ThinLine(painter, P(-s.LvInner, s.WindingTop), P(-s.LvInner, upperGap) - QPointF(0, 3));
-    Dimension(painter, P(-s.LvInner, upperGap), P(-s.Limb, upperGap));
-    Label(painter, P(-s.LvInner, upperGap) - QPointF(2.5 * ArrowLength, 0), "a01", TAnchor::Right);
-    for (double x : {s.LvOuter, s.HvInner})
-        ThinLine(painter, P(-x, s.WindingBottom), P(-x, lowerGap) + QPointF(0, 3));
-    Dimension(painter, P(-s.HvInner, lowerGap), P(-s.LvOuter, lowerGap));
-    Label(painter, P(-s.HvInner, lowerGap) - QPointF(2.5 * ArrowLength, 0), "a12", TAnchor::Right);
-    ThinLine(painter, P(s.HvOuter, s.WindingTop), P(s.HvOuter, upperGap) - QPointF(0, 3));
-    Dimension(painter, P(s.HvOuter, upperGap), P(s.PhaseLine, upperGap));
-    Label(painter, P(s.HvOuter, upperGap) - QPointF(2.5 * ArrowLength, 0), "a22/2", TAnchor::Right);
+    const auto channel = [&](double from, double to, bool toWinding, double y, double windingEnd,
+                             const char* name) {
+        const QPointF pastLine(0, y > windingEnd ? -3 : 3);
+        ThinLine(painter, P(from, windingEnd), P(from, y) + pastLine);
+        if (toWinding)
+            ThinLine(painter, P(to, windingEnd), P(to, y) + pastLine);
+        DimensionLine(painter, P(from, y), P(to, y));
+        Label(painter, P(from, y) - QPointF(2.5 * ArrowLength, 0), name, TLabelAnchor::Right);
+    };
+    channel(-s.LvInner, -s.Limb, false, upperGap, s.WindingTop, "a01");
+    channel(-s.HvInner, -s.LvOuter, true, lowerGap, s.WindingBottom, "a12");
+    channel(s.HvOuter, s.PhaseLine, false, upperGap, s.WindingTop, "a22/2");
+}
 
-    // What is what.
-    const double namesY = s.WindingBottom + 0.2 * r.WindingHeight;
-    Label(painter, P(0, namesY), "Стержень");
-    Label(painter, P((s.LvInner + s.LvOuter) / 2, namesY), "НН");
-    Label(painter, P((s.HvInner + s.HvOuter) / 2, namesY), "ВН");
+void DrawNames(QPainter& painter, const TLimbShape& s, const TScale& P)
+{
+    const double y = s.WindingBottom + 0.2 * (s.WindingTop - s.WindingBottom);
+    Label(painter, P(0, y), "Стержень");
+    Label(painter, P((s.LvInner + s.LvOuter) / 2, y), "НН");
+    Label(painter, P((s.HvInner + s.HvOuter) / 2, y), "ВН");
     Label(painter, P((s.Limb + s.PhaseLine) / 2, s.Window + s.Yoke / 2), "Ярмо");
+}
 
-    // The table of values.
-    QPointF at(heightX + rightRoom - 4 * ArrowLength + Margin, area.top() + Margin + metrics.ascent());
+struct TTableLine {
+    QString Text;
+    bool Heading = false;
+};
+
+// Every dimension once more, beside the drawing, where none is too small to read.
+template <typename TMillimetres>
+std::vector<TTableLine> ValueTable(const TLimbShape& s, const TMainDimensionsStage& stage, TMillimetres mm)
+{
+    const TMainDimensionsInput& in = stage.Input;
+    const TMainDimensionsResult& r = stage.Result;
+    return {
+        {"Размеры, мм", true},
+        {"dн = " + mm(r.NormalisedDiameter)},
+        {"d12 = " + mm(r.ChannelDiameter)},
+        {"l = " + mm(r.WindingHeight)},
+        {"a01 = " + mm(in.LimbToLvGap)},
+        {"a12 = " + mm(in.LvHvGap)},
+        {"a22/2 = " + mm(in.HvHvGap / 2)},
+        {"l0 = " + mm(in.WindingToYoke)},
+        {"Оценка", true},
+        {"a1 ≈ " + mm(s.LvOuter - s.LvInner)},
+        {"a2 ≈ " + mm(s.HvOuter - s.HvInner)},
+    };
+}
+
+void DrawValueTable(QPainter& painter, QPointF topLeft, const std::vector<TTableLine>& lines)
+{
     const QFont font = painter.font();
     QFont bold = font;
     bold.setBold(true);
-    for (const TLine& line : values) {
-        if (line.Heading && at.y() > area.top() + Margin + metrics.ascent())
-            at.ry() += lineHeight / 2;
+    const QFontMetricsF metrics(font);
+    QPointF at = topLeft + QPointF(0, metrics.ascent());
+    for (const TTableLine& line : lines) {
+        if (line.Heading && &line != &lines.front())
+            at.ry() += metrics.lineSpacing() / 2;
         painter.setFont(line.Heading ? bold : font);
         painter.drawText(at, line.Text);
-        at.ry() += lineHeight;
+        at.ry() += metrics.lineSpacing();
     }
     painter.setFont(font);
+}
+
+}  // namespace
+
+bool DrawMainDimensionsSketch(QPainter& painter, const QRectF& area, const TMainDimensionsStage& stage,
+                              char32_t decimalMark)
+{
+    if (!Drawable(stage) || area.isEmpty())
+        return false;
+    const TLimbShape s = LimbShape(stage);
+    const auto mm = [decimalMark](double metres) { return Millimetres(metres, decimalMark); };
+    const std::vector<TTableLine> table = ValueTable(s, stage, mm);
+
+    // Right of the drawing: the heights with their texts, then the table.
+    const QFontMetricsF metrics(painter.font());
+    double tableWidth = 0;
+    for (const TTableLine& line : table)
+        tableWidth = std::max(tableWidth, metrics.horizontalAdvance(line.Text));
+    const double heightsRoom = 4 * ArrowLength + 4 + metrics.horizontalAdvance("l0 = 00000");
+    const double drawingWidth = area.width() - tableWidth - 3 * Margin - heightsRoom;
+    const double drawingHeight = area.height() - 2 * Margin;
+    const double modelHeight = s.Window + 2 * s.Yoke;
+    TScale P;
+    P.PixelsPerMetre = std::min(drawingWidth / (2 * s.PhaseLine), drawingHeight / modelHeight);
+    if (!(P.PixelsPerMetre > 0))
+        return false;
+    P.AxisX = area.left() + Margin + s.PhaseLine * P.PixelsPerMetre;
+    P.BaseY = area.top() + Margin + (drawingHeight + modelHeight * P.PixelsPerMetre) / 2 - s.Yoke * P.PixelsPerMetre;
+    const double heightX = P(s.PhaseLine, 0).x() + 4 * ArrowLength;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawCore(painter, s, P);
+    DrawWindings(painter, s, P, stage.Result.ChannelDiameter);
+    painter.setPen(Qt::black);
+    DrawDimensions(painter, s, P, stage, heightX, mm);
+    DrawNames(painter, s, P);
+    DrawValueTable(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + Margin, area.top() + Margin), table);
     painter.restore();
     return true;
 }

@@ -58,16 +58,21 @@ QString StateName(TStageState state)
     return {};
 }
 
+// The stages whose figures the report writes out; the later ones only say where they stand.
+constexpr TStage LastReportedStage = TStage::MainDimensions;
+
 QString StagesOverview(const TDesign& design)
 {
     THtmlTable table{"Этап", "Состояние"};
     for (int stage = 1; stage <= StageCount; ++stage) {
         const TStageState state = design.State(TStage(stage));
         const QString name = QString::number(stage) + ". " + StageNames[stage - 1];
-        table.AddRow({Html(name), state == TStageState::OutOfDate
-                                      ? "<span class=\"outofdate\">" + Html(StateName(state)) + "</span>"
-                                      : Html(StateName(state))},
-                     state == TStageState::OutOfDate);
+        QString text = Html(StateName(state));
+        if (state == TStageState::OutOfDate)
+            text = "<span class=\"outofdate\">" + text + "</span>";
+        if (state != TStageState::NotComputed && stage > int(LastReportedStage))
+            text += "; в отчет пока не входит";
+        table.AddRow({Html(name), text}, state == TStageState::OutOfDate);
     }
     return "<h2>Этапы расчета</h2>\n" + table.Html();
 }

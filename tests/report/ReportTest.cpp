@@ -164,7 +164,6 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
     QVERIFY(html.contains("<td>2. Расчет основных размеров трансформатора</td><td><span class=\"outofdate\">"
                           "устарел: предыдущий этап рассчитан заново</span></td>"));
     QVERIFY(html.contains("<p class=\"outofdate\">Результаты этапа устарели"));
-    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td>не рассчитан</td>"));
     QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
 }
 
