@@ -22,7 +22,9 @@ constexpr int ExitBadInput = 2;
 
 bool HasAnyWarning(const TDesign& design)
 {
-    return design.MainDimensions && HasWarnings(design.MainDimensions->Result.Checks);
+    return (design.MainDimensions && HasWarnings(design.MainDimensions->Result.Checks)) ||
+           (design.LvWinding && HasWarnings(design.LvWinding->Result.Checks)) ||
+           (design.HvWinding && HasWarnings(design.HvWinding->Result.Checks));
 }
 
 // The report is drawn off screen unless the user names a platform: it needs no display, and

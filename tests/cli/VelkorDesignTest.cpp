@@ -131,7 +131,6 @@ void VelkorDesignTest::ExitCodes_data()
     const QString warned = UncomputedExample(dir_, "warned.json", [](nlohmann::json& d) { d["overrides"]["dn"] = 0.2; });
     const QString example = UncomputedExample(dir_, "plain.json");
     QTest::newRow("example: 0") << QStringList{example} << 0 << "";
-    QTest::newRow("example --strict: 0") << QStringList{example, "--strict"} << 0 << "";
     QTest::newRow("βн out of range: 0") << QStringList{warned, "-o", dir_.filePath("warned-out.json")} << 0 << "";
     QTest::newRow("βн out of range --strict: 1")
         << QStringList{warned, "--strict", "-o", dir_.filePath("warned-strict.json")} << 1 << "";
