@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -162,6 +164,44 @@ TEST(ParseQuantity, FollowsTheProcessDecimalMark)
     EXPECT_THROW(ParseQuantity("6,5"), EConvertError);
     EXPECT_EQ(FormatQuantity(6.5L, 5), "6.5");
     DecimalMark = saved;
+}
+
+// A plain text (sign, digits, one mark, at most 19 digits) is read in one pass; it must give
+// the very value the written reading gives, which the same text reads through with an exponent
+// of zero or a leading blank. Compared bit for bit, so that a zero keeps its sign.
+TEST(ParseQuantity, PlainTextsReadAsTheWrittenReadingReads)
+{
+    const auto bits = [](long double v) {
+        std::array<unsigned char, 10> b{};
+        std::memcpy(b.data(), &v, b.size());
+        return b;
+    };
+    const char* const texts[] = {
+        "0", "7", "-7", "+7", "-0", "0,4", "6,5", "-0,0001", ",5", "5,", "-,5", "100000",
+        "0000000000000000001",   // 19 digits
+        "1234567890123456789",   // 19 digits
+        "9999999999999999999",   // 19 digits, above 2^63
+        "18446744073709551615",  // 20 digits: the written reading alone
+        "1,234567890123456789",  // 19 digits with a fraction of 18
+        ",1234567890123456789",  // a fraction of 19
+        "0,0000000000000000001", // 20 digits
+        "123456789012345678,9",
+    };
+    for (const char32_t mark : {U',', U'.', U'٫'}) {
+        const std::string markText = mark == U',' ? "," : mark == U'.' ? "." : "٫";
+        for (const char* text : texts) {
+            std::string plain = text;
+            if (const std::size_t at = plain.find(','); at != std::string::npos)
+                plain.replace(at, 1, markText);
+            SCOPED_TRACE(plain);
+            const long double value = ParseQuantity(plain, mark);
+            EXPECT_EQ(bits(value), bits(ParseQuantity(plain + "E0", mark)));
+            EXPECT_EQ(bits(value), bits(ParseQuantity(" " + plain, mark)));
+        }
+    }
+    // Not plain: left to the written reading, which rejects them.
+    for (const char* text : {"", "-", "+", ",", "1,2,3", "--1", "1-", "1 2"})
+        EXPECT_THROW(ParseQuantity(text, U'.'), EConvertError) << text;
 }
 
 } // namespace
