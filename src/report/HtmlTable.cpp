@@ -9,7 +9,7 @@ void THtmlTable::SetWidths(std::initializer_list<int> percents)
 
 void THtmlTable::AddRow(const QStringList& cells, bool marked)
 {
-    rows_ += marked ? "<tr class=\"marked\" bgcolor=\"#fff1cc\">" : "<tr>";
+    rows_ += marked ? "<tr class=\"marked\">" : "<tr>";
     for (const QString& cell : cells)
         rows_ += "<td>" + cell + "</td>";
     rows_ += "</tr>\n";
@@ -17,7 +17,7 @@ void THtmlTable::AddRow(const QStringList& cells, bool marked)
 
 QString THtmlTable::Html() const
 {
-    QString html = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>";
+    QString html = "<table width=\"100%\"><thead><tr>";
     for (qsizetype i = 0; i < headings_.size(); ++i) {
         const bool sized = i < qsizetype(widths_.size());
         html += (sized ? "<th width=\"" + QString::number(widths_[i]) + "%\">" : QString("<th>")) + headings_[i] +

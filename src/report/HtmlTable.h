@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// A report table: a heading row, then rows of cells that are already HTML. Borders and padding
-// are attributes as well as style, so that the PDF's text layout draws them like a browser.
+// A report table: a heading row, then rows of cells that are already HTML. The widths are
+// attributes, the one form of them that the PDF's text layout reads; the style sheet does the rest.
 class THtmlTable {
 public:
     THtmlTable(std::initializer_list<QString> headings);

@@ -122,8 +122,7 @@ QString SweepTable(const std::vector<TBetaSweepPoint>& sweep)
 // never leaves its heading or its caption behind.
 QString KeptTogether(const QString& html)
 {
-    return "<table class=\"block\" width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
-           html + "</td></tr></table>\n";
+    return "<table class=\"block\" width=\"100%\"><tr><td class=\"block\">" + html + "</td></tr></table>\n";
 }
 
 QString Picture(const QString& source, const QString& caption, int width, const QString& missing)

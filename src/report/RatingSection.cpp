@@ -61,6 +61,7 @@ QString RatingSection(const TDesign& design)
 
     // Two columns of pairs, so that the first page holds the first stage as well.
     THtmlTable table{"Величина", "Значение", "Величина", "Значение"};
+    table.SetWidths({31, 19, 31, 19});
     const qsizetype half = (cells.size() / 2 + 1) / 2 * 2;
     for (qsizetype i = 0; i < half; i += 2)
         table.AddRow({cells[i], cells[i + 1], i + half < cells.size() ? cells[i + half] : QString(),

@@ -28,10 +28,11 @@ h1 { font-size: 18pt; color: #000080; margin-bottom: 4px; }
 h2 { font-size: 14pt; color: #000080; margin-top: 18px; }
 h2.stage { page-break-before: always; }
 h3 { font-size: 11pt; color: #000080; margin-top: 12px; }
-table { border-collapse: collapse; border-color: #808080; margin-bottom: 6px; }
-table.block { border-style: none; margin-bottom: 0; }
+table { border-collapse: collapse; width: 100%; margin-bottom: 6px; }
 th { background-color: #e6eaf2; text-align: left; font-weight: bold; font-size: 9pt; }
-td, th { padding: 2px 5px; vertical-align: top; }
+td, th { border: 1px solid #808080; padding: 2px 5px; vertical-align: top; }
+table.block { margin-bottom: 0; }
+td.block { border-style: none; padding: 0; }
 tr.marked td { background-color: #fff1cc; }
 .warning { color: #a00000; }
 .outofdate { color: #a04000; font-weight: bold; }
