@@ -1,10 +1,12 @@
 #include "Design.h"
 
 #include <cmath>
+#include <string>
 
 #include "DesignErrors.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
+#include "WindingValues.h"
 
 namespace {
 
@@ -28,6 +30,30 @@ void RequireReadyForMainDimensions(const TDesign& design)
     if (!(e.PhaseVoltageLV > 0 && e.PhaseVoltageHV > 0 && e.PhaseCurrentLV > 0 && e.PhaseCurrentHV > 0))
         throw EDesignError("Фазные напряжения и токи должны быть положительными: проверьте данные "
                            "первого этапа.");
+}
+
+// Raises EDesignError unless the stage before is computed and up to date.
+void RequireUpToDate(const TDesign& design, TStage earlier, const std::string& what)
+{
+    switch (design.State(earlier)) {
+    case TStageState::NotComputed:
+        throw EDesignError("Сначала рассчитайте " + what + ".");
+    case TStageState::OutOfDate:
+        throw EDesignError("Рассчитайте заново " + what + ": с тех пор изменился предыдущий этап.");
+    case TStageState::Computed:
+        break;
+    }
+}
+
+// A value above its table's last row, where the designer has not given one: the row's value
+// holds, and the stage says so.
+void WarnOutsideTables(const std::vector<TTableValue>& values, TChecks& checks)
+{
+    for (const TTableValue& value : values)
+        if (value.OutsideTable && !value.Overridden)
+            checks.push_back({value.Key, TCheckLevel::Warning,
+                              value.Symbol + ": данные вне таблицы " + value.Table +
+                                  ", взята ее последняя строка; проверьте значение и при необходимости задайте свое."});
 }
 
 bool PossibleRating(const TRating& r)
@@ -95,20 +121,53 @@ void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables)
     stage.Input = MainDimensionsInputOf(design, stage.Values, tables);
     stage.Result = CalcMainDimensions(stage.Input);
     stage.Sweep = SweepBeta(BetaSweepInputOf(design, stage.Values, tables), StandardBetas());
-    for (const TTableValue& value : stage.Values)
-        if (value.OutsideTable && !value.Overridden)
-            stage.Result.Checks.push_back(
-                {value.Key, TCheckLevel::Warning,
-                 value.Symbol + ": данные вне таблицы " + value.Table +
-                     ", взята ее последняя строка; проверьте значение и при необходимости задайте свое."});
+    WarnOutsideTables(stage.Values, stage.Result.Checks);
 
     design.MainDimensions = std::move(stage);
     StateOf(design, TStage::MainDimensions) = TStageState::Computed;
     MarkLaterStagesOutOfDate(design, TStage::MainDimensions);
 }
 
+void ComputeLvWinding(TDesign& design, const TReferenceTables& tables)
+{
+    RequireReadyForMainDimensions(design);
+    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
+    TLvWindingStage stage;
+    stage.Values = LvWindingValues(design, tables);
+    stage.Input = LvWindingInputOf(design, stage.Values, tables);
+    stage.Candidates = RectangularCandidates(LvConductorSearch(stage.Input));
+    stage.Result = CalcLvWinding(stage.Input);
+    WarnOutsideTables(stage.Values, stage.Result.Checks);
+
+    design.LvWinding = std::move(stage);
+    StateOf(design, TStage::LvWinding) = TStageState::Computed;
+    MarkLaterStagesOutOfDate(design, TStage::LvWinding);
+}
+
+void ComputeHvWinding(TDesign& design, const TReferenceTables& tables)
+{
+    RequireReadyForMainDimensions(design);
+    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
+    RequireUpToDate(design, TStage::LvWinding, "обмотку НН (третий этап)");
+    THvWindingStage stage;
+    stage.Values = HvWindingValues(design, tables);
+    stage.Input = HvWindingInputOf(design, stage.Values, tables);
+    stage.Candidates = RoundCandidates(HvConductorSearch(stage.Input));
+    stage.Result = CalcHvWinding(stage.Input);
+    WarnOutsideTables(stage.Values, stage.Result.Checks);
+
+    design.HvWinding = std::move(stage);
+    StateOf(design, TStage::HvWinding) = TStageState::Computed;
+    MarkLaterStagesOutOfDate(design, TStage::HvWinding);
+}
+
 TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
 {
-    ComputeMainDimensions(design, tables);
-    return TStage::MainDimensions;
+    // On a copy: a stage that cannot be computed leaves the design as it was.
+    TDesign computed = design;
+    ComputeMainDimensions(computed, tables);
+    ComputeLvWinding(computed, tables);
+    ComputeHvWinding(computed, tables);
+    design = std::move(computed);
+    return TStage::HvWinding;
 }

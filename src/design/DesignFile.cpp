@@ -14,13 +14,15 @@
 
 #include "Design.h"
 #include "DesignErrors.h"
+#include "DesignJson.h"
 #include "EnumNames.h"
+#include "WindingStagesJson.h"
 
 std::function<void()> BeforeDesignFileRename;
 
 namespace {
 
-using nlohmann::json;
+using namespace DesignJson;
 
 constexpr std::string_view Format = "velkor-design";
 constexpr int Version = 1;
@@ -37,12 +39,6 @@ inline constexpr std::string_view StageNames[StageCount] = {
     "WindingThermal",       "TankThermal"};
 
 // ---- Writing
-
-json RangeToJson(const TRange& range)
-{
-    const auto bound = [](double value) { return std::isnan(value) ? json() : json(value); };
-    return {{"Min", bound(range.Min)}, {"Max", bound(range.Max)}};
-}
 
 json RatingToJson(const TRating& r)
 {
@@ -79,22 +75,6 @@ json ElectricalToJson(const TElectricalQuantities& e)
             {"PhaseCurrentLV", e.PhaseCurrentLV},   {"PhaseCurrentHV", e.PhaseCurrentHV},
             {"LimbPower", e.LimbPower},             {"PhasePower", e.PhasePower},
             {"ActiveScVoltage", e.ActiveScVoltage}, {"ReactiveScVoltage", e.ReactiveScVoltage}};
-}
-
-json ValueToJson(const TTableValue& v)
-{
-    return {{"Key", v.Key},
-            {"Symbol", v.Symbol},
-            {"Name", v.Name},
-            {"Unit", v.Unit},
-            {"Default", v.Default},
-            {"Value", v.Value},
-            {"Overridden", v.Overridden},
-            {"Table", v.Table},
-            {"Source", v.Source},
-            {"Confidence", NameOf(ConfidenceNames, v.Confidence)},
-            {"Recommended", RangeToJson(v.Recommended)},
-            {"OutsideTable", v.OutsideTable}};
 }
 
 json InputToJson(const TMainDimensionsInput& in)
@@ -135,9 +115,6 @@ json ResultToJson(const TMainDimensionsResult& r)
     json candidates = json::array();
     for (const TDiameterCandidate& c : r.Candidates)
         candidates.push_back({{"Diameter", c.Diameter}, {"Beta", c.Beta}});
-    json checks = json::array();
-    for (const TCheck& c : r.Checks)
-        checks.push_back({{"Key", c.Key}, {"Level", NameOf(CheckLevelNames, c.Level)}, {"Message", c.Message}});
     return {{"CoreFactor", r.CoreFactor},
             {"ReducedChannelWidth", r.ReducedChannelWidth},
             {"ReducedGap", r.ReducedGap},
@@ -153,7 +130,7 @@ json ResultToJson(const TMainDimensionsResult& r)
             {"MeanCurrentDensity", r.MeanCurrentDensity},
             {"LimbPitch", r.LimbPitch},
             {"Candidates", candidates},
-            {"Checks", checks}};
+            {"Checks", ChecksToJson(r.Checks)}};
 }
 
 json SweepPointToJson(const TBetaSweepPoint& p)
@@ -174,13 +151,10 @@ json SweepPointToJson(const TBetaSweepPoint& p)
 
 json MainDimensionsToJson(const TMainDimensionsStage& stage)
 {
-    json values = json::array();
-    for (const TTableValue& v : stage.Values)
-        values.push_back(ValueToJson(v));
     json sweep = json::array();
     for (const TBetaSweepPoint& p : stage.Sweep)
         sweep.push_back(SweepPointToJson(p));
-    return {{"values", values},
+    return {{"values", ValuesToJson(stage.Values)},
             {"input", InputToJson(stage.Input)},
             {"result", ResultToJson(stage.Result)},
             {"sweep", sweep}};
@@ -204,6 +178,10 @@ json KnownToJson(const TDesign& design)
         j["states"][StageNames[stage]] = NameOf(StateNames, design.States[stage]);
     if (design.MainDimensions)
         j["mainDimensions"] = MainDimensionsToJson(*design.MainDimensions);
+    if (design.LvWinding)
+        j["lvWinding"] = LvWindingToJson(*design.LvWinding);
+    if (design.HvWinding)
+        j["hvWinding"] = HvWindingToJson(*design.HvWinding);
     return j;
 }
 
@@ -221,6 +199,19 @@ const json& KnownKeys()
         stage.Result.Candidates.resize(1);
         stage.Result.Checks.resize(1);
         stage.Sweep.resize(1);
+        TLvWindingStage& lv = design.LvWinding.emplace();
+        lv.Values.resize(1);
+        lv.Input.Wires.Thicknesses.resize(1);
+        lv.Input.Wires.Widths.resize(1);
+        lv.Result.Checks.resize(1);
+        lv.Candidates.resize(1);
+        THvWindingStage& hv = design.HvWinding.emplace();
+        hv.Values.resize(1);
+        hv.Input.Diameters.resize(1);
+        hv.Input.Interlayer.resize(1);
+        hv.Result.Taps.resize(1);
+        hv.Result.Checks.resize(1);
+        hv.Candidates.resize(1);
         return KnownToJson(design);
     }();
     return keys;
@@ -271,133 +262,6 @@ void MergeUnknown(json& into, const json& extra)
 
 // ---- Reading
 
-[[noreturn]] void Fail(const std::string& key, std::string_view what)
-{
-    throw EDesignFileError(key + ": " + std::string(what));
-}
-
-enum class TNumber { Any, Positive, NonNegative };
-
-// One object of the file, with the path that names its keys in messages.
-class TObject {
-public:
-    TObject(const json& node, std::string path) : node_(node), path_(std::move(path))
-    {
-        if (!node_.is_object())
-            Fail(path_, "ожидается объект");
-    }
-
-    std::string PathOf(std::string_view key) const
-    {
-        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-    }
-
-    const json* Find(std::string_view key) const
-    {
-        const auto found = node_.find(key);
-        return found == node_.end() ? nullptr : &*found;
-    }
-
-    const json& Required(std::string_view key) const
-    {
-        const json* found = Find(key);
-        if (!found)
-            Fail(PathOf(key), "ключ отсутствует");
-        return *found;
-    }
-
-    TObject Object(std::string_view key) const { return {Required(key), PathOf(key)}; }
-
-    double Number(std::string_view key, TNumber rule = TNumber::Any) const
-    {
-        return NumberOf(Required(key), PathOf(key), rule);
-    }
-
-    double Number(std::string_view key, TNumber rule, double fallback) const
-    {
-        const json* found = Find(key);
-        return found ? NumberOf(*found, PathOf(key), rule) : fallback;
-    }
-
-    std::string Text(std::string_view key) const
-    {
-        const json& value = Required(key);
-        if (!value.is_string())
-            Fail(PathOf(key), "ожидается текст");
-        return value.get<std::string>();
-    }
-
-    bool Flag(std::string_view key) const
-    {
-        const json& value = Required(key);
-        if (!value.is_boolean())
-            Fail(PathOf(key), "ожидается true или false");
-        return value.get<bool>();
-    }
-
-    template <class E, std::size_t N>
-    E Enum(std::string_view key, const TEnumName<E> (&names)[N]) const
-    {
-        return EnumOf(Required(key), PathOf(key), names);
-    }
-
-    template <class E, std::size_t N>
-    E Enum(std::string_view key, const TEnumName<E> (&names)[N], E fallback) const
-    {
-        const json* found = Find(key);
-        return found ? EnumOf(*found, PathOf(key), names) : fallback;
-    }
-
-    const json& Array(std::string_view key) const
-    {
-        const json& value = Required(key);
-        if (!value.is_array())
-            Fail(PathOf(key), "ожидается список");
-        return value;
-    }
-
-    const json& Node() const { return node_; }
-
-    static double NumberOf(const json& value, const std::string& path, TNumber rule)
-    {
-        if (!value.is_number())
-            Fail(path, "ожидается число");
-        const double number = value.get<double>();
-        if (rule == TNumber::Positive && !(number > 0))
-            Fail(path, "ожидается положительное число");
-        if (rule == TNumber::NonNegative && !(number >= 0))
-            Fail(path, "ожидается неотрицательное число");
-        if (!std::isfinite(number))
-            Fail(path, "число вне допустимого диапазона");
-        return number;
-    }
-
-    template <class E, std::size_t N>
-    static E EnumOf(const json& value, const std::string& path, const TEnumName<E> (&names)[N])
-    {
-        if (value.is_string())
-            if (const auto found = ValueNamed(names, value.get<std::string>()))
-                return *found;
-        std::string expected = "ожидается одно из:";
-        for (const auto& name : names)
-            expected += std::string(name.Name == names[0].Name ? " " : ", ") + std::string(name.Name);
-        Fail(path, expected);
-    }
-
-private:
-    const json& node_;
-    std::string path_;
-};
-
-TRange RangeFrom(const TObject& o)
-{
-    const auto bound = [&o](std::string_view key) {
-        const json& value = o.Required(key);
-        return value.is_null() ? std::nan("") : TObject::NumberOf(value, o.PathOf(key), TNumber::Any);
-    };
-    return {bound("Min"), bound("Max")};
-}
-
 TRating RatingFrom(const TObject& o)
 {
     TRating r;
@@ -430,24 +294,6 @@ TElectricalQuantities ElectricalFrom(const TObject& o)
             o.Number("ActiveScVoltage"), o.Number("ReactiveScVoltage")};
 }
 
-TTableValue ValueFrom(const TObject& o)
-{
-    TTableValue v;
-    v.Key = o.Text("Key");
-    v.Symbol = o.Text("Symbol");
-    v.Name = o.Text("Name");
-    v.Unit = o.Text("Unit");
-    v.Default = o.Number("Default");
-    v.Value = o.Number("Value");
-    v.Overridden = o.Flag("Overridden");
-    v.Table = o.Text("Table");
-    v.Source = o.Text("Source");
-    v.Confidence = o.Enum("Confidence", ConfidenceNames);
-    v.Recommended = RangeFrom(o.Object("Recommended"));
-    v.OutsideTable = o.Flag("OutsideTable");
-    return v;
-}
-
 TMainDimensionsInput InputFrom(const TObject& o)
 {
     TMainDimensionsInput in;
@@ -475,25 +321,12 @@ TMainDimensionsInput InputFrom(const TObject& o)
     in.DiameterRatio = o.Number("DiameterRatio");
     in.HvWidthRatio = o.Number("HvWidthRatio");
     in.BasicLossShare = o.Number("BasicLossShare");
-    const json& series = o.Array("DiameterSeries");
-    for (std::size_t i = 0; i < series.size(); ++i)
-        in.DiameterSeries.push_back(
-            TObject::NumberOf(series[i], o.PathOf("DiameterSeries") + "[" + std::to_string(i) + "]",
-                              TNumber::Positive));
+    in.DiameterSeries = NumbersFrom(o, "DiameterSeries", TNumber::Positive);
     in.ChosenDiameter = o.Number("ChosenDiameter", TNumber::NonNegative);
     in.RecommendedBeta = RangeFrom(o.Object("RecommendedBeta"));
     in.RecommendedCurrentDensity = RangeFrom(o.Object("RecommendedCurrentDensity"));
     in.CurrentDensityLimit = o.Number("CurrentDensityLimit");
     return in;
-}
-
-// Each element of a list of objects, with its index in the path.
-template <class Read>
-void ForEachObject(const TObject& o, std::string_view key, Read read)
-{
-    const json& list = o.Array(key);
-    for (std::size_t i = 0; i < list.size(); ++i)
-        read(TObject(list[i], o.PathOf(key) + "[" + std::to_string(i) + "]"));
 }
 
 TMainDimensionsResult ResultFrom(const TObject& o)
@@ -516,9 +349,7 @@ TMainDimensionsResult ResultFrom(const TObject& o)
     ForEachObject(o, "Candidates", [&r](const TObject& c) {
         r.Candidates.push_back({c.Number("Diameter"), c.Number("Beta")});
     });
-    ForEachObject(o, "Checks", [&r](const TObject& c) {
-        r.Checks.push_back({c.Text("Key"), c.Enum("Level", CheckLevelNames), c.Text("Message")});
-    });
+    r.Checks = ChecksFrom(o, "Checks");
     return r;
 }
 
@@ -533,7 +364,7 @@ TBetaSweepPoint SweepPointFrom(const TObject& o)
 TMainDimensionsStage MainDimensionsFrom(const TObject& o)
 {
     TMainDimensionsStage stage;
-    ForEachObject(o, "values", [&stage](const TObject& v) { stage.Values.push_back(ValueFrom(v)); });
+    stage.Values = ValuesFrom(o, "values");
     stage.Input = InputFrom(o.Object("input"));
     stage.Result = ResultFrom(o.Object("result"));
     ForEachObject(o, "sweep", [&stage](const TObject& p) { stage.Sweep.push_back(SweepPointFrom(p)); });
@@ -561,14 +392,23 @@ TDesign KnownFrom(const TObject& top)
     }
     if (top.Find("mainDimensions"))
         design.MainDimensions = MainDimensionsFrom(top.Object("mainDimensions"));
+    if (top.Find("lvWinding"))
+        design.LvWinding = LvWindingFrom(top.Object("lvWinding"));
+    if (top.Find("hvWinding"))
+        design.HvWinding = HvWindingFrom(top.Object("hvWinding"));
 
     // A stage marked as computed must have its results in the file; an autotransformer's first
     // stage has none that the design keeps.
     if (design.Kind == TDesignKind::Transformer && !design.Electrical &&
         design.State(TStage::ElectricalQuantities) != TStageState::NotComputed)
         Fail("electrical", "ключ отсутствует, а первый этап отмечен как рассчитанный");
-    if (design.State(TStage::MainDimensions) != TStageState::NotComputed && !design.MainDimensions)
-        Fail("mainDimensions", "ключ отсутствует, а этап отмечен как рассчитанный");
+    const auto requireKept = [&design](TStage stage, bool kept, const char* key) {
+        if (design.State(stage) != TStageState::NotComputed && !kept)
+            Fail(key, "ключ отсутствует, а этап отмечен как рассчитанный");
+    };
+    requireKept(TStage::MainDimensions, design.MainDimensions.has_value(), "mainDimensions");
+    requireKept(TStage::LvWinding, design.LvWinding.has_value(), "lvWinding");
+    requireKept(TStage::HvWinding, design.HvWinding.has_value(), "hvWinding");
     return design;
 }
 

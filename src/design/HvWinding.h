@@ -28,6 +28,7 @@ struct THvWindingInput {
     double VoltageClass = 0;        // of the HV winding, kV
     double LimbCount = 3;           // c
     TMetal Metal = TMetal::Copper;
+    double MetalDensity = 8900;     // γ of the winding metal, kg/m³ (T16)
     int LvTurns = 0;                // w1
     double TurnVoltage = 0;         // uв, final, V
     double MeanCurrentDensity = 0;  // Jср, A/m²

@@ -19,6 +19,7 @@ struct TLvWindingInput {
     double LimbCount = 3;           // c
     double Frequency = 50;          // f, Hz
     TMetal Metal = TMetal::Copper;
+    double MetalDensity = 8900;     // γ of the winding metal, kg/m³ (T16)
     double TurnVoltage = 0;         // uв of stage 2, V
     double LimbSection = 0;         // Пс, m²
     double LimbInduction = 0;       // Bс chosen in stage 2, T

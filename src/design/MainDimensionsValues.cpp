@@ -9,73 +9,15 @@
 #include "QuantityText.h"
 #include "ReferenceTables.h"
 #include "TableLookup.h"
+#include "TableValueList.h"
 
 namespace {
 
 using nlohmann::json;
 
-struct TNaming {
-    const char* Key;
-    const char* Symbol;
-    const char* Name;
-    const char* Unit;
-};
-
-const TTableValue* Find(const std::vector<TTableValue>& values, std::string_view key)
-{
-    const auto found = std::find_if(values.begin(), values.end(),
-                                    [key](const TTableValue& v) { return v.Key == key; });
-    return found == values.end() ? nullptr : &*found;
-}
-
-class TValueList {
-public:
-    explicit TValueList(const TDesign& design) : design_(design) {}
-
-    // A value of a table row: its default and range, the table's source and confidence.
-    void FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
-                 const std::string& note = {})
-    {
-        const json& table = *row.Path.front();
-        const TValueSpec spec = ValueSpecOf(RowField(row, field));
-        std::string source = row.Table + ": " + table.value("source", "");
-        if (!note.empty())
-            source += "; " + note;
-        TConfidence confidence = *ValueNamed(ConfidenceNames, table.value("confidence", "Low"));
-        if (row.Outside) {
-            source += "; вне таблицы, взята ее последняя строка";
-            confidence = TConfidence::Low;
-        }
-        Add(naming, spec, row.Table == "Choices" ? "" : row.Table, source, confidence, row.Outside);
-    }
-
-    void Add(const TNaming& naming, const TValueSpec& spec, const std::string& table,
-             const std::string& source, TConfidence confidence, bool outside = false)
-    {
-        TTableValue value{naming.Key, naming.Symbol, naming.Name, naming.Unit,
-                          spec.Default, spec.Default, false, table, source, confidence,
-                          spec.Recommended, outside};
-        const auto overridden = design_.Overrides.find(naming.Key);
-        if (overridden != design_.Overrides.end()) {
-            value.Value = overridden->second;
-            value.Overridden = true;
-        }
-        values_.push_back(std::move(value));
-    }
-
-    double Value(std::string_view key) const { return Find(values_, key)->Value; }
-
-    std::vector<TTableValue> Take() { return std::move(values_); }
-    const std::vector<TTableValue>& Values() const { return values_; }
-
-private:
-    const TDesign& design_;
-    std::vector<TTableValue> values_;
-};
-
 double ValueOf(const std::vector<TTableValue>& values, std::string_view key)
 {
-    const TTableValue* value = Find(values, key);
+    const TTableValue* value = FindValue(values, key);
     if (!value)
         throw EDesignError("Нет значения " + std::string(key) + " для расчета основных размеров.");
     return value->Value;
@@ -200,9 +142,9 @@ TMainDimensionsInput MainDimensionsInputOf(const TDesign& design,
     in.HvWidthRatio = value("b");
     in.BasicLossShare = value("kd");
     in.DiameterSeries = Diameters(tables);
-    const TTableValue* dn = Find(values, "dn");
+    const TTableValue* dn = FindValue(values, "dn");
     in.ChosenDiameter = dn ? dn->Value : 0;
-    in.RecommendedBeta = Find(values, "beta")->Recommended;
+    in.RecommendedBeta = FindValue(values, "beta")->Recommended;
     in.RecommendedCurrentDensity = {value("JavMin"), value("JavMax")};
     in.CurrentDensityLimit = value("JavLimit");
     return in;

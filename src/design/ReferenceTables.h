@@ -9,7 +9,7 @@
 #include "SteelData.h"
 #include "TableValue.h"
 
-// The reference tables T1–T12 and the steel data, as one data file gives them
+// The reference tables T1–T23 (those the stages use so far) and the steel data, as one data file gives them
 // (ReferenceTables.json, built into the program), with each table's source and confidence.
 // Rows keyed by ranges follow one rule: a row covers everything above the previous row's upper
 // bound up to and including its own; above the last row, the last row holds with a warning.

@@ -26,7 +26,7 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         example_ = ExampleDesign();
-        ComputeMainDimensions(example_, BuiltInReferenceTables());
+        ComputeAvailableStages(example_, BuiltInReferenceTables());
     }
     void TearDown() override
     {
@@ -59,6 +59,9 @@ TEST_F(DesignFileTest, SaveThenLoadGivesTheSameDesign)
     EXPECT_EQ(DesignToJson(loaded), DesignToJson(example_));
     EXPECT_EQ(loaded.MainDimensions->Result.MeanCurrentDensity,
               example_.MainDimensions->Result.MeanCurrentDensity);  // numbers exactly
+    EXPECT_EQ(loaded.LvWinding->Result.MetalMass, example_.LvWinding->Result.MetalMass);
+    EXPECT_EQ(loaded.HvWinding->Result.Taps.size(), 5u);
+    EXPECT_EQ(loaded.HvWinding->Candidates.size(), example_.HvWinding->Candidates.size());
     EXPECT_EQ(loaded.Overrides, example_.Overrides);
     EXPECT_EQ(loaded.States, example_.States);
 }
@@ -84,6 +87,22 @@ TEST_F(DesignFileTest, EveryKindOfDesignComesBack)
         SaveDesign(file, design);
         EXPECT_EQ(DesignToJson(LoadDesign(file)), DesignToJson(design));
     }
+}
+
+// A file of the version before the windings: no stage 3 or 4, not even as states.
+TEST_F(DesignFileTest, FileWithoutTheWindingStagesLoads)
+{
+    json document = DesignToJson(example_);
+    document.erase("lvWinding");
+    document.erase("hvWinding");
+    document["states"].erase("LvWinding");
+    document["states"].erase("HvWinding");
+    TDesign loaded = LoadDesign(Write("older.json", document.dump()));
+    EXPECT_FALSE(loaded.LvWinding);
+    EXPECT_EQ(loaded.State(TStage::HvWinding), TStageState::NotComputed);
+    EXPECT_EQ(DesignToJson(loaded)["mainDimensions"], document["mainDimensions"]);
+    ComputeAvailableStages(loaded, BuiltInReferenceTables());
+    EXPECT_EQ(DesignToJson(loaded), DesignToJson(example_));
 }
 
 // A newer version's keys, at the top, inside known objects and inside list elements, come
@@ -160,6 +179,16 @@ const BadFileRow BadFiles[] = {
      "mainDimensions.sweep[3].NoLoadLoss: ожидается число"},
     {"computed, without results", [](const json& e) { return Without(e, "/mainDimensions"_json_pointer); },
      "mainDimensions: ключ отсутствует, а этап отмечен как рассчитанный"},
+    {"HV winding computed, without results", [](const json& e) { return Without(e, "/hvWinding"_json_pointer); },
+     "hvWinding: ключ отсутствует, а этап отмечен как рассчитанный"},
+    {"half a turn", [](const json& e) { return Spoiled(e, "/lvWinding/result/Turns"_json_pointer, 34.5); },
+     "lvWinding.result.Turns: ожидается целое неотрицательное число"},
+    {"a candidate's conductor missing",
+     [](const json& e) { return Without(e, "/lvWinding/candidates/0/Conductor"_json_pointer); },
+     "lvWinding.candidates[0].Conductor: ключ отсутствует"},
+    {"unknown tap rounding",
+     [](const json& e) { return Spoiled(e, "/hvWinding/input/TapRounding"_json_pointer, "Down"); },
+     "hvWinding.input.TapRounding: ожидается одно из: Up, Nearest"},
     {"NaN written by hand",
      [](const json& e) {
          std::string text = e.dump();
@@ -218,10 +247,12 @@ TEST_F(DesignFileTest, SmallestHandWrittenDesignComputes)
                        "LimbPower": 83.3333333334, "PhasePower": 83.3333333334,
                        "ActiveScVoltage": 1.48, "ReactiveScVoltage": 4.24965880984},
         "states": {"ElectricalQuantities": "Computed"},
-        "overrides": {"k": 0.55, "a": 1.36, "beta": 2.0, "dn": 0.165}})");
+        "overrides": {"k": 0.55, "a": 1.36, "beta": 2.0, "dn": 0.165,
+                      "aw1": 0.00236, "bw1": 0.008, "nax1": 2, "nrad1": 3}})");
     TDesign design = LoadDesign(file);
-    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::MainDimensions);
-    EXPECT_EQ(DesignToJson(design)["mainDimensions"], DesignToJson(example_)["mainDimensions"]);
+    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::HvWinding);
+    for (const char* stage : {"mainDimensions", "lvWinding", "hvWinding"})
+        EXPECT_EQ(DesignToJson(design)[stage], DesignToJson(example_)[stage]) << stage;
 }
 
 TEST_F(DesignFileTest, MissingFileNamesIt)

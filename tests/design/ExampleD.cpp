@@ -21,7 +21,8 @@ TDesign ExampleDesign()
     HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
     design.Rating.NoLoadLoss = 740;
     design.Rating.NoLoadCurrent = 2.3;
-    design.Overrides = {{"k", 0.55}, {"a", 1.36}, {"beta", 2.0}, {"dn", 0.165}};
+    design.Overrides = {{"k", 0.55},        {"a", 1.36},     {"beta", 2.0},   {"dn", 0.165},
+                        {"aw1", 0.00236},   {"bw1", 0.008},  {"nax1", 2},     {"nrad1", 3}};
     return design;
 }
 
@@ -54,6 +55,53 @@ TMainDimensionsInput ExampleMainDimensionsInput()
     in.RecommendedBeta = {1.8, 2.4};
     in.RecommendedCurrentDensity = {2.2e6, 3.5e6};
     in.CurrentDensityLimit = 4.5e6;
+    return in;
+}
+
+TLvWindingInput ExampleLvWindingInput()
+{
+    TLvWindingInput in;
+    in.PhaseVoltage = 400 / std::sqrt(3.0);
+    in.PhaseCurrent = 250 / (std::sqrt(3.0) * 0.4);
+    in.RatedPower = 250;
+    in.LineVoltage = 0.4;
+    in.TurnVoltage = 6.76309;
+    in.LimbSection = 0.0190402;
+    in.LimbInduction = 1.60;
+    in.MaxInduction = 1.65;
+    in.WindingHeight = 0.295499;
+    in.LimbDiameter = 0.165;
+    in.LimbToLvGap = 0.004;
+    in.MeanCurrentDensity = 3.16116e6;
+    in.Layers = 2;
+    in.Conductor = {0.00236, 0.008, 0.0008, 2, 3};
+    in.Insulation = 0.00045;
+    in.LayerChannel = 0.005;
+    in.Wires = {{{0.00224, 0.00065}, {0.00236, 0.0008}, {0.0025, 0.0008}}, {0.0075, 0.008, 0.0085}, 4, 4};
+    return in;
+}
+
+THvWindingInput ExampleHvWindingInput()
+{
+    THvWindingInput in;
+    in.PhaseVoltage = 10000 / std::sqrt(3.0);
+    in.PhaseCurrent = 250 / (std::sqrt(3.0) * 10);
+    in.VoltageRatio = 10 / 0.4;
+    in.RatedPower = 250;
+    in.VoltageClass = 10;
+    in.LvTurns = 34;
+    in.TurnVoltage = in.PhaseVoltage / 25 / 34;
+    in.MeanCurrentDensity = 3.16116e6;
+    in.LvCurrentDensity = 3.28088e6;
+    in.WindingHeight = 0.3042;
+    in.LvOuterDiameter = 0.21672;
+    in.LvHvGap = 0.009;
+    in.HvHvGap = 0.010;
+    in.WireDiameter = 0.0025;
+    in.ParallelWires = 1;
+    in.Diameters = {0.00236, 0.0025, 0.00265};
+    in.Interlayer = {{1000, 2, 0.010}, {2000, 3, 0.016}, {3000, 4, 0.016}, {5500, 9, 0.022}};
+    in.CoilChannel = 0.005;
     return in;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Design.h"
+#include "HvWinding.h"
+#include "LvWinding.h"
 #include "MainDimensions.h"
 
 // The worked 250 kVA design (Cu, 10/0.4 kV, Y/Yн) that runs through every stage with every
@@ -12,6 +14,11 @@ TDesign ExampleDesign();
 
 // Stage 2's explicit input, written out as the worked example lists it.
 TMainDimensionsInput ExampleMainDimensionsInput();
+
+// Stage 3's and stage 4's explicit inputs as the worked example lists them, each with a few
+// rows of the wire and insulation tables around its choice.
+TLvWindingInput ExampleLvWindingInput();
+THvWindingInput ExampleHvWindingInput();
 
 // Relative difference, for the tolerance of the worked example's printed digits.
 double RelativeError(double actual, double expected);

@@ -1,0 +1,256 @@
+#include "LvWinding.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "DesignErrors.h"
+#include "InputChecks.h"
+#include "QuantityText.h"
+#include "TurnRounding.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+std::string Shown(double value)
+{
+    return FormatQuantity(value, 5);
+}
+
+void CheckInput(const TLvWindingInput& in)
+{
+    RequirePositive(in.PhaseVoltage, "фазное напряжение обмотки НН Uф1");
+    RequirePositive(in.PhaseCurrent, "фазный ток обмотки НН Iф1");
+    RequirePositive(in.RatedPower, "номинальная мощность S");
+    RequirePositive(in.LimbCount, "число стержней c");
+    RequirePositive(in.Frequency, "частота f");
+    RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
+    RequirePositive(in.TurnVoltage, "напряжение витка uв");
+    RequirePositive(in.LimbSection, "активное сечение стержня Пс");
+    RequirePositive(in.LimbInduction, "индукция в стержне Bс");
+    RequirePositive(in.WindingHeight, "высота обмоток l");
+    RequirePositive(in.LimbDiameter, "диаметр стержня dн");
+    RequireNonNegative(in.LimbToLvGap, "расстояние от стержня до обмотки НН a01");
+    RequirePositive(in.MeanCurrentDensity, "средняя плотность тока Jср");
+    RequireWhole(in.Layers, "число слоев обмотки НН nсл1", 1, 2);
+    RequireNonNegative(in.Insulation, "изоляция провода НН 2δ");
+    RequireNonNegative(in.LayerChannel, "канал между слоями обмотки НН a11");
+    RequireNonNegative(in.InterlayerInsulation, "междуслойная изоляция обмотки НН");
+    RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
+    RequireNonNegative(in.HeightAllowance, "припуск на высоту обмотки Δl");
+    const TRectangularConductor& c = in.Conductor;
+    if (c.Thickness == 0)
+        return;
+    RequirePositive(c.Thickness, "толщина провода НН a");
+    RequirePositive(c.Width, "ширина провода НН b");
+    RequireNonNegative(c.CornerRadius, "радиус закругления провода НН r");
+    RequireWhole(c.AxialCount, "число параллельных проводов НН по высоте n_ax", 1, 1000);
+    RequireWhole(c.RadialCount, "число параллельных проводов НН по радиусу n_rad", 1, 1000);
+    if (!(RectangularSection(c.Thickness, c.Width, c.CornerRadius) > 0))
+        throw EDesignError("Радиус закругления провода НН r = " + Shown(c.CornerRadius * 1000) +
+                           " мм слишком велик для провода " + Shown(c.Thickness * 1000) + " × " +
+                           Shown(c.Width * 1000) + " мм: сечение не положительно.");
+}
+
+// Turns of a layer and the target turn height from the turns: steps 3 and 4.
+struct TLayerTargets {
+    int TurnsPerLayer = 0;
+    double TargetTurnHeight = 0;
+};
+
+TLayerTargets LayerTargets(const TLvWindingInput& in, int turns)
+{
+    const int perLayer = (turns + in.Layers - 1) / in.Layers;
+    return {perLayer, in.WindingHeight / (perLayer + 1)};
+}
+
+// 1. Nearest, as the method rounds; none for a turn voltage above twice the phase voltage.
+int TurnsOf(const TLvWindingInput& in)
+{
+    const int turns = NearestTurns(in.PhaseVoltage / in.TurnVoltage);
+    if (turns < 1)
+        throw EDesignError("Число витков обмотки НН w1 = Uф1/uв = " + Shown(in.PhaseVoltage / in.TurnVoltage) +
+                           " округляется до нуля: напряжение витка uв = " + Shown(in.TurnVoltage) +
+                           " В велико для фазного напряжения Uф1 = " + Shown(in.PhaseVoltage) +
+                           " В; уменьшите диаметр стержня dн на втором этапе.");
+    return turns;
+}
+
+TRectangularWireSearch SearchOf(const TLvWindingInput& in, const TLayerTargets& targets)
+{
+    TRectangularWireSearch search;
+    search.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    search.TargetTurnHeight = targets.TargetTurnHeight;
+    search.Insulation = in.Insulation;
+    search.Table = in.Wires;
+    search.Tolerance = in.ConductorTolerance;
+    search.Ratio = in.ConductorRatio;
+    return search;
+}
+
+std::string PercentOf(double share)
+{
+    return Shown(share * 100) + " %";
+}
+
+TCheck InductionCheck(const TLvWindingInput& in, double actual)
+{
+    const double deviation = (actual - in.LimbInduction) / in.LimbInduction;
+    const std::string shown = "Bс = " + Shown(actual) + " Тл";
+    if (actual > in.MaxInduction)
+        return {"Bc", TCheckLevel::Warning,
+                shown + " выше наибольшей рекомендуемой " + Shown(in.MaxInduction) +
+                    " Тл: выберите больший диаметр стержня dн на втором этапе."};
+    if (std::abs(deviation) > in.InductionTolerance)
+        return {"Bc", TCheckLevel::Warning,
+                shown + " отличается от выбранной " + Shown(in.LimbInduction) + " Тл на " +
+                    PercentOf(deviation) + ", больше допуска " + PercentOf(in.InductionTolerance) +
+                    ": измените диаметр стержня dн на втором этапе."};
+    return {"Bc", TCheckLevel::Passed,
+            shown + " отличается от выбранной " + Shown(in.LimbInduction) + " Тл на " + PercentOf(deviation) + "."};
+}
+
+TCheck HeightCheck(const TLvWindingInput& in, double height)
+{
+    const double deviation = (height - in.WindingHeight) / in.WindingHeight;
+    const std::string shown = "l1 = " + Shown(height) + " м отличается от высоты обмоток l = " +
+                              Shown(in.WindingHeight) + " м на " + PercentOf(deviation);
+    if (std::abs(deviation) > in.HeightTolerance)
+        return {"l1", TCheckLevel::Warning,
+                shown + ", больше допуска " + PercentOf(in.HeightTolerance) +
+                    ": выберите другой провод или число проводов по высоте n_ax либо другое число слоев."};
+    return {"l1", TCheckLevel::Passed, shown + "."};
+}
+
+TCheck DensityCheck(const TLvWindingInput& in, double density)
+{
+    const double deviation = (density - in.MeanCurrentDensity) / in.MeanCurrentDensity;
+    const std::string shown = "J1 = " + Shown(density) + " А/м² отличается от Jср = " +
+                              Shown(in.MeanCurrentDensity) + " А/м² на " + PercentOf(deviation);
+    if (std::abs(deviation) > in.DensityTolerance)
+        return {"J1", TCheckLevel::Warning,
+                shown + ", больше допуска " + PercentOf(in.DensityTolerance) + ": выберите провод " +
+                    (deviation > 0 ? "большего" : "меньшего") + " сечения или другое число параллельных проводов."};
+    return {"J1", TCheckLevel::Passed, shown + "."};
+}
+
+// T13: outside its normal range a cylindrical winding is not what a designer would build.
+TCheck TypeCheck(const TLvWindingInput& in, double section)
+{
+    std::string outside;
+    const auto add = [&outside](const std::string& reason) { outside += (outside.empty() ? "" : "; ") + reason; };
+    if (in.RatedPower > in.MaxPower)
+        add("мощность S = " + Shown(in.RatedPower) + " кВА выше " + Shown(in.MaxPower) + " кВА");
+    if (in.PhaseCurrent > in.MaxTurnCurrent)
+        add("ток витка " + Shown(in.PhaseCurrent) + " А выше " + Shown(in.MaxTurnCurrent) + " А");
+    if (in.LineVoltage > in.MaxLineVoltage)
+        add("напряжение НН " + Shown(in.LineVoltage) + " кВ выше " + Shown(in.MaxLineVoltage) + " кВ");
+    if (section < in.MinTurnSection)
+        add("сечение витка " + Shown(section * 1e6) + " мм² меньше " + Shown(in.MinTurnSection * 1e6) + " мм²");
+    if (!outside.empty())
+        return {"winding1", TCheckLevel::Warning,
+                "Цилиндрическая обмотка из прямоугольного провода вне обычной области применения (" +
+                    outside + "): рекомендуется винтовая обмотка."};
+    return {"winding1", TCheckLevel::Passed,
+            "Цилиндрическая обмотка из прямоугольного провода в обычной области применения."};
+}
+
+TCheck RadialParallelsCheck(int radial)
+{
+    if (radial > 1)
+        return {"nrad1", TCheckLevel::Warning,
+                "n_rad = " + std::to_string(radial) +
+                    ": радиальные параллели без транспозиции — токи параллельных проводов неравны, а "
+                    "коэффициент добавочных потерь этого не учитывает; разместите параллельные провода по "
+                    "высоте (n_rad = 1) или предусмотрите транспозицию."};
+    return {"nrad1", TCheckLevel::Passed, "Параллельные провода расположены по высоте витка."};
+}
+
+TCheck ConductorCheck(const TRectangularWireSearch& search, const TRectangularCandidate& used)
+{
+    const std::string shown = "Провод " + Shown(used.Conductor.Thickness * 1000) + " × " +
+                              Shown(used.Conductor.Width * 1000) + " мм: отклонение сечения " +
+                              PercentOf(used.SectionDeviation) + ", высоты витка " + PercentOf(used.HeightDeviation) +
+                              ", b/a = " + Shown(used.Conductor.Width / used.Conductor.Thickness);
+    if (!MeetsTolerances(search, used))
+        return {"wire1", TCheckLevel::Warning,
+                shown + " — вне допусков (каждое отклонение не более " + PercentOf(search.Tolerance) +
+                    ", b/a от " + Shown(search.Ratio.Min) + " до " + Shown(search.Ratio.Max) +
+                    "): выберите провод из списка подходящих."};
+    return {"wire1", TCheckLevel::Passed, shown + "."};
+}
+
+} // namespace
+
+TRectangularWireSearch LvConductorSearch(const TLvWindingInput& in)
+{
+    CheckInput(in);
+    return SearchOf(in, LayerTargets(in, TurnsOf(in)));
+}
+
+TLvWindingResult CalcLvWinding(const TLvWindingInput& in)
+{
+    CheckInput(in);
+    TLvWindingResult r;
+
+    // 1.
+    r.Turns = TurnsOf(in);
+    r.TurnVoltage = in.PhaseVoltage / r.Turns;
+    r.LimbInduction = r.TurnVoltage / (4.44 * in.Frequency * in.LimbSection);
+
+    // 2.–4.
+    const TLayerTargets targets = LayerTargets(in, r.Turns);
+    const TRectangularWireSearch search = SearchOf(in, targets);
+    r.RequiredSection = search.RequiredSection;
+    r.TurnsPerLayer = targets.TurnsPerLayer;
+    r.TargetTurnHeight = targets.TargetTurnHeight;
+
+    // 5. The designer's conductor, or the first of the candidates.
+    if (in.Conductor.Thickness != 0) {
+        r.Conductor = RectangularDeviations(search, in.Conductor);
+    } else {
+        const std::vector<TRectangularCandidate> candidates = RectangularCandidates(search);
+        if (candidates.empty())
+            throw EDesignError(NoRectangularConductorMessage(search));
+        r.Conductor = candidates.front();
+    }
+    const TRectangularConductor& c = r.Conductor.Conductor;
+    r.ConductorSection = RectangularSection(c.Thickness, c.Width, c.CornerRadius);
+    r.InsulatedThickness = c.Thickness + in.Insulation;
+    r.InsulatedWidth = c.Width + in.Insulation;
+
+    // 6.
+    r.ParallelCount = c.AxialCount * c.RadialCount;
+    r.Section = r.ParallelCount * r.ConductorSection;
+    r.CurrentDensity = in.PhaseCurrent / r.Section;
+
+    // 7. The one extra turn height allows for the helical pitch of the winding.
+    r.TurnHeight = c.AxialCount * r.InsulatedWidth;
+    r.Height = r.TurnHeight * (r.TurnsPerLayer + 1) + in.HeightAllowance;
+
+    // 8. Two layers are parted by the oil channel or, without one, by paper.
+    const double between = in.LayerChannel > 0 ? in.LayerChannel : in.InterlayerInsulation;
+    r.RadialSize = in.Layers * c.RadialCount * r.InsulatedThickness + (in.Layers - 1) * between;
+
+    // 9.
+    r.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
+    r.OuterDiameter = r.InnerDiameter + 2 * r.RadialSize;
+    r.MeanDiameter = (r.InnerDiameter + r.OuterDiameter) / 2;
+
+    // 10. A channel between two layers cools both of its faces as well.
+    r.CoolingFaces = in.Layers == 2 && in.LayerChannel > 0 ? 2 : 1;
+    r.CoolingSurface = in.LimbCount * r.CoolingFaces * in.CoolingShare * Pi *
+                       (r.InnerDiameter + r.OuterDiameter) * r.Height;
+
+    // 11. γ·π exactly, not the book's rounded product.
+    r.MetalMass = in.LimbCount * in.MetalDensity * Pi * r.MeanDiameter * r.Turns * r.Section;
+
+    r.Checks.push_back(InductionCheck(in, r.LimbInduction));
+    r.Checks.push_back(HeightCheck(in, r.Height));
+    r.Checks.push_back(DensityCheck(in, r.CurrentDensity));
+    r.Checks.push_back(TypeCheck(in, r.Section));
+    r.Checks.push_back(RadialParallelsCheck(c.RadialCount));
+    r.Checks.push_back(ConductorCheck(search, r.Conductor));
+    return r;
+}

@@ -1,0 +1,43 @@
+#include "TableValueList.h"
+
+#include <algorithm>
+
+#include "Design.h"
+#include "EnumNames.h"
+
+const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string_view key)
+{
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [key](const TTableValue& v) { return v.Key == key; });
+    return found == values.end() ? nullptr : &*found;
+}
+
+void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
+                         const std::string& note)
+{
+    const nlohmann::json& table = *row.Path.front();
+    const TValueSpec spec = ValueSpecOf(RowField(row, field));
+    std::string source = row.Table + ": " + table.value("source", "");
+    if (!note.empty())
+        source += "; " + note;
+    TConfidence confidence = *ValueNamed(ConfidenceNames, table.value("confidence", "Low"));
+    if (row.Outside) {
+        source += "; вне таблицы, взята ее последняя строка";
+        confidence = TConfidence::Low;
+    }
+    Add(naming, spec, row.Table.starts_with("T") ? row.Table : "", source, confidence, row.Outside);
+}
+
+void TValueList::Add(const TNaming& naming, const TValueSpec& spec, const std::string& table,
+                     const std::string& source, TConfidence confidence, bool outside)
+{
+    TTableValue value{naming.Key, naming.Symbol, naming.Name, naming.Unit,
+                      spec.Default, spec.Default, false, table, source, confidence,
+                      spec.Recommended, outside};
+    const auto overridden = design_.Overrides.find(naming.Key);
+    if (overridden != design_.Overrides.end()) {
+        value.Value = overridden->second;
+        value.Overridden = true;
+    }
+    values_.push_back(std::move(value));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TableLookup.h"
+#include "TableValue.h"
+
+struct TDesign;
+
+// How a stage names one of its values.
+struct TNaming {
+    const char* Key;
+    const char* Symbol;
+    const char* Name;
+    const char* Unit;
+};
+
+// The value of the key in the list; nullptr when it has none.
+const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string_view key);
+
+// The table values and choices of one stage, as it builds them, with the design's overrides.
+class TValueList {
+public:
+    explicit TValueList(const TDesign& design) : design_(design) {}
+
+    // A value of a table row: its default and range, the table's source and confidence.
+    void FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
+                 const std::string& note = {});
+
+    void Add(const TNaming& naming, const TValueSpec& spec, const std::string& table,
+             const std::string& source, TConfidence confidence, bool outside = false);
+
+    double Value(std::string_view key) const { return FindValue(values_, key)->Value; }
+
+    std::vector<TTableValue> Take() { return std::move(values_); }
+    const std::vector<TTableValue>& Values() const { return values_; }
+
+private:
+    const TDesign& design_;
+    std::vector<TTableValue> values_;
+};

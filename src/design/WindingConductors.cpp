@@ -1,0 +1,124 @@
+#include "WindingConductors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+#include "QuantityText.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+// Table sizes are decimals in binary: a ratio or deviation on a bound must count as on it.
+constexpr double Slack = 1e-9;
+
+std::string Mm(double metres)
+{
+    return FormatQuantity(metres * 1000, 5);
+}
+
+std::string Mm2(double squareMetres)
+{
+    return FormatQuantity(squareMetres * 1e6, 5);
+}
+
+std::string Percent(double share)
+{
+    return FormatQuantity(share * 100, 5);
+}
+
+template <class List>
+std::string SpanOf(const List& list, double (*of)(const typename List::value_type&))
+{
+    if (list.empty())
+        return "нет";
+    return Mm(of(list.front())) + "–" + Mm(of(list.back())) + " мм";
+}
+
+bool Before(const TRectangularCandidate& x, const TRectangularCandidate& y)
+{
+    const TRectangularConductor& a = x.Conductor;
+    const TRectangularConductor& b = y.Conductor;
+    return std::tuple(x.Deviation, a.AxialCount * a.RadialCount, a.Thickness, a.RadialCount, a.Width) <
+           std::tuple(y.Deviation, b.AxialCount * b.RadialCount, b.Thickness, b.RadialCount, b.Width);
+}
+
+} // namespace
+
+double RectangularSection(double thickness, double width, double cornerRadius)
+{
+    return thickness * width - (4 - Pi) * cornerRadius * cornerRadius;
+}
+
+TRectangularCandidate RectangularDeviations(const TRectangularWireSearch& search,
+                                            const TRectangularConductor& c)
+{
+    TRectangularCandidate candidate{c, 0, 0, 0};
+    const double section = c.AxialCount * c.RadialCount * RectangularSection(c.Thickness, c.Width, c.CornerRadius);
+    candidate.SectionDeviation = (section - search.RequiredSection) / search.RequiredSection;
+    candidate.HeightDeviation =
+        (c.AxialCount * (c.Width + search.Insulation) - search.TargetTurnHeight) / search.TargetTurnHeight;
+    candidate.Deviation = std::abs(candidate.SectionDeviation) + std::abs(candidate.HeightDeviation);
+    return candidate;
+}
+
+bool MeetsTolerances(const TRectangularWireSearch& search, const TRectangularCandidate& candidate)
+{
+    const double ratio = candidate.Conductor.Width / candidate.Conductor.Thickness;
+    return std::abs(candidate.SectionDeviation) <= search.Tolerance + Slack &&
+           std::abs(candidate.HeightDeviation) <= search.Tolerance + Slack &&
+           ratio >= search.Ratio.Min * (1 - Slack) && ratio <= search.Ratio.Max * (1 + Slack);
+}
+
+std::vector<TRectangularCandidate> RectangularCandidates(const TRectangularWireSearch& search)
+{
+    std::vector<TRectangularCandidate> found;
+    for (const TWireThickness& a : search.Table.Thicknesses)
+        for (const double b : search.Table.Widths)
+            for (int axial = 1; axial <= search.Table.MaxAxial; ++axial)
+                for (int radial = 1; radial <= search.Table.MaxRadial; ++radial) {
+                    const TRectangularCandidate candidate =
+                        RectangularDeviations(search, {a.Thickness, b, a.CornerRadius, axial, radial});
+                    if (MeetsTolerances(search, candidate))
+                        found.push_back(candidate);
+                }
+    std::sort(found.begin(), found.end(), Before);
+    return found;
+}
+
+std::string NoRectangularConductorMessage(const TRectangularWireSearch& search)
+{
+    const TRectangularWireTable& t = search.Table;
+    return "Ни один прямоугольный провод таблицы T14 не подходит: нужны сечение витка П1′ = " +
+           Mm2(search.RequiredSection) + " мм² и высота витка hв1′ = " + Mm(search.TargetTurnHeight) +
+           " мм при изоляции 2δ = " + Mm(search.Insulation) + " мм. Перебраны a " +
+           SpanOf(t.Thicknesses, [](const TWireThickness& w) { return w.Thickness; }) + ", b " +
+           SpanOf(t.Widths, [](const double& w) { return w; }) + ", n_ax 1–" + std::to_string(t.MaxAxial) +
+           ", n_rad 1–" + std::to_string(t.MaxRadial) + " с отклонениями сечения и высоты не более " +
+           Percent(search.Tolerance) + " % и b/a от " + FormatQuantity(search.Ratio.Min, 5) + " до " +
+           FormatQuantity(search.Ratio.Max, 5) +
+           ". Измените число слоев обмотки НН или задайте провод и число параллельных проводов сами.";
+}
+
+std::vector<TRoundCandidate> RoundCandidates(const TRoundWireSearch& search)
+{
+    std::vector<TRoundCandidate> found;
+    for (int parallel = 1; parallel <= search.MaxParallel; ++parallel)
+        for (const double d : search.Diameters) {
+            const double share = parallel * Pi * d * d / 4 / search.RequiredSection;
+            if (share >= search.MinSectionShare * (1 - Slack) && share <= search.MaxSectionShare * (1 + Slack))
+                found.push_back({d, parallel, share - 1});
+        }
+    return found;
+}
+
+std::string NoRoundConductorMessage(const TRoundWireSearch& search)
+{
+    return "Ни один круглый провод таблицы T15 не подходит: нужно сечение витка П2′ = " +
+           Mm2(search.RequiredSection) + " мм², допустимо от " + Percent(search.MinSectionShare) +
+           " до " + Percent(search.MaxSectionShare) + " % его. Перебраны d " +
+           SpanOf(search.Diameters, [](const double& d) { return d; }) + ", от 1 до " +
+           std::to_string(search.MaxParallel) +
+           " параллельных проводов. Задайте диаметр провода и число параллельных проводов сами.";
+}

@@ -1,0 +1,360 @@
+#include "WindingStagesJson.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace DesignJson {
+
+namespace {
+
+// The numbers and counts of a record, each under its member's name, for both directions.
+template <class T>
+struct TFields {
+    std::initializer_list<std::pair<const char*, double T::*>> Numbers;
+    std::initializer_list<std::pair<const char*, int T::*>> Counts = {};
+};
+
+template <class T>
+void Write(json& j, const T& record, const TFields<T>& fields)
+{
+    for (const auto& [name, member] : fields.Numbers)
+        j[name] = record.*member;
+    for (const auto& [name, member] : fields.Counts)
+        j[name] = record.*member;
+}
+
+template <class T>
+void Read(const TObject& o, T& record, const TFields<T>& fields)
+{
+    for (const auto& [name, member] : fields.Numbers)
+        record.*member = o.Number(name);
+    for (const auto& [name, member] : fields.Counts)
+        record.*member = o.Count(name);
+}
+
+template <class Element>
+json ListToJson(const std::vector<Element>& list, json (*write)(const Element&))
+{
+    json j = json::array();
+    for (const Element& element : list)
+        j.push_back(write(element));
+    return j;
+}
+
+template <class Element>
+std::vector<Element> ListFrom(const TObject& o, std::string_view key, Element (*read)(const TObject&))
+{
+    std::vector<Element> list;
+    ForEachObject(o, key, [&list, read](const TObject& element) { list.push_back(read(element)); });
+    return list;
+}
+
+// ---- The LV winding
+
+const TFields<TRectangularConductor> RectangularConductorFields{
+    {{"Thickness", &TRectangularConductor::Thickness},
+     {"Width", &TRectangularConductor::Width},
+     {"CornerRadius", &TRectangularConductor::CornerRadius}},
+    {{"AxialCount", &TRectangularConductor::AxialCount}, {"RadialCount", &TRectangularConductor::RadialCount}}};
+
+const TFields<TRectangularCandidate> RectangularCandidateFields{
+    {{"SectionDeviation", &TRectangularCandidate::SectionDeviation},
+     {"HeightDeviation", &TRectangularCandidate::HeightDeviation},
+     {"Deviation", &TRectangularCandidate::Deviation}}};
+
+json RectangularCandidateToJson(const TRectangularCandidate& c)
+{
+    json conductor;
+    Write(conductor, c.Conductor, RectangularConductorFields);
+    json j{{"Conductor", conductor}};
+    Write(j, c, RectangularCandidateFields);
+    return j;
+}
+
+TRectangularCandidate RectangularCandidateFrom(const TObject& o)
+{
+    TRectangularCandidate c;
+    Read(o.Object("Conductor"), c.Conductor, RectangularConductorFields);
+    Read(o, c, RectangularCandidateFields);
+    return c;
+}
+
+json WireThicknessToJson(const TWireThickness& w)
+{
+    return {{"Thickness", w.Thickness}, {"CornerRadius", w.CornerRadius}};
+}
+
+TWireThickness WireThicknessFrom(const TObject& o)
+{
+    return {o.Number("Thickness", TNumber::Positive), o.Number("CornerRadius", TNumber::NonNegative)};
+}
+
+const TFields<TLvWindingInput> LvInputFields{
+    {{"PhaseVoltage", &TLvWindingInput::PhaseVoltage},
+     {"PhaseCurrent", &TLvWindingInput::PhaseCurrent},
+     {"RatedPower", &TLvWindingInput::RatedPower},
+     {"LineVoltage", &TLvWindingInput::LineVoltage},
+     {"LimbCount", &TLvWindingInput::LimbCount},
+     {"Frequency", &TLvWindingInput::Frequency},
+     {"MetalDensity", &TLvWindingInput::MetalDensity},
+     {"TurnVoltage", &TLvWindingInput::TurnVoltage},
+     {"LimbSection", &TLvWindingInput::LimbSection},
+     {"LimbInduction", &TLvWindingInput::LimbInduction},
+     {"WindingHeight", &TLvWindingInput::WindingHeight},
+     {"LimbDiameter", &TLvWindingInput::LimbDiameter},
+     {"LimbToLvGap", &TLvWindingInput::LimbToLvGap},
+     {"MeanCurrentDensity", &TLvWindingInput::MeanCurrentDensity},
+     {"Insulation", &TLvWindingInput::Insulation},
+     {"LayerChannel", &TLvWindingInput::LayerChannel},
+     {"InterlayerInsulation", &TLvWindingInput::InterlayerInsulation},
+     {"CoolingShare", &TLvWindingInput::CoolingShare},
+     {"HeightAllowance", &TLvWindingInput::HeightAllowance},
+     {"InductionTolerance", &TLvWindingInput::InductionTolerance},
+     {"HeightTolerance", &TLvWindingInput::HeightTolerance},
+     {"DensityTolerance", &TLvWindingInput::DensityTolerance},
+     {"ConductorTolerance", &TLvWindingInput::ConductorTolerance},
+     {"MaxPower", &TLvWindingInput::MaxPower},
+     {"MaxTurnCurrent", &TLvWindingInput::MaxTurnCurrent},
+     {"MinTurnSection", &TLvWindingInput::MinTurnSection},
+     {"MaxLineVoltage", &TLvWindingInput::MaxLineVoltage}},
+    {{"Layers", &TLvWindingInput::Layers}}};
+
+json LvInputToJson(const TLvWindingInput& in)
+{
+    json j;
+    Write(j, in, LvInputFields);
+    j["Metal"] = NameOf(MetalNames, in.Metal);
+    j["MaxInduction"] = BoundToJson(in.MaxInduction);
+    Write(j["Conductor"], in.Conductor, RectangularConductorFields);
+    j["ConductorRatio"] = RangeToJson(in.ConductorRatio);
+    j["Wires"] = {{"Thicknesses", ListToJson(in.Wires.Thicknesses, WireThicknessToJson)},
+                  {"Widths", in.Wires.Widths},
+                  {"MaxAxial", in.Wires.MaxAxial},
+                  {"MaxRadial", in.Wires.MaxRadial}};
+    return j;
+}
+
+TLvWindingInput LvInputFrom(const TObject& o)
+{
+    TLvWindingInput in;
+    Read(o, in, LvInputFields);
+    in.Metal = o.Enum("Metal", MetalNames);
+    in.MaxInduction = BoundFrom(o, "MaxInduction");
+    Read(o.Object("Conductor"), in.Conductor, RectangularConductorFields);
+    in.ConductorRatio = RangeFrom(o.Object("ConductorRatio"));
+    const TObject wires = o.Object("Wires");
+    in.Wires.Thicknesses = ListFrom(wires, "Thicknesses", WireThicknessFrom);
+    in.Wires.Widths = NumbersFrom(wires, "Widths", TNumber::Positive);
+    in.Wires.MaxAxial = wires.Count("MaxAxial");
+    in.Wires.MaxRadial = wires.Count("MaxRadial");
+    return in;
+}
+
+const TFields<TLvWindingResult> LvResultFields{
+    {{"TurnVoltage", &TLvWindingResult::TurnVoltage},
+     {"LimbInduction", &TLvWindingResult::LimbInduction},
+     {"RequiredSection", &TLvWindingResult::RequiredSection},
+     {"TargetTurnHeight", &TLvWindingResult::TargetTurnHeight},
+     {"ConductorSection", &TLvWindingResult::ConductorSection},
+     {"InsulatedThickness", &TLvWindingResult::InsulatedThickness},
+     {"InsulatedWidth", &TLvWindingResult::InsulatedWidth},
+     {"Section", &TLvWindingResult::Section},
+     {"CurrentDensity", &TLvWindingResult::CurrentDensity},
+     {"TurnHeight", &TLvWindingResult::TurnHeight},
+     {"Height", &TLvWindingResult::Height},
+     {"RadialSize", &TLvWindingResult::RadialSize},
+     {"InnerDiameter", &TLvWindingResult::InnerDiameter},
+     {"OuterDiameter", &TLvWindingResult::OuterDiameter},
+     {"MeanDiameter", &TLvWindingResult::MeanDiameter},
+     {"CoolingSurface", &TLvWindingResult::CoolingSurface},
+     {"MetalMass", &TLvWindingResult::MetalMass}},
+    {{"Turns", &TLvWindingResult::Turns},
+     {"TurnsPerLayer", &TLvWindingResult::TurnsPerLayer},
+     {"ParallelCount", &TLvWindingResult::ParallelCount},
+     {"CoolingFaces", &TLvWindingResult::CoolingFaces}}};
+
+json LvResultToJson(const TLvWindingResult& r)
+{
+    json j;
+    Write(j, r, LvResultFields);
+    j["Conductor"] = RectangularCandidateToJson(r.Conductor);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+TLvWindingResult LvResultFrom(const TObject& o)
+{
+    TLvWindingResult r;
+    Read(o, r, LvResultFields);
+    r.Conductor = RectangularCandidateFrom(o.Object("Conductor"));
+    r.Checks = ChecksFrom(o, "Checks");
+    return r;
+}
+
+// ---- The HV winding
+
+json RoundCandidateToJson(const TRoundCandidate& c)
+{
+    return {{"Diameter", c.Diameter}, {"ParallelCount", c.ParallelCount}, {"SectionDeviation", c.SectionDeviation}};
+}
+
+TRoundCandidate RoundCandidateFrom(const TObject& o)
+{
+    return {o.Number("Diameter", TNumber::Positive), o.Count("ParallelCount"), o.Number("SectionDeviation")};
+}
+
+json InterlayerRowToJson(const TInterlayerRow& row)
+{
+    return {{"UpTo", row.UpTo}, {"Sheets", row.Sheets}, {"Overhang", row.Overhang}};
+}
+
+TInterlayerRow InterlayerRowFrom(const TObject& o)
+{
+    return {o.Number("UpTo"), o.Count("Sheets"), o.Number("Overhang", TNumber::NonNegative)};
+}
+
+json TapToJson(const TTapTurns& tap)
+{
+    return {{"Percent", tap.Percent}, {"Turns", tap.Turns}};
+}
+
+TTapTurns TapFrom(const TObject& o)
+{
+    return {o.Number("Percent"), o.Count("Turns")};
+}
+
+const TFields<THvWindingInput> HvInputFields{
+    {{"PhaseVoltage", &THvWindingInput::PhaseVoltage},
+     {"PhaseCurrent", &THvWindingInput::PhaseCurrent},
+     {"VoltageRatio", &THvWindingInput::VoltageRatio},
+     {"RatedPower", &THvWindingInput::RatedPower},
+     {"VoltageClass", &THvWindingInput::VoltageClass},
+     {"LimbCount", &THvWindingInput::LimbCount},
+     {"MetalDensity", &THvWindingInput::MetalDensity},
+     {"TurnVoltage", &THvWindingInput::TurnVoltage},
+     {"MeanCurrentDensity", &THvWindingInput::MeanCurrentDensity},
+     {"LvCurrentDensity", &THvWindingInput::LvCurrentDensity},
+     {"WindingHeight", &THvWindingInput::WindingHeight},
+     {"LvOuterDiameter", &THvWindingInput::LvOuterDiameter},
+     {"LvHvGap", &THvWindingInput::LvHvGap},
+     {"HvHvGap", &THvWindingInput::HvHvGap},
+     {"TapRange", &THvWindingInput::TapRange},
+     {"TapStep", &THvWindingInput::TapStep},
+     {"WireDiameter", &THvWindingInput::WireDiameter},
+     {"Insulation", &THvWindingInput::Insulation},
+     {"MinSectionShare", &THvWindingInput::MinSectionShare},
+     {"SheetThickness", &THvWindingInput::SheetThickness},
+     {"CoilChannel", &THvWindingInput::CoilChannel},
+     {"ScreenThickness", &THvWindingInput::ScreenThickness},
+     {"CoolingShare", &THvWindingInput::CoolingShare},
+     {"DensityTolerance", &THvWindingInput::DensityTolerance},
+     {"MaxPower", &THvWindingInput::MaxPower},
+     {"MaxPhaseCurrent", &THvWindingInput::MaxPhaseCurrent},
+     {"MaxVoltageClass", &THvWindingInput::MaxVoltageClass}},
+    {{"LvTurns", &THvWindingInput::LvTurns},
+     {"ParallelWires", &THvWindingInput::ParallelWires},
+     {"MaxParallel", &THvWindingInput::MaxParallel},
+     {"InnerCoilLayers", &THvWindingInput::InnerCoilLayers}}};
+
+json HvInputToJson(const THvWindingInput& in)
+{
+    json j;
+    Write(j, in, HvInputFields);
+    j["Metal"] = NameOf(MetalNames, in.Metal);
+    j["TapRounding"] = NameOf(TapRoundingNames, in.TapRounding);
+    j["Diameters"] = in.Diameters;
+    j["Interlayer"] = ListToJson(in.Interlayer, InterlayerRowToJson);
+    return j;
+}
+
+THvWindingInput HvInputFrom(const TObject& o)
+{
+    THvWindingInput in;
+    Read(o, in, HvInputFields);
+    in.Metal = o.Enum("Metal", MetalNames);
+    in.TapRounding = o.Enum("TapRounding", TapRoundingNames);
+    in.Diameters = NumbersFrom(o, "Diameters", TNumber::Positive);
+    in.Interlayer = ListFrom(o, "Interlayer", InterlayerRowFrom);
+    return in;
+}
+
+const TFields<THvWindingResult> HvResultFields{
+    {{"TargetCurrentDensity", &THvWindingResult::TargetCurrentDensity},
+     {"RequiredSection", &THvWindingResult::RequiredSection},
+     {"RequiredDiameter", &THvWindingResult::RequiredDiameter},
+     {"InsulatedDiameter", &THvWindingResult::InsulatedDiameter},
+     {"Section", &THvWindingResult::Section},
+     {"CurrentDensity", &THvWindingResult::CurrentDensity},
+     {"InterlayerVoltage", &THvWindingResult::InterlayerVoltage},
+     {"InterlayerInsulation", &THvWindingResult::InterlayerInsulation},
+     {"InterlayerOverhang", &THvWindingResult::InterlayerOverhang},
+     {"RadialSize", &THvWindingResult::RadialSize},
+     {"InnerDiameter", &THvWindingResult::InnerDiameter},
+     {"OuterDiameter", &THvWindingResult::OuterDiameter},
+     {"MeanDiameter", &THvWindingResult::MeanDiameter},
+     {"LimbPitch", &THvWindingResult::LimbPitch},
+     {"CoolingSurface", &THvWindingResult::CoolingSurface},
+     {"MetalMass", &THvWindingResult::MetalMass},
+     {"NominalMetalMass", &THvWindingResult::NominalMetalMass}},
+    {{"NominalTurns", &THvWindingResult::NominalTurns},
+     {"TapStepTurns", &THvWindingResult::TapStepTurns},
+     {"Turns", &THvWindingResult::Turns},
+     {"TurnsPerLayer", &THvWindingResult::TurnsPerLayer},
+     {"Layers", &THvWindingResult::Layers},
+     {"InterlayerSheets", &THvWindingResult::InterlayerSheets},
+     {"InnerCoilLayers", &THvWindingResult::InnerCoilLayers},
+     {"OuterCoilLayers", &THvWindingResult::OuterCoilLayers},
+     {"CoilChannels", &THvWindingResult::CoilChannels},
+     {"CoolingFaces", &THvWindingResult::CoolingFaces}}};
+
+json HvResultToJson(const THvWindingResult& r)
+{
+    json j;
+    Write(j, r, HvResultFields);
+    j["Taps"] = ListToJson(r.Taps, TapToJson);
+    j["Conductor"] = RoundCandidateToJson(r.Conductor);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+THvWindingResult HvResultFrom(const TObject& o)
+{
+    THvWindingResult r;
+    Read(o, r, HvResultFields);
+    r.Taps = ListFrom(o, "Taps", TapFrom);
+    r.Conductor = RoundCandidateFrom(o.Object("Conductor"));
+    r.Checks = ChecksFrom(o, "Checks");
+    return r;
+}
+
+} // namespace
+
+json LvWindingToJson(const TLvWindingStage& stage)
+{
+    return {{"values", ValuesToJson(stage.Values)},
+            {"input", LvInputToJson(stage.Input)},
+            {"result", LvResultToJson(stage.Result)},
+            {"candidates", ListToJson(stage.Candidates, RectangularCandidateToJson)}};
+}
+
+TLvWindingStage LvWindingFrom(const TObject& o)
+{
+    return {ValuesFrom(o, "values"), LvInputFrom(o.Object("input")), LvResultFrom(o.Object("result")),
+            ListFrom(o, "candidates", RectangularCandidateFrom)};
+}
+
+json HvWindingToJson(const THvWindingStage& stage)
+{
+    return {{"values", ValuesToJson(stage.Values)},
+            {"input", HvInputToJson(stage.Input)},
+            {"result", HvResultToJson(stage.Result)},
+            {"candidates", ListToJson(stage.Candidates, RoundCandidateToJson)}};
+}
+
+THvWindingStage HvWindingFrom(const TObject& o)
+{
+    return {ValuesFrom(o, "values"), HvInputFrom(o.Object("input")), HvResultFrom(o.Object("result")),
+            ListFrom(o, "candidates", RoundCandidateFrom)};
+}
+
+} // namespace DesignJson
