@@ -45,7 +45,8 @@ tr.marked td { background-color: #fff1cc; }
 QString Title(const TDesign& design)
 {
     const TRating& r = design.Rating;
-    return "Трансформатор " + ReportNumber(r.RatedPower) + " кВА, " + ReportNumber(r.HighVoltage) + "/" +
+    const QString kind = design.Kind == TDesignKind::AutoTransformer ? "Автотрансформатор " : "Трансформатор ";
+    return kind + ReportNumber(r.RatedPower) + " кВА, " + ReportNumber(r.HighVoltage) + "/" +
            ReportNumber(r.LowVoltage) + " кВ";
 }
 
