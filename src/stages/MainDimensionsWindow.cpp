@@ -34,7 +34,10 @@
 
 namespace {
 
-const QString DesignFilter = QStringLiteral("Проекты (*.json);;Все файлы (*)");
+QString DesignFilter()
+{
+    return QStringLiteral("Проекты (*.json);;Все файлы (*)");
+}
 
 QString Shown(const std::filesystem::path& file)
 {
@@ -66,9 +69,12 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, QWidget* f
     pages_->addWidget(MakeStagePage());
     setCentralWidget(pages_);
 
-    connect(results_, &TMainDimensionsResults::DiameterChosen, this, [this](double diameter) {
-        RunGuarded([this, diameter] { Calculate(diameter); });
-    });
+    // Queued: the results, the list of diameters among them, are shown anew once the list has
+    // finished with the pick.
+    connect(
+        results_, &TMainDimensionsResults::DiameterChosen, this,
+        [this](double diameter) { RunGuarded([this, diameter] { Calculate(diameter); }); },
+        Qt::QueuedConnection);
     ConnectGuarded(&current_, &TCurrentDesign::Changed, this, &TMainDimensionsWindow::ShowDesign);
     ShowDesign();
     resize(QSize(1260, 980).boundedTo(screen()->availableSize()));
@@ -261,7 +267,7 @@ void TMainDimensionsWindow::FirstStageClick()
 
 void TMainDimensionsWindow::OpenClick()
 {
-    const QString name = AskFileToOpen(this, QStringLiteral("Открыть проект"), DesignFilter);
+    const QString name = AskFileToOpen(this, QStringLiteral("Открыть проект"), DesignFilter());
     if (name.isEmpty())
         return;
     const std::filesystem::path file = QFileInfo(name).filesystemFilePath();
@@ -317,7 +323,7 @@ bool TMainDimensionsWindow::SaveAs()
     const QString suggested = current_.File().empty()
                                   ? QDir::home().filePath(QStringLiteral("проект.json"))
                                   : QFileInfo(current_.File()).filePath();
-    const QString name = AskFileToSave(this, QStringLiteral("Сохранить проект"), suggested, DesignFilter);
+    const QString name = AskFileToSave(this, QStringLiteral("Сохранить проект"), suggested, DesignFilter());
     if (name.isEmpty())
         return false;
     const std::filesystem::path file = QFileInfo(name).filesystemFilePath();

@@ -13,10 +13,16 @@
 
 namespace {
 
-// In the order of TConnection and TMetal.
-const QStringList ConnectionNames = {QStringLiteral("звезда"), QStringLiteral("зигзаг"),
-                                     QStringLiteral("треугольник")};
-const QStringList MetalNames = {QStringLiteral("медь"), QStringLiteral("алюминий")};
+// In the order of TConnection and TMetal; made when the window is, not while the program starts.
+QStringList ConnectionNames()
+{
+    return {QStringLiteral("звезда"), QStringLiteral("зигзаг"), QStringLiteral("треугольник")};
+}
+
+QStringList MetalNames()
+{
+    return {QStringLiteral("медь"), QStringLiteral("алюминий")};
+}
 
 // A negative figure here would give a design file that no one could open again.
 double ReadNotNegative(const QLineEdit* field, const char* name)
@@ -74,9 +80,9 @@ TRatingPanel::TRatingPanel(const TReferenceTables& tables, QWidget* parent) : QW
     auto* entered = new QGridLayout;
     entered->addWidget(MakeHeading(QStringLiteral("данные проекта")), 0, 0, 1, 3);
     Frequency = AddField(entered, QStringLiteral("частота  f="), QStringLiteral("Гц"));
-    ConnectionHV = AddChoice(entered, QStringLiteral("соединение обмотки ВН"), ConnectionNames);
-    ConnectionLV = AddChoice(entered, QStringLiteral("соединение обмотки НН"), ConnectionNames);
-    Metal = AddChoice(entered, QStringLiteral("металл обмоток"), MetalNames);
+    ConnectionHV = AddChoice(entered, QStringLiteral("соединение обмотки ВН"), ConnectionNames());
+    ConnectionLV = AddChoice(entered, QStringLiteral("соединение обмотки НН"), ConnectionNames());
+    Metal = AddChoice(entered, QStringLiteral("металл обмоток"), MetalNames());
     QStringList grades;
     for (const std::string& grade : tables.SteelGrades())
         grades << QString::fromStdString(grade);
@@ -138,7 +144,7 @@ void TRatingPanel::Show(const TDesign& design)
     };
     for (int i = 0; i < shown_.size(); ++i)
         shown_[i]->setText(QuantityText(values[i]));
-    connection_->setText(ConnectionNames.value(int(design.FirstStageConnection)));
+    connection_->setText(ConnectionNames().value(int(design.FirstStageConnection)));
 
     const auto optional = [](double value) { return value > 0 ? FieldText(value) : QString(); };
     Frequency->setText(FieldText(rating.Frequency));
