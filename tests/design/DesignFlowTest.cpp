@@ -9,6 +9,7 @@
 #include "ReferenceTables.h"
 #include "Transformer.h"
 #include "TransformerHandover.h"
+#include "WindingPhase.h"
 
 namespace {
 
@@ -173,6 +174,132 @@ TEST(DesignFlow, ImpossibleFirstStageRatingIsNotKept)
     EXPECT_EQ(design.Rating.RatedPower, 250);
     EXPECT_EQ(design.State(TStage::ElectricalQuantities), TStageState::NotComputed);
     EXPECT_EQ(design.State(TStage::MainDimensions), TStageState::OutOfDate);
+}
+
+// The worked example through both windings, from the tables with the designer's conductor.
+TEST(DesignFlow, ExampleDWindingsThroughTheTables)
+{
+    TDesign design = ExampleDesign();
+    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::HvWinding);
+    const TLvWindingStage& lv = *design.LvWinding;
+    EXPECT_EQ(lv.Result.Turns, 34);
+    EXPECT_EQ(lv.Input.Layers, 2);
+    EXPECT_EQ(lv.Input.Conductor.CornerRadius, 0.0008);  // T14's rule for a = 2.36 mm
+    EXPECT_LT(RelativeError(lv.Result.Height, 0.3042), 1e-5);
+    EXPECT_LT(RelativeError(lv.Result.MetalMass, 61.1211), 1e-5);
+    EXPECT_EQ(ValueOfKey(lv.Values, "a11").Value, 0.005);
+    EXPECT_EQ(ValueOfKey(lv.Values, "ins1").Value, 0.00045);
+    const TTableValue& a = ValueOfKey(lv.Values, "aw1");
+    EXPECT_TRUE(a.Overridden);
+    EXPECT_EQ(a.Default, lv.Candidates.front().Conductor.Thickness);
+    EXPECT_FALSE(lv.Candidates.empty());
+
+    const THvWindingStage& hv = *design.HvWinding;
+    EXPECT_EQ(hv.Result.NominalTurns, 850);
+    EXPECT_EQ(hv.Result.Turns, 894);
+    EXPECT_EQ(hv.Result.Conductor.Diameter, 0.0025);  // the first candidate
+    EXPECT_EQ(hv.Result.Layers, 9);
+    EXPECT_EQ(hv.Result.InterlayerSheets, 3);
+    EXPECT_LT(RelativeError(hv.Result.LimbPitch, 0.31088), 1e-5);
+    EXPECT_LT(RelativeError(hv.Result.NominalMetalMass, 93.7261), 1e-5);
+    EXPECT_FALSE(HasWarnings(hv.Result.Checks));
+    for (const auto* values : {&lv.Values, &hv.Values})
+        for (const TTableValue& value : *values) {
+            EXPECT_FALSE(value.Source.empty()) << value.Key;
+            EXPECT_FALSE(value.OutsideTable) << value.Key;
+        }
+
+    // The rounding setting reaches the taps.
+    design.Overrides["tapNearest"] = 1;
+    ComputeHvWinding(design, Tables());
+    EXPECT_EQ(design.HvWinding->Result.TapStepTurns, 21);
+}
+
+TEST(DesignFlow, EachWindingNeedsTheStageBeforeUpToDate)
+{
+    TDesign design = ExampleDesign();
+    const auto refused = [&design](void (*compute)(TDesign&, const TReferenceTables&), const char* says) {
+        const nlohmann::json before = DesignToJson(design);
+        try {
+            compute(design, Tables());
+            ADD_FAILURE() << says << ": computed";
+        } catch (const EDesignError& error) {
+            EXPECT_NE(error.Message().find(says), std::string::npos) << error.Message();
+        }
+        EXPECT_EQ(DesignToJson(design), before) << says;
+    };
+    refused(ComputeLvWinding, "Сначала рассчитайте основные размеры");
+    ComputeMainDimensions(design, Tables());
+    refused(ComputeHvWinding, "Сначала рассчитайте обмотку НН");
+    ComputeLvWinding(design, Tables());
+    ComputeHvWinding(design, Tables());
+
+    // Stage 2 again: both windings out of date, and neither computes until stage 2 is.
+    ComputeMainDimensions(design, Tables());
+    EXPECT_EQ(design.State(TStage::LvWinding), TStageState::OutOfDate);
+    EXPECT_EQ(design.State(TStage::HvWinding), TStageState::OutOfDate);
+    refused(ComputeHvWinding, "Рассчитайте заново обмотку НН");
+    ComputeLvWinding(design, Tables());
+    EXPECT_EQ(design.State(TStage::HvWinding), TStageState::OutOfDate);
+    SetElectricalQuantities(design, design.Rating, design.FirstStageConnection, *design.Electrical);
+    refused(ComputeLvWinding, "Рассчитайте заново основные размеры");
+}
+
+// 63 kVA in one LV layer leaves too little height a turn for any rectangular wire: the stage
+// says so and changes nothing, and a second layer mends it.
+TEST(DesignFlow, NoConductorFitsChangesNothing)
+{
+    TTransformerInput input;
+    input.PhaseCount = input.LimbCount = TReal48::Round(3);
+    input.RatedPower = TReal48::Round(63);
+    input.ShortCircuitLoss = TReal48::Round(1280);
+    input.ShortCircuitVoltage = TReal48::Round(4.5L);
+    input.HighVoltage = TReal48::Round(10);
+    input.LowVoltage = TReal48::Round(0.4L);
+    TDesign design;
+    HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
+    const nlohmann::json before = DesignToJson(design);
+    try {
+        ComputeAvailableStages(design, Tables());
+        ADD_FAILURE() << "computed";
+    } catch (const EDesignError& error) {
+        EXPECT_NE(error.Message().find("Ни один прямоугольный провод таблицы T14 не подходит"), std::string::npos)
+            << error.Message();
+        EXPECT_NE(error.Message().find("Измените число слоев"), std::string::npos) << error.Message();
+    }
+    EXPECT_EQ(DesignToJson(design), before);
+    design.Overrides["nsl1"] = 2;
+    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::HvWinding);
+}
+
+struct PhaseRow {
+    const char* name;
+    TConnection hv, lv;
+    double lvVoltage, lvCurrent, ratio;  // Uф1 V, Iф1 A, Uф2/Uф1
+};
+
+// 250 kVA, 10/0.4 kV: each winding by its own connection, whatever the first stage's.
+const PhaseRow Phases[] = {
+    {"Y/Y: 230.94 V, 360.84 A, ratio 25", TConnection::Star, TConnection::Star, 230.940108, 360.843918, 25},
+    {"Y/Д: 400 V, 208.33 A, ratio 25/√3", TConnection::Star, TConnection::Delta, 400, 208.333333, 14.4337567},
+    {"Д/Y: 230.94 V, ratio 25·√3", TConnection::Delta, TConnection::Star, 230.940108, 360.843918, 43.3012702},
+    {"Д/Д: ratio 25", TConnection::Delta, TConnection::Delta, 400, 208.333333, 25},
+    {"Y/Z as Y/Y", TConnection::Star, TConnection::Zigzag, 230.940108, 360.843918, 25},
+};
+
+TEST(DesignFlow, WindingPhaseQuantitiesByTheirOwnConnection)
+{
+    for (const PhaseRow& row : Phases) {
+        TRating rating = ExampleDesign().Rating;
+        rating.ConnectionHV = row.hv;
+        rating.ConnectionLV = row.lv;
+        EXPECT_LT(RelativeError(LvPhaseOf(rating).Voltage, row.lvVoltage), 1e-8) << row.name;
+        EXPECT_LT(RelativeError(LvPhaseOf(rating).Current, row.lvCurrent), 1e-8) << row.name;
+        EXPECT_LT(RelativeError(PhaseVoltageRatio(rating), row.ratio), 1e-8) << row.name;
+    }
+    TRating equal = ExampleDesign().Rating;
+    equal.HighVoltage = 6.3;
+    EXPECT_EQ(PhaseVoltageRatio(equal), 6.3 / 0.4);  // the line voltages' own ratio
 }
 
 } // namespace
