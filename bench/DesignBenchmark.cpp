@@ -1,6 +1,7 @@
 // The design stages as a window or the command line runs them, on the worked 250 kVA design:
-// stage 2 with its checks, the beta sweep, the whole stage from the design and its tables, and
-// saving and loading the design file.
+// stage 2 with its checks, the beta sweep, the whole stage from the design and its tables, the
+// LV and HV windings with their checks and their conductor candidates, and saving and loading
+// the design file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "DesignFile.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
+#include "WindingConductors.h"
 
 namespace {
 
@@ -55,6 +57,51 @@ void ComputeMainDimensionsOfTheDesign(benchmark::State& state)
     }
 }
 BENCHMARK(ComputeMainDimensionsOfTheDesign);
+
+void LvWindingStage(benchmark::State& state)
+{
+    const TLvWindingInput input = Example().LvWinding->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcLvWinding(input));
+}
+BENCHMARK(LvWindingStage);
+
+// Every size and parallel arrangement of the rectangular wire table, sorted.
+void LvConductorCandidates(benchmark::State& state)
+{
+    const TRectangularWireSearch search = LvConductorSearch(Example().LvWinding->Input);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RectangularCandidates(search));
+}
+BENCHMARK(LvConductorCandidates);
+
+void HvWindingStage(benchmark::State& state)
+{
+    const THvWindingInput input = Example().HvWinding->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcHvWinding(input));
+}
+BENCHMARK(HvWindingStage);
+
+void HvConductorCandidates(benchmark::State& state)
+{
+    const TRoundWireSearch search = HvConductorSearch(Example().HvWinding->Input);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RoundCandidates(search));
+}
+BENCHMARK(HvConductorCandidates);
+
+// The table look-ups, the candidates and both windings, as the stage windows' buttons run them.
+void ComputeWindingsOfTheDesign(benchmark::State& state)
+{
+    TDesign design = Example();
+    for (auto _ : state) {
+        ComputeLvWinding(design, BuiltInReferenceTables());
+        ComputeHvWinding(design, BuiltInReferenceTables());
+        benchmark::DoNotOptimize(design);
+    }
+}
+BENCHMARK(ComputeWindingsOfTheDesign);
 
 void SaveDesignFile(benchmark::State& state)
 {
