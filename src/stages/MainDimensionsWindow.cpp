@@ -124,8 +124,9 @@ QWidget* TMainDimensionsWindow::MakeStagePage()
     auto* inputs = new QWidget;
     outOfDate_ = MakeWarning();
     outOfDate_->setObjectName(QStringLiteral("OutOfDate"));
-    outOfDate_->setText(QStringLiteral("Результаты устарели: первый этап рассчитан заново. "
-                                       "Нажмите «Рассчитать»."));
+    outOfDate_->setText(QStringLiteral("Результаты, эскиз и график устарели: первый этап рассчитан "
+                                       "заново. Нажмите «Рассчитать»."));
+    MarkDoubtful(outOfDate_, true);
     problem_ = MakeWarning();
     problem_->setObjectName(QStringLiteral("Problem"));
     rating_ = new TRatingPanel(BuiltInReferenceTables());

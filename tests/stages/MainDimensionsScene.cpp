@@ -1,5 +1,6 @@
 // The main dimensions window after Example D's first two stages, for scripts/screenshot; with
-// "first", as it is before the first stage. Keeps its design in a folder of its own, gone when
+// "first", as it is before the first stage; with "again", once the first stage has been computed
+// again for 400 kVA. Keeps its design in a folder of its own, gone when
 // it ends; runs until it is closed or ended.
 #include <QApplication>
 #include <QPushButton>
@@ -31,5 +32,7 @@ int main(int argc, char* argv[])
         ChooseExampleD(window);
         window->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
     }
+    if (argc > 1 && QByteArray(argv[1]) == "again")
+        CalculateExampleD(Form2, 400);
     return application.exec();
 }

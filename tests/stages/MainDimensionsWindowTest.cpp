@@ -245,10 +245,10 @@ private slots:
         QVERIFY(other >= 0);
         const QString item = diameters->itemText(other);
         emit diameters->activated(other);
+        QTRY_COMPARE(Text(QStringLiteral("dn")), ExampleText(0.18L));
         QCOMPARE(diameters->currentData().toDouble(), 0.18);
         QVERIFY(item.endsWith(Text(QStringLiteral("NormalisedBeta"))));
         QCOMPARE(Text(QStringLiteral("ChannelDiameter")), Five(1.4L * 0.18L));
-        QCOMPARE(Text(QStringLiteral("dn")), ExampleText(0.18L));
     }
 
     // The error box, and nothing else: not the design, not a text of the window.
