@@ -44,27 +44,8 @@ void ParseQuantityBench(benchmark::State& state)
 }
 BENCHMARK(ParseQuantityBench)->Name("parse/ParseQuantity");
 
-void StrtoldBench(benchmark::State& state)
-{
-    for (auto _ : state)
-        for (const char* text : PointTexts)
-            benchmark::DoNotOptimize(std::strtold(text, nullptr));
-}
-BENCHMARK(StrtoldBench)->Name("parse/strtold");
-
-void FromCharsBench(benchmark::State& state)
-{
-    std::vector<std::string_view> texts(PointTexts.begin(), PointTexts.end());
-    for (auto _ : state)
-        for (const std::string_view text : texts) {
-            long double value;
-            std::from_chars(text.data(), text.data() + text.size(), value);
-            benchmark::DoNotOptimize(value);
-        }
-}
-BENCHMARK(FromCharsBench)->Name("parse/from_chars");
-
-// The double-precision fast paths, anchors for what reading a short text can cost at all.
+// The double-precision fast paths, anchors for what reading a short text can cost at all;
+// registered next to ParseQuantity, so that they run next to it in time.
 void FastFloatBench(benchmark::State& state)
 {
     std::vector<std::string_view> texts(PointTexts.begin(), PointTexts.end());
@@ -89,6 +70,26 @@ void FromCharsDoubleBench(benchmark::State& state)
 }
 BENCHMARK(FromCharsDoubleBench)->Name("parse/from_chars double");
 
+void StrtoldBench(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* text : PointTexts)
+            benchmark::DoNotOptimize(std::strtold(text, nullptr));
+}
+BENCHMARK(StrtoldBench)->Name("parse/strtold");
+
+void FromCharsBench(benchmark::State& state)
+{
+    std::vector<std::string_view> texts(PointTexts.begin(), PointTexts.end());
+    for (auto _ : state)
+        for (const std::string_view text : texts) {
+            long double value;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+}
+BENCHMARK(FromCharsBench)->Name("parse/from_chars");
+
 void FormatQuantityBench(benchmark::State& state)
 {
     const int precision = static_cast<int>(state.range(0));
@@ -97,6 +98,24 @@ void FormatQuantityBench(benchmark::State& state)
             benchmark::DoNotOptimize(FormatQuantity(value, precision, U','));
 }
 BENCHMARK(FormatQuantityBench)->Name("format/FormatQuantity")->Arg(5)->Arg(7);
+
+// The same values rounded to double, written by the double-precision writer at 5 digits; next
+// to FormatQuantity in time.
+void ToCharsDoubleBench(benchmark::State& state)
+{
+    const int precision = static_cast<int>(state.range(0));
+    std::array<double, Values.size()> values;
+    for (std::size_t i = 0; i < Values.size(); ++i)
+        values[i] = static_cast<double>(Values[i]);
+    char buffer[64];
+    for (auto _ : state)
+        for (const double value : values) {
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                              std::chars_format::general, precision);
+            benchmark::DoNotOptimize(std::string(buffer, result.ptr));
+        }
+}
+BENCHMARK(ToCharsDoubleBench)->Name("format/to_chars double")->Arg(5);
 
 void SnprintfBench(benchmark::State& state)
 {
@@ -122,23 +141,6 @@ void ToCharsBench(benchmark::State& state)
         }
 }
 BENCHMARK(ToCharsBench)->Name("format/to_chars")->Arg(5)->Arg(7);
-
-// The same values rounded to double, written by the double-precision writer at 5 digits.
-void ToCharsDoubleBench(benchmark::State& state)
-{
-    const int precision = static_cast<int>(state.range(0));
-    std::array<double, Values.size()> values;
-    for (std::size_t i = 0; i < Values.size(); ++i)
-        values[i] = static_cast<double>(Values[i]);
-    char buffer[64];
-    for (auto _ : state)
-        for (const double value : values) {
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                              std::chars_format::general, precision);
-            benchmark::DoNotOptimize(std::string(buffer, result.ptr));
-        }
-}
-BENCHMARK(ToCharsDoubleBench)->Name("format/to_chars double")->Arg(5);
 
 // One press of "РАСЧЕТ ТРАНСФОРМАТОРА": seven texts read and stored, the calculation, eight
 // texts written with their units.
@@ -216,17 +218,20 @@ void PrintRatio(const RatioReporter& r, const std::string& ours, const std::stri
 int main(int argc, char** argv)
 {
     SetArithmeticControl();
-    // Each benchmark is repeated and its median kept, so that other work on the machine moves a
-    // ratio less; a --benchmark_repetitions given on the command line counts instead.
+    // Each benchmark is repeated, the repetitions of all of them interleaved at random, and the
+    // median kept, so that other work on the machine moves a ratio less; a
+    // --benchmark_repetitions given on the command line counts instead.
     std::vector<char*> arguments(argv, argv + argc);
     bool repetitionsGiven = false;
     for (const char* argument : arguments)
         repetitionsGiven |= std::string(argument).rfind("--benchmark_repetitions", 0) == 0;
-    char repetitions[] = "--benchmark_repetitions=5";
+    char repetitions[] = "--benchmark_repetitions=9";
     char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
     if (!repetitionsGiven) {
         arguments.push_back(repetitions);
         arguments.push_back(aggregatesOnly);
+        arguments.push_back(interleaved);
     }
     argc = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
