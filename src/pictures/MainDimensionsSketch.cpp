@@ -241,6 +241,8 @@ bool DrawMainDimensionsSketch(QPainter& painter, const QRectF& area, const TMain
     const double heightX = P(s.PhaseLine, 0).x() + 4 * ArrowLength;
 
     painter.save();
+    // Texts keep their size however small the drawing: they must not spill out of its place.
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawCore(painter, s, P);
     DrawWindings(painter, s, P, stage.Result.ChannelDiameter);
