@@ -5,24 +5,14 @@
 #include <numbers>
 #include <string>
 
+#include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
-#include "QuantityText.h"
 #include "TurnRounding.h"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-std::string Shown(double value)
-{
-    return FormatQuantity(value, 5);
-}
-
-std::string PercentOf(double share)
-{
-    return Shown(share * 100) + " %";
-}
 
 void CheckInput(const THvWindingInput& in)
 {
@@ -89,10 +79,10 @@ TCheck DensityCheck(const THvWindingInput& in, double target, double density)
 {
     const double deviation = (density - target) / target;
     const std::string shown = "J2 = " + Shown(density) + " А/м² отличается от J2′ = 2·Jср − J1 = " +
-                              Shown(target) + " А/м² на " + PercentOf(deviation);
+                              Shown(target) + " А/м² на " + PercentText(deviation);
     if (std::abs(deviation) > in.DensityTolerance)
         return {"J2", TCheckLevel::Warning,
-                shown + ", больше допуска " + PercentOf(in.DensityTolerance) + ": выберите провод " +
+                shown + ", больше допуска " + PercentText(in.DensityTolerance) + ": выберите провод " +
                     (deviation > 0 ? "большего" : "меньшего") + " диаметра или другое число параллельных проводов."};
     return {"J2", TCheckLevel::Passed, shown + "."};
 }

@@ -4,19 +4,14 @@
 #include <numbers>
 #include <string>
 
+#include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
-#include "QuantityText.h"
 #include "TurnRounding.h"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-std::string Shown(double value)
-{
-    return FormatQuantity(value, 5);
-}
 
 void CheckInput(const TLvWindingInput& in)
 {
@@ -89,11 +84,6 @@ TRectangularWireSearch SearchOf(const TLvWindingInput& in, const TLayerTargets& 
     return search;
 }
 
-std::string PercentOf(double share)
-{
-    return Shown(share * 100) + " %";
-}
-
 TCheck InductionCheck(const TLvWindingInput& in, double actual)
 {
     const double deviation = (actual - in.LimbInduction) / in.LimbInduction;
@@ -105,20 +95,20 @@ TCheck InductionCheck(const TLvWindingInput& in, double actual)
     if (std::abs(deviation) > in.InductionTolerance)
         return {"Bc", TCheckLevel::Warning,
                 shown + " отличается от выбранной " + Shown(in.LimbInduction) + " Тл на " +
-                    PercentOf(deviation) + ", больше допуска " + PercentOf(in.InductionTolerance) +
+                    PercentText(deviation) + ", больше допуска " + PercentText(in.InductionTolerance) +
                     ": измените диаметр стержня dн на втором этапе."};
     return {"Bc", TCheckLevel::Passed,
-            shown + " отличается от выбранной " + Shown(in.LimbInduction) + " Тл на " + PercentOf(deviation) + "."};
+            shown + " отличается от выбранной " + Shown(in.LimbInduction) + " Тл на " + PercentText(deviation) + "."};
 }
 
 TCheck HeightCheck(const TLvWindingInput& in, double height)
 {
     const double deviation = (height - in.WindingHeight) / in.WindingHeight;
     const std::string shown = "l1 = " + Shown(height) + " м отличается от высоты обмоток l = " +
-                              Shown(in.WindingHeight) + " м на " + PercentOf(deviation);
+                              Shown(in.WindingHeight) + " м на " + PercentText(deviation);
     if (std::abs(deviation) > in.HeightTolerance)
         return {"l1", TCheckLevel::Warning,
-                shown + ", больше допуска " + PercentOf(in.HeightTolerance) +
+                shown + ", больше допуска " + PercentText(in.HeightTolerance) +
                     ": выберите другой провод или число проводов по высоте n_ax либо другое число слоев."};
     return {"l1", TCheckLevel::Passed, shown + "."};
 }
@@ -127,10 +117,10 @@ TCheck DensityCheck(const TLvWindingInput& in, double density)
 {
     const double deviation = (density - in.MeanCurrentDensity) / in.MeanCurrentDensity;
     const std::string shown = "J1 = " + Shown(density) + " А/м² отличается от Jср = " +
-                              Shown(in.MeanCurrentDensity) + " А/м² на " + PercentOf(deviation);
+                              Shown(in.MeanCurrentDensity) + " А/м² на " + PercentText(deviation);
     if (std::abs(deviation) > in.DensityTolerance)
         return {"J1", TCheckLevel::Warning,
-                shown + ", больше допуска " + PercentOf(in.DensityTolerance) + ": выберите провод " +
+                shown + ", больше допуска " + PercentText(in.DensityTolerance) + ": выберите провод " +
                     (deviation > 0 ? "большего" : "меньшего") + " сечения или другое число параллельных проводов."};
     return {"J1", TCheckLevel::Passed, shown + "."};
 }
@@ -171,11 +161,11 @@ TCheck ConductorCheck(const TRectangularWireSearch& search, const TRectangularCa
 {
     const std::string shown = "Провод " + Shown(used.Conductor.Thickness * 1000) + " × " +
                               Shown(used.Conductor.Width * 1000) + " мм: отклонение сечения " +
-                              PercentOf(used.SectionDeviation) + ", высоты витка " + PercentOf(used.HeightDeviation) +
+                              PercentText(used.SectionDeviation) + ", высоты витка " + PercentText(used.HeightDeviation) +
                               ", b/a = " + Shown(used.Conductor.Width / used.Conductor.Thickness);
     if (!MeetsTolerances(search, used))
         return {"wire1", TCheckLevel::Warning,
-                shown + " — вне допусков (каждое отклонение не более " + PercentOf(search.Tolerance) +
+                shown + " — вне допусков (каждое отклонение не более " + PercentText(search.Tolerance) +
                     ", b/a от " + Shown(search.Ratio.Min) + " до " + Shown(search.Ratio.Max) +
                     "): выберите провод из списка подходящих."};
     return {"wire1", TCheckLevel::Passed, shown + "."};

@@ -4,9 +4,9 @@
 #include <numbers>
 #include <string>
 
+#include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
-#include "QuantityText.h"
 
 namespace {
 
@@ -49,11 +49,6 @@ double NearestOf(const std::vector<double>& series, double d)
         if (std::abs(candidate - d) <= std::abs(nearest - d))
             nearest = candidate;
     return nearest;
-}
-
-std::string Shown(double value)
-{
-    return FormatQuantity(value, 5);
 }
 
 bool IsClosed(const TRange& range)

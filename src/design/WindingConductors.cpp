@@ -5,7 +5,7 @@
 #include <numbers>
 #include <tuple>
 
-#include "QuantityText.h"
+#include "CheckText.h"
 
 namespace {
 
@@ -15,17 +15,12 @@ constexpr double Slack = 1e-9;
 
 std::string Mm(double metres)
 {
-    return FormatQuantity(metres * 1000, 5);
+    return Shown(metres * 1000);
 }
 
 std::string Mm2(double squareMetres)
 {
-    return FormatQuantity(squareMetres * 1e6, 5);
-}
-
-std::string Percent(double share)
-{
-    return FormatQuantity(share * 100, 5);
+    return Shown(squareMetres * 1e6);
 }
 
 template <class List>
@@ -96,8 +91,8 @@ std::string NoRectangularConductorMessage(const TRectangularWireSearch& search)
            SpanOf(t.Thicknesses, [](const TWireThickness& w) { return w.Thickness; }) + ", b " +
            SpanOf(t.Widths, [](const double& w) { return w; }) + ", n_ax 1–" + std::to_string(t.MaxAxial) +
            ", n_rad 1–" + std::to_string(t.MaxRadial) + " с отклонениями сечения и высоты не более " +
-           Percent(search.Tolerance) + " % и b/a от " + FormatQuantity(search.Ratio.Min, 5) + " до " +
-           FormatQuantity(search.Ratio.Max, 5) +
+           PercentText(search.Tolerance) + " и b/a от " + Shown(search.Ratio.Min) + " до " +
+           Shown(search.Ratio.Max) +
            ". Измените число слоев обмотки НН или задайте провод и число параллельных проводов сами.";
 }
 
@@ -116,8 +111,8 @@ std::vector<TRoundCandidate> RoundCandidates(const TRoundWireSearch& search)
 std::string NoRoundConductorMessage(const TRoundWireSearch& search)
 {
     return "Ни один круглый провод таблицы T15 не подходит: нужно сечение витка П2′ = " +
-           Mm2(search.RequiredSection) + " мм², допустимо от " + Percent(search.MinSectionShare) +
-           " до " + Percent(search.MaxSectionShare) + " % его. Перебраны d " +
+           Mm2(search.RequiredSection) + " мм², допустимо от " + PercentText(search.MinSectionShare) +
+           " до " + PercentText(search.MaxSectionShare) + " его. Перебраны d " +
            SpanOf(search.Diameters, [](const double& d) { return d; }) + ", от 1 до " +
            std::to_string(search.MaxParallel) +
            " параллельных проводов. Задайте диаметр провода и число параллельных проводов сами.";

@@ -7,8 +7,6 @@
 #include "ExampleD.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
-#include "Transformer.h"
-#include "TransformerHandover.h"
 #include "WindingPhase.h"
 
 namespace {
@@ -82,17 +80,7 @@ TEST(DesignFlow, ComputingAStageMarksTheLaterOnesOutOfDate)
     EXPECT_EQ(design.State(TStage::HvWinding), TStageState::NotComputed);
 
     TDesign again = design;
-    const auto input = [] {
-        TTransformerInput in;
-        in.PhaseCount = in.LimbCount = TReal48::Round(3);
-        in.RatedPower = TReal48::Round(400);
-        in.ShortCircuitLoss = TReal48::Round(5500);
-        in.ShortCircuitVoltage = TReal48::Round(4.5L);
-        in.HighVoltage = TReal48::Round(10);
-        in.LowVoltage = TReal48::Round(0.4L);
-        return in;
-    }();
-    HandOverTransformer(again, input, CalcTransformer(input, [](std::string_view) {}));
+    HandOverStarRating(again, 400, 5500, 10, 0.4);
     EXPECT_EQ(again.State(TStage::ElectricalQuantities), TStageState::Computed);
     EXPECT_EQ(again.State(TStage::MainDimensions), TStageState::OutOfDate);
     EXPECT_EQ(again.Rating.RatedPower, 400);
@@ -249,15 +237,8 @@ TEST(DesignFlow, EachWindingNeedsTheStageBeforeUpToDate)
 // says so and changes nothing, and a second layer mends it.
 TEST(DesignFlow, NoConductorFitsChangesNothing)
 {
-    TTransformerInput input;
-    input.PhaseCount = input.LimbCount = TReal48::Round(3);
-    input.RatedPower = TReal48::Round(63);
-    input.ShortCircuitLoss = TReal48::Round(1280);
-    input.ShortCircuitVoltage = TReal48::Round(4.5L);
-    input.HighVoltage = TReal48::Round(10);
-    input.LowVoltage = TReal48::Round(0.4L);
     TDesign design;
-    HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
+    HandOverStarRating(design, 63, 1280, 10, 0.4);
     const nlohmann::json before = DesignToJson(design);
     try {
         ComputeAvailableStages(design, Tables());

@@ -5,20 +5,24 @@
 #include "Transformer.h"
 #include "TransformerHandover.h"
 
-TDesign ExampleDesign()
+void HandOverStarRating(TDesign& design, double power, double loss, double high, double low)
 {
     TTransformerInput input;
     input.PhaseCount = TReal48::Round(3);
     input.LimbCount = TReal48::Round(3);
-    input.RatedPower = TReal48::Round(250);
-    input.ShortCircuitLoss = TReal48::Round(3700);
+    input.RatedPower = TReal48::Round(power);
+    input.ShortCircuitLoss = TReal48::Round(loss);
     input.ShortCircuitVoltage = TReal48::Round(4.5L);
-    input.HighVoltage = TReal48::Round(10);
-    input.LowVoltage = TReal48::Round(0.4L);
+    input.HighVoltage = TReal48::Round(high);
+    input.LowVoltage = TReal48::Round(low);
     input.Connection = wcStar;
-
-    TDesign design;
     HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
+}
+
+TDesign ExampleDesign()
+{
+    TDesign design;
+    HandOverStarRating(design, 250, 3700, 10, 0.4);
     design.Rating.NoLoadLoss = 740;
     design.Rating.NoLoadCurrent = 2.3;
     design.Overrides = {{"k", 0.55},        {"a", 1.36},     {"beta", 2.0},   {"dn", 0.165},

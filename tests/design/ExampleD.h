@@ -8,6 +8,10 @@
 // The worked 250 kVA design (Cu, 10/0.4 kV, Y/Yн) that runs through every stage with every
 // choice fixed.
 
+// A three-phase star-connected rating with uk = 4.5 %, as the electrical quantities window
+// computes it and hands it over: S in kVA, Pk in W, line voltages in kV.
+void HandOverStarRating(TDesign& design, double power, double loss, double high, double low);
+
 // As the electrical quantities window hands it over, with the later rating data and the
 // designer's choices of stage 2 that differ from the tables' defaults.
 TDesign ExampleDesign();

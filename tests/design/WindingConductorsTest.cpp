@@ -7,8 +7,6 @@
 #include "Design.h"
 #include "ExampleD.h"
 #include "ReferenceTables.h"
-#include "Transformer.h"
-#include "TransformerHandover.h"
 #include "WindingConductors.h"
 #include "WindingValues.h"
 
@@ -32,15 +30,8 @@ const RatingRow Ratings[] = {
 
 TDesign DesignOf(const RatingRow& row)
 {
-    TTransformerInput input;
-    input.PhaseCount = input.LimbCount = TReal48::Round(3);
-    input.RatedPower = TReal48::Round(row.power);
-    input.ShortCircuitLoss = TReal48::Round(row.power * 14);
-    input.ShortCircuitVoltage = TReal48::Round(4.5L);
-    input.HighVoltage = TReal48::Round(row.high);
-    input.LowVoltage = TReal48::Round(row.low);
     TDesign design;
-    HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
+    HandOverStarRating(design, row.power, row.power * 14, row.high, row.low);
     design.Rating.Metal = row.metal;
     ComputeMainDimensions(design, BuiltInReferenceTables());
     return design;
