@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+constexpr int MaxTableSizes = 1000;
+constexpr int MaxParallels = 16;
 
 void CheckInput(const THvWindingInput& in)
 {
@@ -43,6 +45,13 @@ void CheckInput(const THvWindingInput& in)
     RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
     if (in.Interlayer.empty())
         throw EDesignError("Таблица междуслойной изоляции пуста.");
+    // Bounds that keep the lists short and the turn counts in range whatever a file holds.
+    RequireWhole(double(in.Diameters.size()), "число диаметров таблицы проводов", 0, MaxTableSizes);
+    RequireWhole(double(in.Interlayer.size()), "число строк таблицы междуслойной изоляции", 1, MaxTableSizes);
+    RequireWhole(in.MaxParallel, "наибольшее число параллельных проводов ВН", 1, MaxParallels);
+    if (!(in.TapRange <= 50) || !(in.TapRange / in.TapStep <= 50))
+        throw EDesignError("Регулирование ±" + Shown(in.TapRange) + " % ступенями по " + Shown(in.TapStep) +
+                           " %: ожидается диапазон не больше ±50 % и не больше 50 ступеней в каждую сторону.");
 }
 
 // 1. From the line voltages, so that a decimal half stays a half.
@@ -180,10 +189,10 @@ THvWindingResult CalcHvWinding(const THvWindingInput& in)
                            " мм: выберите провод меньшего диаметра или меньше параллельных проводов.");
 
     // 8.
-    r.Layers = (r.Turns + r.TurnsPerLayer - 1) / r.TurnsPerLayer;
+    r.Layers = r.Turns / r.TurnsPerLayer + (r.Turns % r.TurnsPerLayer != 0 ? 1 : 0);
 
     // 9.
-    r.InterlayerVoltage = 2 * r.TurnsPerLayer * in.TurnVoltage;
+    r.InterlayerVoltage = 2.0 * r.TurnsPerLayer * in.TurnVoltage;
     bool outside = false;
     const TInterlayerRow& paper = InterlayerRowOf(in, r.InterlayerVoltage, outside);
     r.InterlayerSheets = paper.Sheets;

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+constexpr int MaxTableSizes = 1000;
+constexpr int MaxParallels = 16;
 
 void CheckInput(const TLvWindingInput& in)
 {
@@ -34,6 +36,11 @@ void CheckInput(const TLvWindingInput& in)
     RequireNonNegative(in.InterlayerInsulation, "междуслойная изоляция обмотки НН");
     RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
     RequireNonNegative(in.HeightAllowance, "припуск на высоту обмотки Δl");
+    // Bounds that keep the enumeration short whatever a file holds.
+    RequireWhole(double(in.Wires.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxTableSizes);
+    RequireWhole(double(in.Wires.Widths.size()), "число ширин таблицы проводов", 0, MaxTableSizes);
+    RequireWhole(in.Wires.MaxAxial, "наибольшее число параллельных проводов по высоте", 1, MaxParallels);
+    RequireWhole(in.Wires.MaxRadial, "наибольшее число параллельных проводов по радиусу", 1, MaxParallels);
     const TRectangularConductor& c = in.Conductor;
     if (c.Thickness == 0)
         return;

@@ -167,6 +167,7 @@ const ImpossibleRow Impossible[] = {
     {"inner coil beyond the layers", [](THvWindingInput& in) { in.InnerCoilLayers = 10; }, "nсл2′ = 10"},
     {"taps beyond the turns", [](THvWindingInput& in) { in.TapRange = 100; in.TapStep = 50; }, "диапазон"},
     {"zero tap step", [](THvWindingInput& in) { in.TapStep = 0; }, "ступень регулирования"},
+    {"a million taps", [](THvWindingInput& in) { in.TapStep = 0.00001; }, "не больше 50 ступеней"},
     {"zero parallels", [](THvWindingInput& in) { in.ParallelWires = 0; }, "nв2"},
     {"no interlayer rows", [](THvWindingInput& in) { in.Interlayer.clear(); }, "междуслойной"},
 };

@@ -133,6 +133,10 @@ const ImpossibleRow Impossible[] = {
     {"negative channel", [](TLvWindingInput& in) { in.LayerChannel = -0.005; }, "a11"},
     {"NaN current", [](TLvWindingInput& in) { in.PhaseCurrent = 0.0 / 0.0; }, "Iф1"},
     {"cooling share above one", [](TLvWindingInput& in) { in.CoolingShare = 1.5; }, "k"},
+    {"a file's million widths, not enumerated",
+     [](TLvWindingInput& in) { in.Conductor = {}; in.Wires.Widths.assign(1000000, 0.008); }, "число ширин"},
+    {"a file's thousand parallels, not enumerated",
+     [](TLvWindingInput& in) { in.Conductor = {}; in.Wires.MaxRadial = 1000; }, "по радиусу"},
 };
 
 TEST(LvWinding, ImpossibleInputNamesTheQuantity)
