@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
+#include "MainDimensionsWindow.h"
 #include "Notice.h"
 #include "Pictures.h"
 #include "Shell.h"
@@ -43,8 +44,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     ConnectGuarded(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    for (QPushButton* stage :
-         {Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11})
+    ConnectGuarded(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    for (QPushButton* stage : {Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11})
         ConnectGuarded(stage, &QPushButton::clicked, this, &TForm1::FurtherStageClick);
     ConnectGuarded(N2, &QAction::triggered, this, &TForm1::N2Click);
     ConnectGuarded(Readme1, &QAction::triggered, this, &TForm1::Readme1Click);
@@ -66,6 +67,11 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     MakeVisible(Form2);
+}
+
+void TForm1::Button3Click()
+{
+    ShowMainDimensionsWindow(this, Form2);
 }
 
 void TForm1::N2Click()
@@ -93,7 +99,7 @@ void TForm1::Timer1Timer()
         stage->show();
 }
 
-// The later design stages are not built yet.
+// The design stages after the main dimensions are not built yet.
 void TForm1::FurtherStageClick()
 {
     ShowNotice(QStringLiteral("Этот этап расчета пока не реализован."));

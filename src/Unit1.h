@@ -22,6 +22,7 @@ protected:
 private:
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void N2Click();
     void Readme1Click();
     void Timer1Timer();

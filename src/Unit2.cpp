@@ -6,6 +6,7 @@
 #include "AutoTransformer.h"
 #include "CaptionName.h"
 #include "Extended.h"
+#include "FirstStageHandover.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
@@ -138,6 +139,7 @@ void TForm2::Button1Click()
     ShowQuantity(Label15, result.PhasePower, precision, KilovoltAmpere);
     ShowQuantity(Label38, result.ActiveScVoltage, precision, Percent);
     ShowQuantity(Label39, result.ReactiveScVoltage, precision, Percent);
+    OnTransformerCalculated(input, result);
 }
 
 void TForm2::Button2Click()
@@ -176,6 +178,7 @@ void TForm2::Button2Click()
     ShowQuantity(Label25, result.CurrentI2, precision, Ampere);
     ShowQuantity(Label26, result.PhaseVoltageUf, precision, Kilovolt);
     ShowQuantity(Label27, result.PhaseVoltageUf2, precision, Kilovolt);
+    OnAutoTransformerCalculated();
 }
 
 void TForm2::BitBtn1Click()

@@ -183,8 +183,9 @@ private slots:
     void laterStagesNotBuilt_data()
     {
         QTest::addColumn<QString>("name");
+        // Button2 and Button3 open their stages' windows.
         for (const char* stage : StageButtons)
-            if (QByteArray(stage) != "Button2")
+            if (QByteArray(stage) != "Button2" && QByteArray(stage) != "Button3")
                 QTest::newRow(stage) << QString::fromLatin1(stage);
     }
     void laterStagesNotBuilt()
