@@ -40,6 +40,7 @@ void CheckInput(const THvWindingInput& in)
     RequireNonNegative(in.Insulation, "изоляция провода ВН 2δ");
     RequirePositive(in.SheetThickness, "толщина листа кабельной бумаги");
     RequireWhole(in.InnerCoilLayers, "число слоев внутренней катушки nсл2′", 0, 1000000);
+    RequireWhole(in.InterlayerSheets, "число листов междуслойной изоляции", 0, 1000);
     RequireNonNegative(in.CoilChannel, "канал между катушками ВН a22′");
     RequireNonNegative(in.ScreenThickness, "толщина экрана");
     RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
@@ -195,8 +196,8 @@ THvWindingResult CalcHvWinding(const THvWindingInput& in)
     r.InterlayerVoltage = 2.0 * r.TurnsPerLayer * in.TurnVoltage;
     bool outside = false;
     const TInterlayerRow& paper = InterlayerRowOf(in, r.InterlayerVoltage, outside);
-    r.InterlayerSheets = paper.Sheets;
-    r.InterlayerInsulation = paper.Sheets * in.SheetThickness;
+    r.InterlayerSheets = in.InterlayerSheets != 0 ? in.InterlayerSheets : paper.Sheets;
+    r.InterlayerInsulation = r.InterlayerSheets * in.SheetThickness;
     r.InterlayerOverhang = paper.Overhang;
 
     // 10. The paper between the coils stays counted, as the worked designs count it.

@@ -49,6 +49,7 @@ struct THvWindingInput {
     double MinSectionShare = 0.97;  // the default d gives at least this share of П2′
     double SheetThickness = 0.00012;          // one sheet of cable paper, m
     std::vector<TInterlayerRow> Interlayer;   // T20, ascending
+    int InterlayerSheets = 0;       // the designer's count of sheets; 0: by T20 from Uмсл
     int InnerCoilLayers = 0;        // nсл2′; 0: max(1, floor(nсл2/3)); nсл2: one coil
     double CoilChannel = 0.005;     // a22′, the axial channel between the coils, m
     double ScreenThickness = 0;     // electrostatic screen, added to a2, m

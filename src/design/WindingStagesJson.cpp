@@ -254,7 +254,8 @@ const TFields<THvWindingInput> HvInputFields{
     {{"LvTurns", &THvWindingInput::LvTurns},
      {"ParallelWires", &THvWindingInput::ParallelWires},
      {"MaxParallel", &THvWindingInput::MaxParallel},
-     {"InnerCoilLayers", &THvWindingInput::InnerCoilLayers}}};
+     {"InnerCoilLayers", &THvWindingInput::InnerCoilLayers},
+     {"InterlayerSheets", &THvWindingInput::InterlayerSheets}}};
 
 json HvInputToJson(const THvWindingInput& in)
 {

@@ -52,12 +52,6 @@ TRowKeys KeysOf(const TDesign& design, const TReferenceTables& tables, double wi
             {{"Metal", std::string(NameOf(MetalNames, rating.Metal))}}};
 }
 
-double MetalDensityOf(const TDesign& design, const TReferenceTables& tables)
-{
-    const TRowKeys keys{{}, {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))}}};
-    return ValueSpecOf(RowField(LookUpRow(tables, "T16", keys), "Density")).Default;
-}
-
 // T14's corner-radius rule; above the table its last row holds.
 double CornerRadiusOf(double thickness, const TReferenceTables& tables)
 {
@@ -118,6 +112,7 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
     const TTableRow choices = row("WindingChoices");
     list.FromRow({"k1", "k", "Доля охлаждаемой поверхности обмотки НН", ""}, choices, "CoolingShare");
     list.FromRow({"dl1", "Δl", "Припуск на высоту обмотки НН", "м"}, choices, "HeightAllowance");
+    list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, row("T16"), "Density");
     const TTableRow types = row("T13");
     list.FromRow({"S1max", "S макс", "Наибольшая мощность для цилиндрической обмотки НН", "кВА"}, types, "LvMaxPower");
     list.FromRow({"I1max", "Iв макс", "Наибольший ток витка цилиндрической обмотки НН", "А"}, types, "LvMaxTurnCurrent");
@@ -164,7 +159,7 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.LimbCount = rating.LimbCount;
     in.Frequency = rating.Frequency;
     in.Metal = rating.Metal;
-    in.MetalDensity = MetalDensityOf(design, tables);
+    in.MetalDensity = value("gamma");
     in.TurnVoltage = main.Result.TurnVoltage;
     in.LimbSection = main.Result.LimbSection;
     in.LimbInduction = main.Input.LimbInduction;
@@ -213,6 +208,11 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     const TTableRow choices = row("WindingChoices");
     list.FromRow({"screen2", "δэ", "Электростатический экран обмотки ВН", "м"}, choices, "ScreenThickness");
     list.FromRow({"k2", "k", "Доля охлаждаемой поверхности обмотки ВН", ""}, choices, "CoolingShare");
+    list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, row("T16"), "Density");
+    const TTableRow paper = LookUpRow(tables, "T20", {{{"InterlayerVoltage", 0}}, {}});
+    list.Add({"sheets2", "nмсл", "Листов кабельной бумаги между слоями ВН (0 — по напряжению Uмсл)", ""}, {0, {}},
+             "T20", "T20: " + paper.Path.front()->value("source", "") + "; по умолчанию по таблице",
+             *ValueNamed(ConfidenceNames, paper.Path.front()->value("confidence", "Low")));
     list.Add({"tapNearest", "wр", "Округление витков ступени: 0 — вверх, 1 — до ближайшего", ""}, {0, {0, 1}}, "",
              "Метод расчета: витки ступени регулирования округляются вверх, как в известных расчетах",
              TConfidence::Medium);
@@ -254,7 +254,7 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.VoltageClass = VoltageClassOf(rating.HighVoltage, rating.VoltageClassHV, tables);
     in.LimbCount = rating.LimbCount;
     in.Metal = rating.Metal;
-    in.MetalDensity = MetalDensityOf(design, tables);
+    in.MetalDensity = value("gamma");
     in.LvTurns = lv.Result.Turns;
     in.TurnVoltage = lv.Result.TurnVoltage;
     in.MeanCurrentDensity = lv.Input.MeanCurrentDensity;
@@ -278,6 +278,7 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.SheetThickness = Number(tables, "T20", "SheetThickness");
     in.Interlayer = InterlayerRowsOf(tables);
     in.InnerCoilLayers = RequireWhole(value("nsl2in"), "число слоев внутренней катушки nсл2′", 0, 1000000);
+    in.InterlayerSheets = RequireWhole(value("sheets2"), "число листов междуслойной изоляции", 0, 1000);
     in.CoilChannel = value("a22c");
     in.ScreenThickness = value("screen2");
     in.CoolingShare = value("k2");

@@ -11,9 +11,9 @@ class TReferenceTables;
 
 // Every table value and choice stage 3 uses for this design (T13, T14, T21 and the method's
 // choices), with the design's overrides applied. Keys: nsl1 (layers), ins1 (2δ), a11, dsl1
-// (paper between the layers without a channel), k1, dl1 (Δl), S1max, I1max, P1min, U1max
-// (T13), and the conductor: aw1, bw1 (a, b), nax1, nrad1, whose defaults are the first
-// candidate's (0 when none fits). Needs stage 2 computed.
+// (paper between the layers without a channel), k1, dl1 (Δl), gamma (γ, T16), S1max, I1max,
+// P1min, U1max (T13), and the conductor: aw1, bw1 (a, b), nax1, nrad1, whose defaults are the
+// first candidate's (0 when none fits). Needs stage 2 computed.
 std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReferenceTables& tables);
 
 // Stage 3's explicit input: the design's rating, stage 2 and the values above; the corner
@@ -23,7 +23,8 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
 
 // Stage 4's values (T13, T15, T20, T21 and the method's choices): ins2 (2δ), a22c (a22′, the
 // channel between the coils), nsl2in (nсл2′, 0 for the default split), screen2, k2,
-// tapNearest (0: tap step rounded up, 1: to the nearest), S2max, I2max, U2max (T13), and the
+// tapNearest (0: tap step rounded up, 1: to the nearest), gamma (γ, T16), sheets2 (paper
+// between the layers; 0 by T20 from Uмсл), S2max, I2max, U2max (T13), and the
 // conductor: dw2 (d), nv2, whose defaults are the first candidate's. Needs stage 3 computed.
 std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReferenceTables& tables);
 

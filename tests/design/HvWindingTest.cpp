@@ -125,6 +125,17 @@ TEST(HvWinding, CoilSplit)
     EXPECT_LT(RelativeError(r.RadialSize, 0.03308), 1e-12);
 }
 
+// The designer's count of interlayer sheets stands in for the table's.
+TEST(HvWinding, DesignersInterlayerPaper)
+{
+    THvWindingInput in = ExampleHvWindingInput();
+    in.InterlayerSheets = 4;
+    const THvWindingResult r = CalcHvWinding(in);
+    EXPECT_EQ(r.InterlayerSheets, 4);
+    EXPECT_LT(RelativeError(r.RadialSize, 0.0252 + 8 * 0.00048 + 0.005), 1e-12);
+    EXPECT_EQ(r.InterlayerOverhang, 0.016);  // still the table's row for Uмсл
+}
+
 struct CheckRow {
     const char* name;
     void (*change)(THvWindingInput&);
