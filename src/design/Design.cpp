@@ -56,6 +56,17 @@ void WarnOutsideTables(const std::vector<TTableValue>& values, TChecks& checks)
                                   ", взята ее последняя строка; проверьте значение и при необходимости задайте свое."});
 }
 
+// A computed stage, with its warnings of values above their tables: kept, and the later stages
+// out of date.
+template <class Stage>
+void Keep(TDesign& design, std::optional<Stage> TDesign::*slot, TStage which, Stage&& stage)
+{
+    WarnOutsideTables(stage.Values, stage.Result.Checks);
+    design.*slot = std::move(stage);
+    StateOf(design, which) = TStageState::Computed;
+    MarkLaterStagesOutOfDate(design, which);
+}
+
 bool PossibleRating(const TRating& r)
 {
     for (double value : {r.PhaseCount, r.LimbCount, r.RatedPower, r.HighVoltage, r.LowVoltage,
@@ -121,11 +132,7 @@ void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables)
     stage.Input = MainDimensionsInputOf(design, stage.Values, tables);
     stage.Result = CalcMainDimensions(stage.Input);
     stage.Sweep = SweepBeta(BetaSweepInputOf(design, stage.Values, tables), StandardBetas());
-    WarnOutsideTables(stage.Values, stage.Result.Checks);
-
-    design.MainDimensions = std::move(stage);
-    StateOf(design, TStage::MainDimensions) = TStageState::Computed;
-    MarkLaterStagesOutOfDate(design, TStage::MainDimensions);
+    Keep(design, &TDesign::MainDimensions, TStage::MainDimensions, std::move(stage));
 }
 
 void ComputeLvWinding(TDesign& design, const TReferenceTables& tables)
@@ -137,11 +144,7 @@ void ComputeLvWinding(TDesign& design, const TReferenceTables& tables)
     stage.Input = LvWindingInputOf(design, stage.Values, tables);
     stage.Candidates = RectangularCandidates(LvConductorSearch(stage.Input));
     stage.Result = CalcLvWinding(stage.Input);
-    WarnOutsideTables(stage.Values, stage.Result.Checks);
-
-    design.LvWinding = std::move(stage);
-    StateOf(design, TStage::LvWinding) = TStageState::Computed;
-    MarkLaterStagesOutOfDate(design, TStage::LvWinding);
+    Keep(design, &TDesign::LvWinding, TStage::LvWinding, std::move(stage));
 }
 
 void ComputeHvWinding(TDesign& design, const TReferenceTables& tables)
@@ -154,11 +157,7 @@ void ComputeHvWinding(TDesign& design, const TReferenceTables& tables)
     stage.Input = HvWindingInputOf(design, stage.Values, tables);
     stage.Candidates = RoundCandidates(HvConductorSearch(stage.Input));
     stage.Result = CalcHvWinding(stage.Input);
-    WarnOutsideTables(stage.Values, stage.Result.Checks);
-
-    design.HvWinding = std::move(stage);
-    StateOf(design, TStage::HvWinding) = TStageState::Computed;
-    MarkLaterStagesOutOfDate(design, TStage::HvWinding);
+    Keep(design, &TDesign::HvWinding, TStage::HvWinding, std::move(stage));
 }
 
 TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
