@@ -115,6 +115,7 @@ TEST_F(DesignFileTest, UnknownKeysSurviveLoadAndSave)
     document["mainDimensions"]["result"]["Margin"] = 0.1;
     document["mainDimensions"]["values"][0]["Note"] = "checked";
     document["states"]["FutureStage"] = "Computed";
+    document["hvWinding"]["result"]["Taps"][0]["Regulator"] = "off-circuit";
     const fs::path file = Write("future.json", document.dump());
 
     const TDesign loaded = LoadDesign(file);
@@ -125,6 +126,7 @@ TEST_F(DesignFileTest, UnknownKeysSurviveLoadAndSave)
     EXPECT_EQ(again["mainDimensions"]["result"]["Margin"], 0.1);
     EXPECT_EQ(again["mainDimensions"]["values"][0]["Note"], "checked");
     EXPECT_EQ(again["states"]["FutureStage"], "Computed");
+    EXPECT_EQ(again["hvWinding"]["result"]["Taps"][0]["Regulator"], "off-circuit");
     EXPECT_EQ(again, document);
 }
 
