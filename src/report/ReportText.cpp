@@ -29,7 +29,13 @@ QString Html(const std::string& text)
     return Html(QString::fromStdString(text));
 }
 
+// No name, source or message of a design runs longer; a file's megabyte of text would only hold
+// up the PDF's layout, which wraps an unbroken word letter by letter.
+constexpr qsizetype LongestText = 1000;
+
 QString Html(const QString& text)
 {
+    if (text.size() > LongestText)
+        return (text.left(LongestText) + "…").toHtmlEscaped();
     return text.toHtmlEscaped();
 }

@@ -17,6 +17,6 @@ QString ReportNumber(double value);
 // when both bounds are open.
 QString ReportRange(const TRange& range);
 
-// Text for HTML.
+// Text for HTML; a text longer than any a design holds is cut short.
 QString Html(const std::string& text);
 QString Html(const QString& text);

@@ -48,6 +48,7 @@ private slots:
     void HtmlIsOneFileWithItsPictures();
     void HtmlEscapesTextsFromTheDesignFile();
     void FiguresThatAreNoNumbersShowAsDashes();
+    void MegabyteTextsAreCutShort();
     void StagesNotComputedOrOutOfDateAreMarked();
     void PdfIsADocumentWithTheReportsTexts();
     void ReportThatCannotBeWrittenChangesNothing_data();
@@ -153,6 +154,20 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
     QVERIFY(html.contains("Эскиз не построен"));
     QCOMPARE(html.count("src=\"data:image/png;base64,"), 1);
+}
+
+// The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
+// it up for minutes.
+void ReportTest::MegabyteTextsAreCutShort()
+{
+    TDesign design = ExampleD();
+    design.MainDimensions->Values.front().Name = std::string(1 << 20, 'x');
+    design.MainDimensions->Result.Checks.push_back({"k", TCheckLevel::Warning, std::string(1 << 20, 'w')});
+    WriteReport(dir_.filePath("long.pdf").toStdString(), design);
+    const QString html = WriteHtml(design);
+    QVERIFY(html.contains("<td>" + QString(1000, 'x') + "…</td>"));
+    QVERIFY(html.contains(QString(1000, 'w') + "…</li>"));
+    QVERIFY(html.size() < 1 << 20);
 }
 
 void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
