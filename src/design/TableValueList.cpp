@@ -28,6 +28,17 @@ void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::strin
     Add(naming, spec, row.Table.starts_with("T") ? row.Table : "", source, confidence, row.Outside);
 }
 
+void TValueList::Reconsider(std::string_view key, double default_, const std::string& note)
+{
+    for (TTableValue& value : values_)
+        if (value.Key == key) {
+            value.Default = default_;
+            if (!value.Overridden)
+                value.Value = default_;
+            value.Source += "; " + note;
+        }
+}
+
 void TValueList::Add(const TNaming& naming, const TValueSpec& spec, const std::string& table,
                      const std::string& source, TConfidence confidence, bool outside)
 {

@@ -32,6 +32,9 @@ public:
     void Add(const TNaming& naming, const TValueSpec& spec, const std::string& table,
              const std::string& source, TConfidence confidence, bool outside = false);
 
+    // A default the stage has found better than the table's for this design, with why.
+    void Reconsider(std::string_view key, double default_, const std::string& note);
+
     double Value(std::string_view key) const { return FindValue(values_, key)->Value; }
 
     std::vector<TTableValue> Take() { return std::move(values_); }

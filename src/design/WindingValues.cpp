@@ -1,5 +1,6 @@
 #include "WindingValues.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,21 @@ void AddConductorValue(TValueList& list, const TNaming& naming, double first, co
              *ValueNamed(ConfidenceNames, node.value("confidence", "Low")));
 }
 
+// The first conductor candidate for the values so far; none where the input is impossible, and
+// the stage itself then says what is wrong.
+std::optional<TRectangularCandidate> FirstRectangular(const TDesign& design, const std::vector<TTableValue>& values,
+                                                      const TReferenceTables& tables)
+{
+    try {
+        const std::vector<TRectangularCandidate> candidates =
+            RectangularCandidates(LvConductorSearch(LvWindingInputOf(design, values, tables)));
+        if (!candidates.empty())
+            return candidates.front();
+    } catch (const EDesignError&) {
+    }
+    return std::nullopt;
+}
+
 void RequireStage(const TDesign& design, TStage stage, bool kept, const char* first)
 {
     if (!kept || design.State(stage) == TStageState::NotComputed)
@@ -119,18 +135,23 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
     list.FromRow({"P1min", "П1 мин", "Наименьшее сечение витка цилиндрической обмотки НН", "м²"}, types, "LvMinTurnSection");
     list.FromRow({"U1max", "U НН макс", "Наибольшее напряжение цилиндрической обмотки НН", "кВ"}, types, "LvMaxLineVoltage");
 
-    // The first candidate as the default conductor; an impossible input leaves it open, and
-    // the stage itself then says what is wrong.
-    TRectangularCandidate first;
-    try {
-        const std::vector<TRectangularCandidate> candidates =
-            RectangularCandidates(LvConductorSearch(LvWindingInputOf(design, list.Values(), tables)));
-        if (!candidates.empty())
-            first = candidates.front();
-    } catch (const EDesignError&) {
+    // The first candidate is the default conductor. Where the table's number of layers leaves
+    // none (one layer of a small unit gives too low a turn), the other number is the default.
+    std::optional<TRectangularCandidate> first = FirstRectangular(design, list.Values(), tables);
+    const TTableValue layers = *FindValue(list.Values(), "nsl1");
+    if (!first && !layers.Overridden && (layers.Default == 1 || layers.Default == 2)) {
+        std::vector<TTableValue> other = list.Values();
+        for (TTableValue& value : other)
+            if (value.Key == "nsl1")
+                value.Value = 3 - layers.Default;
+        first = FirstRectangular(design, other, tables);
+        if (first)
+            list.Reconsider("nsl1", 3 - layers.Default,
+                            layers.Default == 1 ? "в один слой ни один провод таблицы T14 не подходит, взяты два"
+                                                : "в два слоя ни один провод таблицы T14 не подходит, взят один");
     }
     const TRectangularWireTable wires = RectangularWiresOf(tables);
-    const TRectangularConductor& c = first.Conductor;
+    const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
     AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
                       {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
     AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,

@@ -13,7 +13,8 @@ class TReferenceTables;
 // choices), with the design's overrides applied. Keys: nsl1 (layers), ins1 (2δ), a11, dsl1
 // (paper between the layers without a channel), k1, dl1 (Δl), gamma (γ, T16), S1max, I1max,
 // P1min, U1max (T13), and the conductor: aw1, bw1 (a, b), nax1, nrad1, whose defaults are the
-// first candidate's (0 when none fits). Needs stage 2 computed.
+// first candidate's (0 when none fits). Where the table's number of layers leaves no candidate
+// and the other number has one, nsl1 defaults to the other. Needs stage 2 computed.
 std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReferenceTables& tables);
 
 // Stage 3's explicit input: the design's rating, stage 2 and the values above; the corner

@@ -8,6 +8,7 @@
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
 #include "WindingPhase.h"
+#include "WindingValues.h"
 
 namespace {
 
@@ -233,12 +234,13 @@ TEST(DesignFlow, EachWindingNeedsTheStageBeforeUpToDate)
     refused(ComputeLvWinding, "Рассчитайте заново основные размеры");
 }
 
-// 63 kVA in one LV layer leaves too little height a turn for any rectangular wire: the stage
-// says so and changes nothing, and a second layer mends it.
+// 25 kVA leaves too little height a turn for any rectangular wire in one or two layers: the
+// stage says so and changes nothing, and the designer's own conductors mend it (for the HV
+// winding an enamelled wire below the paper-insulated sizes).
 TEST(DesignFlow, NoConductorFitsChangesNothing)
 {
     TDesign design;
-    HandOverStarRating(design, 63, 1280, 10, 0.4);
+    HandOverStarRating(design, 25, 600, 10, 0.4);
     const nlohmann::json before = DesignToJson(design);
     try {
         ComputeAvailableStages(design, Tables());
@@ -249,8 +251,23 @@ TEST(DesignFlow, NoConductorFitsChangesNothing)
         EXPECT_NE(error.Message().find("Измените число слоев"), std::string::npos) << error.Message();
     }
     EXPECT_EQ(DesignToJson(design), before);
-    design.Overrides["nsl1"] = 2;
-    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::HvWinding);
+    design.Overrides.insert({{"aw1", 0.0045}, {"bw1", 0.006}, {"nax1", 1}, {"nrad1", 1},
+                             {"dw2", 0.0007}, {"nv2", 1}, {"ins2", 0.0001}});
+    ComputeAvailableStages(design, Tables());
+    EXPECT_TRUE(HasWarnings(design.LvWinding->Result.Checks));  // far from the turn height
+}
+
+// 63 kVA in the one layer of the table has no conductor; two layers have, and are the default.
+TEST(DesignFlow, LayersDefaultToWhereAConductorFits)
+{
+    TDesign design;
+    HandOverStarRating(design, 63, 1280, 10, 0.4);
+    ComputeMainDimensions(design, Tables());
+    const TTableValue layers = ValueOfKey(LvWindingValues(design, Tables()), "nsl1");
+    EXPECT_EQ(layers.Value, 2);
+    EXPECT_NE(layers.Source.find("в один слой ни один провод"), std::string::npos) << layers.Source;
+    design.Overrides["nsl1"] = 1;  // the designer's count stands, and fails
+    EXPECT_THROW(ComputeLvWinding(design, Tables()), EDesignError);
 }
 
 struct PhaseRow {
