@@ -9,10 +9,10 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
-#include "MainDimensionsWindow.h"
 #include "Notice.h"
 #include "Pictures.h"
 #include "Shell.h"
+#include "StageWindows.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Windows.h"
@@ -45,7 +45,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     ConnectGuarded(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     ConnectGuarded(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    for (QPushButton* stage : {Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11})
+    ConnectGuarded(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    ConnectGuarded(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    for (QPushButton* stage : {Button6, Button7, Button8, Button9, Button10, Button11})
         ConnectGuarded(stage, &QPushButton::clicked, this, &TForm1::FurtherStageClick);
     ConnectGuarded(N2, &QAction::triggered, this, &TForm1::N2Click);
     ConnectGuarded(Readme1, &QAction::triggered, this, &TForm1::Readme1Click);
@@ -71,7 +73,17 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    ShowMainDimensionsWindow(this, Form2);
+    ShowStageWindow(TStage::MainDimensions, {this, Form2});
+}
+
+void TForm1::Button4Click()
+{
+    ShowStageWindow(TStage::LvWinding, {this, Form2});
+}
+
+void TForm1::Button5Click()
+{
+    ShowStageWindow(TStage::HvWinding, {this, Form2});
 }
 
 void TForm1::N2Click()
@@ -99,7 +111,7 @@ void TForm1::Timer1Timer()
         stage->show();
 }
 
-// The design stages after the main dimensions are not built yet.
+// The design stages after the windings are not built yet.
 void TForm1::FurtherStageClick()
 {
     ShowNotice(QStringLiteral("Этот этап расчета пока не реализован."));

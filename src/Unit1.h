@@ -23,6 +23,8 @@ private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
+    void Button5Click();
     void N2Click();
     void Readme1Click();
     void Timer1Timer();

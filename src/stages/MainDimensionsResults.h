@@ -5,7 +5,7 @@
 #include "Design.h"
 
 class QComboBox;
-class QLabel;
+class TResultLines;
 
 // Stage 2's results, each with the check made on it beside its value, and the normalised
 // limb diameter chosen from the series with the βн each candidate gives.
@@ -23,12 +23,6 @@ signals:
     void DiameterChosen(double diameter);
 
 private:
-    struct TLine {
-        QLabel* Value;
-        QLabel* Check;
-    };
-
-    QList<TLine> lines_;  // in the order of Show's values
+    TResultLines* lines_;
     QComboBox* diameters_;
-    QLabel* otherChecks_;
 };

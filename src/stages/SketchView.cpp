@@ -1,8 +1,11 @@
 #include "SketchView.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "MainDimensionsSketch.h"
+#include "StageLook.h"
 
 TSketchView::TSketchView(QWidget* parent) : QWidget(parent)
 {
@@ -26,4 +29,14 @@ void TSketchView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawMainDimensionsSketch(painter, QRectF(rect()), *stage_);
+}
+
+QVBoxLayout* SketchColumn(TSketchView* sketch)
+{
+    auto* box = new QVBoxLayout;
+    box->addWidget(sketch);
+    auto* column = new QVBoxLayout;
+    column->addWidget(MakeHeading(QStringLiteral("ЭСКИЗ СТЕРЖНЯ")));
+    column->addWidget(MakePanel(box), 1);
+    return column;
 }

@@ -6,6 +6,8 @@
 
 #include "Design.h"
 
+class QVBoxLayout;
+
 // The to-scale sketch of one limb with its windings, drawn afresh at every size.
 class TSketchView : public QWidget {
     Q_OBJECT
@@ -22,3 +24,6 @@ protected:
 private:
     std::optional<TMainDimensionsStage> stage_;
 };
+
+// The sketch under its heading, in a lowered box, as the stage windows place it.
+QVBoxLayout* SketchColumn(TSketchView* sketch);

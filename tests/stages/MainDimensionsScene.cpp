@@ -9,7 +9,7 @@
 #include "ExampleD.h"
 #include "Extended.h"
 #include "Frame.h"
-#include "MainDimensionsWindow.h"
+#include "StageWindows.h"
 #include "Unit2.h"
 
 int main(int argc, char* argv[])
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     const bool beforeFirstStage = argc > 1 && QByteArray(argv[1]) == "first";
     if (!beforeFirstStage)
         CalculateExampleD(Form2);
-    ShowMainDimensionsWindow(Form2, Form2);
+    ShowStageWindow(TStage::MainDimensions, {Form2, Form2});
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (beforeFirstStage || window->windowTitle() != QStringLiteral("Расчет основных размеров трансформатора"))
             continue;

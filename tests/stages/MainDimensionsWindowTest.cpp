@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!window->parent());
         QVERIFY(Named(QStringLiteral("Waiting"))->isVisibleTo(window));
         QVERIFY(Text(QStringLiteral("Waiting")).startsWith(QStringLiteral("Сначала выполните первый этап")));
-        Click(QStringLiteral("OpenFirstStage"));
+        Click(QStringLiteral("OpenEarlierStage"));
         QVERIFY(Form2->isVisible());
 
         window->close();
@@ -326,7 +326,7 @@ private slots:
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/current-design.json"));
         TCurrentDesign next(autosave);
         QCOMPARE(DesignText(next.Design()), DesignText(CurrentDesign().Design()));
-        TMainDimensionsWindow window(next, nullptr);
+        TMainDimensionsWindow window(next, {});
         QCOMPARE(Text(QStringLiteral("WindingHeight"), &window), Five(0.295499L));
         QCOMPARE(Text(QStringLiteral("dn"), &window), ExampleText(0.165L));
     }
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(boxes.Shown()[0].text.contains(aside[0]));
         QVERIFY(!QFile::exists(autosave));
 
-        TMainDimensionsWindow window(current, nullptr);
+        TMainDimensionsWindow window(current, {});
         QVERIFY(Text(QStringLiteral("Waiting"), &window).startsWith(QStringLiteral("Сначала")));
         current.Keep();
         QCOMPARE(DesignText(LoadDesign(PathOf(autosave))), DesignText(TDesign{}));

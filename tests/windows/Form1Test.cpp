@@ -183,9 +183,10 @@ private slots:
     void laterStagesNotBuilt_data()
     {
         QTest::addColumn<QString>("name");
-        // Button2 and Button3 open their stages' windows.
+        // Button2 to Button5 open their stages' windows.
+        const QByteArrayList built{"Button2", "Button3", "Button4", "Button5"};
         for (const char* stage : StageButtons)
-            if (QByteArray(stage) != "Button2" && QByteArray(stage) != "Button3")
+            if (!built.contains(stage))
                 QTest::newRow(stage) << QString::fromLatin1(stage);
     }
     void laterStagesNotBuilt()

@@ -1,0 +1,360 @@
+#include "StageWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "ApplicationTitle.h"
+#include "CurrentDesign.h"
+#include "DesignErrors.h"
+#include "DesignFile.h"
+#include "FileQuestions.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "Icons.h"
+#include "ReferenceTables.h"
+#include "StageLook.h"
+#include "TableValuesPanel.h"
+#include "Windows.h"
+#include "WriteReport.h"
+
+namespace {
+
+QString DesignFilter()
+{
+    return QStringLiteral("Проекты (*.json);;Все файлы (*)");
+}
+
+QString Shown(const std::filesystem::path& file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).filePath());
+}
+
+QScrollArea* Scrolled(QWidget* content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+// "расчет основных размеров трансформатора", as it stands inside a sentence.
+QString InSentence(const QString& caption)
+{
+    return caption.left(1).toLower() + caption.mid(1);
+}
+
+TStage Next(TStage stage, int step)
+{
+    return TStage(int(stage) + step);
+}
+
+}  // namespace
+
+TStageWindow::TStageWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours)
+    : current_(current), stage_(stage), neighbours_(neighbours)
+{
+    setWindowTitle(StageCaption(stage));
+    setWindowIcon(WindowIcon());
+    SetStageWindowLook(this);
+    HideOnClose(this);
+
+    AddFileMenu();
+    pages_ = new QStackedWidget;
+    pages_->addWidget(MakeWaitingPage());
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_, 1);
+    layout->addWidget(MakeNavigation());
+    setCentralWidget(central);
+    resize(QSize(1260, 980).boundedTo(screen()->availableSize()));
+}
+
+void TStageWindow::AddFileMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    const auto command = [this, file](const QString& text, const QKeySequence& keys,
+                                      void (TStageWindow::*handler)()) {
+        QAction* action = file->addAction(text);
+        action->setShortcut(keys);
+        ConnectGuarded(action, &QAction::triggered, this, handler);
+    };
+    command(QStringLiteral("Открыть проект…"), QKeySequence::Open, &TStageWindow::OpenClick);
+    command(QStringLiteral("Сохранить проект"), QKeySequence::Save, &TStageWindow::SaveClick);
+    command(QStringLiteral("Сохранить проект как…"), QKeySequence::SaveAs, &TStageWindow::SaveAsClick);
+    file->addSeparator();
+    command(QStringLiteral("Отчет…"), {}, &TStageWindow::ReportClick);
+    file->addSeparator();
+    QAction* closing = file->addAction(QStringLiteral("Закрыть"));
+    closing->setShortcut(QKeySequence::Close);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+}
+
+// While there is nothing to compute from: what to do first.
+QWidget* TStageWindow::MakeWaitingPage()
+{
+    auto* page = new QWidget;
+    waiting_ = new QLabel;
+    waiting_->setObjectName(QStringLiteral("Waiting"));
+    waiting_->setTextFormat(Qt::PlainText);
+    waiting_->setWordWrap(true);
+    openEarlier_ = new QPushButton;
+    openEarlier_->setObjectName(QStringLiteral("OpenEarlierStage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(MakeHeading(StageShortName(stage_).toUpper()));
+    layout->addWidget(waiting_);
+    layout->addWidget(openEarlier_, 0, Qt::AlignLeft);
+    layout->addStretch();
+    ConnectGuarded(openEarlier_, &QPushButton::clicked, this, &TStageWindow::EarlierStageClick);
+    return page;
+}
+
+// The stages before and after this one, as far as they have windows.
+QWidget* TStageWindow::MakeNavigation()
+{
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    const auto add = [this, layout](TStage to, const QString& text, const QString& name) {
+        auto* button = new QPushButton(text);
+        button->setObjectName(name);
+        button->setToolTip(StageCaption(to));
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, to] {
+            RunGuarded([this, to] { ShowStageWindow(to, neighbours_); });
+        });
+    };
+    const TStage previous = Next(stage_, -1);
+    add(previous, QStringLiteral("← ") + StageShortName(previous), QStringLiteral("PreviousStage"));
+    layout->addStretch();
+    const TStage next = Next(stage_, 1);
+    if (HasStageWindow(next))
+        add(next, StageShortName(next) + QStringLiteral(" →"), QStringLiteral("NextStage"));
+    return bar;
+}
+
+void TStageWindow::MakeStagePage(const TStageParts& parts)
+{
+    parts_ = parts;
+    auto* inputs = new QWidget;
+    outOfDate_ = MakeWarning();
+    outOfDate_->setObjectName(QStringLiteral("OutOfDate"));
+    outOfDate_->setText(parts.OutOfDate);
+    MarkDoubtful(outOfDate_, true);
+    problem_ = MakeWarning();
+    problem_->setObjectName(QStringLiteral("Problem"));
+    values_ = new TTableValuesPanel;
+    auto* calculate = new QPushButton(QStringLiteral("Рассчитать"));
+    calculate->setObjectName(QStringLiteral("Calculate"));
+    calculate->setFont(ButtonFont());
+    calculate->setToolTip(parts.CalculateTip);
+    file_ = new QLabel;
+    file_->setObjectName(QStringLiteral("DesignFile"));
+    file_->setTextFormat(Qt::PlainText);
+    file_->setWordWrap(true);
+
+    // The inputs scroll on the left; the results beside them and the pictures under both stay
+    // in sight.
+    auto* inputsLayout = new QVBoxLayout(inputs);
+    inputsLayout->addWidget(MakeHeading(QStringLiteral("ИСХОДНЫЕ ДАННЫЕ")));
+    inputsLayout->addWidget(parts.Earlier);
+    inputsLayout->addWidget(values_);
+    inputsLayout->addStretch();
+
+    auto* resultsColumn = new QVBoxLayout;
+    resultsColumn->addWidget(outOfDate_);
+    resultsColumn->addWidget(problem_);
+    resultsColumn->addWidget(calculate, 0, Qt::AlignLeft);
+    resultsColumn->addWidget(parts.Results);
+    resultsColumn->addStretch();
+    resultsColumn->addWidget(file_);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(Scrolled(inputs), 1);
+    columns->addLayout(resultsColumn);
+    auto* stage = new QWidget;
+    auto* stageLayout = new QVBoxLayout(stage);
+    stageLayout->setContentsMargins(0, 0, 0, 0);
+    stageLayout->addLayout(columns, 3);
+    stageLayout->addLayout(parts.Pictures, 2);
+    pages_->addWidget(stage);
+
+    ConnectGuarded(calculate, &QPushButton::clicked, this, &TStageWindow::CalculateClick);
+    ConnectGuarded(&current_, &TCurrentDesign::Changed, this, &TStageWindow::ShowDesign);
+}
+
+void TStageWindow::ShowDesign()
+{
+    const TDesign& design = current_.Design();
+    file_->setText(current_.File().empty()
+                       ? QStringLiteral("Проект не сохранен в файл; программа хранит его сама до следующего запуска.")
+                       : QStringLiteral("Файл проекта: ") + Shown(current_.File()));
+    const TStage earlier = Next(stage_, -1);
+    const QString earlierCaption = QStringLiteral("«") + StageCaption(earlier) + QStringLiteral("»");
+    const QString orOpen = QStringLiteral("\n\nМожно также открыть сохраненный проект (меню «Файл»).");
+    if (design.Kind == TDesignKind::AutoTransformer)
+        ShowWaiting(QStringLiteral(
+                        "Последним рассчитан автотрансформатор. Расчет основных размеров и следующие этапы "
+                        "выполняются только для двухобмоточного трансформатора.\n\nЧтобы продолжить, "
+                        "рассчитайте трансформатор в окне «Расчет основных электрических величин» "
+                        "(кнопка «РАСЧЕТ ТРАНСФОРМАТОРА») или откройте проект трансформатора."),
+                    TStage::ElectricalQuantities);
+    else if (!design.Electrical)
+        ShowWaiting(stage_ == TStage::MainDimensions
+                        ? QStringLiteral("Сначала выполните первый этап: в окне «Расчет основных электрических "
+                                         "величин» рассчитайте трансформатор (кнопка «РАСЧЕТ ТРАНСФОРМАТОРА»). "
+                                         "Его данные и результаты перейдут сюда.") + orOpen
+                        : QStringLiteral("Сначала выполните этапы до этого, начиная с первого: в окне «Расчет "
+                                         "основных электрических величин» рассчитайте трансформатор.") + orOpen,
+                    TStage::ElectricalQuantities);
+    else if (stage_ > TStage::MainDimensions && design.State(earlier) == TStageState::NotComputed)
+        ShowWaiting(QStringLiteral("Сначала выполните предыдущий этап в окне ") + earlierCaption +
+                        QStringLiteral(": его результаты перейдут сюда.") + orOpen,
+                    earlier);
+    else if (stage_ > TStage::MainDimensions && design.State(earlier) == TStageState::OutOfDate)
+        ShowWaiting(QStringLiteral("Предыдущий этап устарел: этап перед ним рассчитан заново. Сначала "
+                                   "рассчитайте заново предыдущий этап в окне ") +
+                        earlierCaption + QStringLiteral(", затем этот."),
+                    earlier);
+    else
+        ShowStage();
+}
+
+void TStageWindow::ShowWaiting(const QString& text, TStage first)
+{
+    first_ = first;
+    waiting_->setText(text);
+    openEarlier_->setText(QStringLiteral("Открыть ") + InSentence(StageCaption(first)));
+    pages_->setCurrentIndex(0);
+}
+
+void TStageWindow::ShowStage()
+{
+    const TDesign& design = current_.Design();
+    pages_->setCurrentIndex(1);
+    problem_->clear();
+    try {
+        values_->Show(parts_.Values(design, BuiltInReferenceTables()));
+    } catch (const EDesignError& error) {
+        problem_->setText(QString::fromStdString(error.Message()));
+    }
+    const TStageState state = design.State(stage_);
+    outOfDate_->setVisible(state == TStageState::OutOfDate);
+    ShowResults(design, state != TStageState::NotComputed);
+}
+
+void TStageWindow::CalculateClick()
+{
+    Calculate();
+}
+
+void TStageWindow::Calculate(const std::map<std::string, double>& picked)
+{
+    TDesign design = current_.Design();
+    Read(design);
+    for (const auto& [key, value] : picked)
+        design.Overrides[key] = value;
+    parts_.Compute(design, BuiltInReferenceTables());
+    current_.Design() = std::move(design);
+    current_.Keep();
+}
+
+void TStageWindow::Read(TDesign& design) const
+{
+    design.Overrides = values_->Read(design.Overrides);
+}
+
+void TStageWindow::EarlierStageClick()
+{
+    ShowStageWindow(first_, neighbours_);
+}
+
+void TStageWindow::OpenClick()
+{
+    const QString name = AskFileToOpen(this, QStringLiteral("Открыть проект"), DesignFilter());
+    if (name.isEmpty())
+        return;
+    const std::filesystem::path file = QFileInfo(name).filesystemFilePath();
+    TDesign design = LoadDesign(file);
+    if (!KeptBeforeReplacing())
+        return;
+    current_.Design() = std::move(design);
+    current_.Keep();
+    current_.SetFile(file);
+}
+
+// A design that is in no file yet is saved first, if the user wants it.
+bool TStageWindow::KeptBeforeReplacing()
+{
+    if (current_.Saved() || !current_.Design().Electrical)
+        return true;
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    QStringLiteral("Текущий проект не сохранен в файл. Сохранить его, прежде чем "
+                                   "открыть другой?"));
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == cancel)
+        return false;
+    return box.clickedButton() != save || Save();
+}
+
+void TStageWindow::SaveClick()
+{
+    Save();
+}
+
+void TStageWindow::SaveAsClick()
+{
+    SaveAs();
+}
+
+bool TStageWindow::Save()
+{
+    if (current_.File().empty())
+        return SaveAs();
+    SaveDesign(current_.File(), current_.Design());
+    current_.SetFile(current_.File());
+    return true;
+}
+
+// False when the user thought better of it.
+bool TStageWindow::SaveAs()
+{
+    const QString suggested = current_.File().empty()
+                                  ? QDir::home().filePath(QStringLiteral("проект.json"))
+                                  : QFileInfo(current_.File()).filePath();
+    const QString name = AskFileToSave(this, QStringLiteral("Сохранить проект"), suggested, DesignFilter());
+    if (name.isEmpty())
+        return false;
+    const std::filesystem::path file = QFileInfo(name).filesystemFilePath();
+    SaveDesign(file, current_.Design());
+    current_.SetFile(file);
+    return true;
+}
+
+// The report's format follows the name's extension.
+void TStageWindow::ReportClick()
+{
+    const QFileInfo design(current_.File());
+    const QString suggested = current_.File().empty()
+                                  ? QDir::home().filePath(QStringLiteral("отчет.pdf"))
+                                  : design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
+    const QString name = AskFileToSave(this, QStringLiteral("Отчет о проекте"), suggested,
+                                       QStringLiteral("Отчет PDF (*.pdf);;Отчет HTML (*.html *.htm)"));
+    if (!name.isEmpty())
+        WriteReport(QFileInfo(name).filesystemFilePath(), current_.Design());
+}

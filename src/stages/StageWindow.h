@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "Design.h"
+#include "StageWindows.h"
+
+class QLabel;
+class QLayout;
+class QPushButton;
+class QStackedWidget;
+class TCurrentDesign;
+class TReferenceTables;
+class TTableValuesPanel;
+
+// What every stage window has: its file menu, the page that says which stage to do first, and
+// the stage's own page, on which the out-of-date line, the choices and table values, the
+// button that computes the stage and the design's file stand in the same places; beneath
+// both, the ways to the previous and the next stage. It starts from the current design and
+// gives its results back to it. Closing it only hides it.
+class TStageWindow : public QMainWindow {
+    Q_OBJECT
+
+protected:
+    TStageWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours);
+
+    // The stage's own parts, placed by MakeStagePage.
+    struct TStageParts {
+        QWidget* Earlier;   // above the choices: what earlier stages give
+        QWidget* Results;   // right of the inputs
+        QLayout* Pictures;  // under both
+        QString OutOfDate;  // what is out of date once an earlier stage changed
+        QString CalculateTip;
+        std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
+        void (*Compute)(TDesign&, const TReferenceTables&);
+    };
+    void MakeStagePage(const TStageParts& parts);
+
+    // Shows the current design: the waiting page or the stage's.
+    void ShowDesign();
+
+    // Computes the stage from the fields, with the picked values over them. Every field is
+    // read before anything changes; an error leaves the design and the window as they were.
+    void Calculate(const std::map<std::string, double>& picked = {});
+
+    // The fields over the design before it is computed; the stage's choices and table values.
+    virtual void Read(TDesign& design) const;
+
+    // The stage's results and pictures; computed is false while the stage has none to show.
+    virtual void ShowResults(const TDesign& design, bool computed) = 0;
+
+    TCurrentDesign& current_;
+    TTableValuesPanel* values_ = nullptr;
+
+private:
+    void AddFileMenu();
+    QWidget* MakeWaitingPage();
+    QWidget* MakeNavigation();
+    void ShowWaiting(const QString& text, TStage first);
+    void ShowStage();
+
+    void CalculateClick();
+    void EarlierStageClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveAsClick();
+    bool Save();
+    bool SaveAs();
+    bool KeptBeforeReplacing();
+    void ReportClick();
+
+    TStage stage_;
+    TStageNeighbours neighbours_;
+    TStage first_ = TStage::ElectricalQuantities;  // what the waiting page opens
+    TStageParts parts_{};
+    QStackedWidget* pages_;
+    QLabel* waiting_;
+    QLabel* outOfDate_ = nullptr;
+    QLabel* problem_ = nullptr;
+    QLabel* file_ = nullptr;
+    QPushButton* openEarlier_;
+};
