@@ -17,7 +17,9 @@ void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::strin
 {
     const nlohmann::json& table = *row.Path.front();
     const TValueSpec spec = ValueSpecOf(RowField(row, field));
-    std::string source = row.Table + ": " + table.value("source", "");
+    // The method's own choices are no table of the book: their source needs no table name.
+    const bool isTable = row.Table.starts_with("T");
+    std::string source = isTable ? row.Table + ": " + table.value("source", "") : table.value("source", "");
     if (!note.empty())
         source += "; " + note;
     TConfidence confidence = *ValueNamed(ConfidenceNames, table.value("confidence", "Low"));
@@ -25,7 +27,7 @@ void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::strin
         source += "; вне таблицы, взята ее последняя строка";
         confidence = TConfidence::Low;
     }
-    Add(naming, spec, row.Table.starts_with("T") ? row.Table : "", source, confidence, row.Outside);
+    Add(naming, spec, isTable ? row.Table : "", source, confidence, row.Outside);
 }
 
 void TValueList::Reconsider(std::string_view key, double default_, const std::string& note)
