@@ -13,7 +13,6 @@ TFigureTable::TFigureTable(const QStringList& headers, bool pickable, QWidget* p
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
     if (pickable) {
         // A click, or Enter on the current row.
         const auto pick = [this](int row) {

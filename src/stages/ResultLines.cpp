@@ -34,7 +34,8 @@ TResultLines::TResultLines(const QString& heading, const std::vector<TLine>& lin
     for (int i = 0; i < int(lines_.size()); ++i) {
         const TLine& line = lines_[i];
         TShown shown{MakeValueBox(), MakeWarning()};
-        shown.Check->setMaximumWidth(shown.Check->fontMetrics().horizontalAdvance(QString(30, u'н')));
+        // Room for a check of a few lines, before there is one.
+        shown.Check->setFixedWidth(shown.Check->fontMetrics().horizontalAdvance(QString(30, u'н')));
         shown.Value->setObjectName(QString::fromLatin1(line.Name));
         grid_->addWidget(Caption(QString::fromUtf8(line.Caption)), RowOf(i), 0, Qt::AlignRight | Qt::AlignTop);
         grid_->addWidget(shown.Value, RowOf(i), 1, Qt::AlignTop);

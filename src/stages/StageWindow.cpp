@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -171,7 +172,9 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     inputsLayout->addWidget(values_);
     inputsLayout->addStretch();
 
-    auto* resultsColumn = new QVBoxLayout;
+    auto* results = new QWidget;
+    auto* resultsColumn = new QVBoxLayout(results);
+    resultsColumn->setContentsMargins(0, 0, 0, 0);
     resultsColumn->addWidget(outOfDate_);
     resultsColumn->addWidget(problem_);
     resultsColumn->addWidget(calculate, 0, Qt::AlignLeft);
@@ -179,9 +182,15 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     resultsColumn->addStretch();
     resultsColumn->addWidget(file_);
 
+    // The results scroll too, where their checks make them taller than the window; their
+    // width stays what they need.
+    QScrollArea* resultsScroll = Scrolled(results);
+    resultsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultsScroll->setMinimumWidth(results->sizeHint().width() +
+                                   2 * resultsScroll->verticalScrollBar()->sizeHint().width());
     auto* columns = new QHBoxLayout;
     columns->addWidget(Scrolled(inputs), 1);
-    columns->addLayout(resultsColumn);
+    columns->addWidget(resultsScroll);
     auto* stage = new QWidget;
     auto* stageLayout = new QVBoxLayout(stage);
     stageLayout->setContentsMargins(0, 0, 0, 0);

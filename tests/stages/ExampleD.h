@@ -41,3 +41,12 @@ inline void ChooseExampleD(QWidget* window)
     for (const auto& [key, value] : choices)
         window->findChild<QLineEdit*>(QString::fromLatin1(key))->setText(ExampleText(value));
 }
+
+// Example D's LV conductor, ПБ 2,36 × 8 mm, 2 × 3 in parallel, as the designer types it.
+inline void ChooseExampleDConductor(QWidget* window)
+{
+    const std::pair<const char*, long double> choices[] = {
+        {"aw1", 0.00236L}, {"bw1", 0.008L}, {"nax1", 2}, {"nrad1", 3}};
+    for (const auto& [key, value] : choices)
+        window->findChild<QLineEdit*>(QString::fromLatin1(key))->setText(ExampleText(value));
+}

@@ -22,6 +22,7 @@
 #include "MainDimensionsWindow.h"
 #include "ModalBoxes.h"
 #include "ProgramWindows.h"
+#include "StageWindowProbe.h"
 
 namespace {
 
@@ -29,44 +30,28 @@ const QString Caption = QStringLiteral("Расчет основных разме
 
 QWidget* StageWindow()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowTitle() == Caption)
-            return window;
-    return nullptr;
+    return WindowTitled(Caption);
 }
 
 template <typename Control = QLabel>
-Control* Named(const QString& name, QWidget* window = StageWindow())
+Control* Named(const QString& name)
 {
-    auto* control = window->findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
+    return Named<Control>(name, StageWindow());
 }
 
-QString Text(const QString& name, QWidget* window = StageWindow())
+QString Text(const QString& name)
 {
-    if (auto* field = window->findChild<QLineEdit*>(name))
-        return field->text();
-    return Named(name, window)->text();
+    return Text(name, StageWindow());
 }
 
-QString Five(long double value)
+void Click(const QString& button)
 {
-    return QString::fromStdString(FormatQuantity(value, 5));
+    Click(button, StageWindow());
 }
 
-void Click(const QString& button, QWidget* window = StageWindow())
+void Trigger(const QString& command)
 {
-    QTest::mouseClick(Named<QPushButton>(button, window), Qt::LeftButton);
-}
-
-void Trigger(const QString& command, QWidget* window = StageWindow())
-{
-    for (QAction* action : window->findChildren<QAction*>())
-        if (action->text() == command)
-            return action->trigger();
-    qFatal("no command %s", qPrintable(command));
+    Trigger(command, StageWindow());
 }
 
 void OpenStageWindow()
@@ -83,20 +68,9 @@ void ComputeExampleD()
     Click(QStringLiteral("Calculate"));
 }
 
-std::string DesignText(const TDesign& design)
-{
-    return DesignToJson(design).dump();
-}
-
-// Every text the stage page shows, the fields' and the value boxes'.
 QStringList WindowTexts()
 {
-    QStringList texts;
-    for (const QLabel* label : StageWindow()->findChildren<QLabel*>())
-        texts << label->text();
-    for (const QLineEdit* field : StageWindow()->findChildren<QLineEdit*>())
-        texts << field->text();
-    return texts;
+    return WindowTexts(StageWindow());
 }
 
 std::filesystem::path PathOf(const QString& name)

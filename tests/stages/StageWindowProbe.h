@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "DesignFile.h"
+#include "QuantityText.h"
+
+// What the stage window tests look at and press, by the names of the controls.
+
+inline QWidget* WindowTitled(const QString& caption)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == caption)
+            return window;
+    return nullptr;
+}
+
+template <typename Control = QLabel>
+Control* Named(const QString& name, QWidget* window)
+{
+    auto* control = window ? window->findChild<Control*>(name) : nullptr;
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+// A field's text or a label's.
+inline QString Text(const QString& name, QWidget* window)
+{
+    if (auto* field = window->findChild<QLineEdit*>(name))
+        return field->text();
+    return Named(name, window)->text();
+}
+
+inline QString Five(long double value)
+{
+    return QString::fromStdString(FormatQuantity(value, 5));
+}
+
+inline void Click(const QString& button, QWidget* window)
+{
+    QTest::mouseClick(Named<QPushButton>(button, window), Qt::LeftButton);
+}
+
+inline void Trigger(const QString& command, QWidget* window)
+{
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == command)
+            return action->trigger();
+    qFatal("no command %s", qPrintable(command));
+}
+
+inline std::string DesignText(const TDesign& design)
+{
+    return DesignToJson(design).dump();
+}
+
+// Every text the window shows, the fields' and the labels'.
+inline QStringList WindowTexts(QWidget* window)
+{
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QLineEdit* field : window->findChildren<QLineEdit*>())
+        texts << field->text();
+    return texts;
+}

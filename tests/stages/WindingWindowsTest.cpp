@@ -1,0 +1,464 @@
+// The LV and HV winding windows as a user meets them: opened from the main window, fed by the
+// stages before them, computed, a conductor picked, and what they say while a stage before them
+// is missing or out of date.
+#include <filesystem>
+#include <optional>
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CurrentDesign.h"
+#include "ExampleD.h"
+#include "Extended.h"
+#include "Frame.h"
+#include "ModalBoxes.h"
+#include "ProgramWindows.h"
+#include "StageWindowProbe.h"
+#include "StageWindows.h"
+
+Q_DECLARE_METATYPE(TStage)
+
+namespace {
+
+QWidget* Window(TStage stage)
+{
+    return WindowTitled(StageCaption(stage));
+}
+
+void Open(TStage stage)
+{
+    const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5"};
+    Named<QPushButton>(QString::fromLatin1(buttons[int(stage) - 1]), Form1)->click();
+}
+
+void Calculate(TStage stage)
+{
+    Click(QStringLiteral("Calculate"), Window(stage));
+}
+
+// Example D through the windows up to the stage: the first two stages, then the LV winding
+// with the designer's conductor, then the HV winding with its defaults.
+void ComputeExampleD(TStage last)
+{
+    CalculateExampleD(Form2);
+    Open(TStage::MainDimensions);
+    ChooseExampleD(Window(TStage::MainDimensions));
+    Calculate(TStage::MainDimensions);
+    if (last >= TStage::LvWinding) {
+        Open(TStage::LvWinding);
+        ChooseExampleDConductor(Window(TStage::LvWinding));
+        Calculate(TStage::LvWinding);
+    }
+    if (last >= TStage::HvWinding) {
+        Open(TStage::HvWinding);
+        Calculate(TStage::HvWinding);
+    }
+}
+
+QTableWidget* Table(const QString& name, TStage stage)
+{
+    return Named<QTableWidget>(name, Window(stage));
+}
+
+QStringList Column(const QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+bool Shown(const QString& name, TStage stage)
+{
+    return Named(name, Window(stage))->isVisibleTo(Window(stage));
+}
+
+}  // namespace
+
+class WindingWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpFrame(); }
+    void init()
+    {
+        windows.emplace();
+        // Each case starts from an empty design: none inherits another's choices.
+        CurrentDesign().Design() = TDesign{};
+        CurrentDesign().Keep();
+    }
+    void cleanup() { windows.reset(); }
+
+    // Made at the first press, top-level, hidden by closing; while the stage before is missing,
+    // it says which and opens that stage's window.
+    void opensAndSendsToTheStageBefore_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<int>("computedStages");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<TStage>("sentTo");
+        QTest::newRow("LV, nothing computed") << TStage::LvWinding << 0 << "Сначала выполните этапы до этого"
+                                              << TStage::ElectricalQuantities;
+        QTest::newRow("LV, no main dimensions")
+            << TStage::LvWinding << 1
+            << "Сначала выполните предыдущий этап в окне «Расчет основных размеров трансформатора»"
+            << TStage::MainDimensions;
+        QTest::newRow("HV, no LV winding")
+            << TStage::HvWinding << 2
+            << "Сначала выполните предыдущий этап в окне «Расчет обмотки низкого напряжения»" << TStage::LvWinding;
+    }
+    void opensAndSendsToTheStageBefore()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(int, computedStages);
+        QFETCH(QString, says);
+        QFETCH(TStage, sentTo);
+        if (computedStages == 1)
+            CalculateExampleD(Form2);
+        else if (computedStages > 1)
+            ComputeExampleD(TStage(computedStages));
+        QVERIFY(!Window(stage));
+        Open(stage);
+        QWidget* window = Window(stage);
+        QVERIFY(window && window->isVisible() && !window->parent());
+        QVERIFY(Shown(QStringLiteral("Waiting"), stage));
+        QVERIFY2(Text(QStringLiteral("Waiting"), window).startsWith(says), qPrintable(Text(QStringLiteral("Waiting"), window)));
+        Click(QStringLiteral("OpenEarlierStage"), window);
+        QWidget* earlier = sentTo == TStage::ElectricalQuantities ? Form2 : Window(sentTo);
+        QVERIFY(earlier && earlier->isVisible());
+
+        window->close();
+        QVERIFY(!window->isVisible());
+        Open(stage);
+        QCOMPARE(Window(stage), window);
+    }
+
+    // What the stages before give, shown in the window of the next.
+    void earlierValuesArrive_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LV: Uф1") << TStage::LvWinding << "PhaseVoltageLV" << Five(230.940L);
+        QTest::newRow("LV: uв of stage 2") << TStage::LvWinding << "GivenTurnVoltage" << Five(6.76309L);
+        QTest::newRow("LV: l") << TStage::LvWinding << "WindingHeight" << Five(0.295499L);
+        QTest::newRow("LV: dн") << TStage::LvWinding << "LimbDiameter" << Five(0.165L);
+        QTest::newRow("LV: Jср") << TStage::LvWinding << "MeanCurrentDensity" << Five(3.16116e6L);
+        QTest::newRow("HV: Iф2") << TStage::HvWinding << "PhaseCurrentHV" << Five(14.4338L);
+        QTest::newRow("HV: w1") << TStage::HvWinding << "LvTurns" << QStringLiteral("34");
+        QTest::newRow("HV: final uв") << TStage::HvWinding << "GivenTurnVoltage" << Five(6.79236L);
+        QTest::newRow("HV: l1") << TStage::HvWinding << "LvHeight" << Five(0.3042L);
+        QTest::newRow("HV: D1″") << TStage::HvWinding << "LvOuterDiameter" << Five(0.21672L);
+    }
+    void earlierValuesArrive()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        ComputeExampleD(TStage(int(stage) - 1));
+        Open(stage);
+        QCOMPARE(Text(box, Window(stage)), text);
+        QVERIFY(!Shown(QStringLiteral("Waiting"), stage));
+    }
+
+    // Example D's third and fourth stages, to the five digits shown.
+    void computesExampleD_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        const TStage lv = TStage::LvWinding;
+        QTest::newRow("w1") << lv << "Turns" << QStringLiteral("34");
+        QTest::newRow("final uв") << lv << "TurnVoltage" << Five(6.79236L);
+        QTest::newRow("actual Bс") << lv << "LimbInduction" << Five(1.60692L);
+        QTest::newRow("П1′") << lv << "RequiredSection" << Five(114.149e-6L);
+        QTest::newRow("wсл1") << lv << "TurnsPerLayer" << QStringLiteral("17");
+        QTest::newRow("П1") << lv << "Section" << Five(109.984e-6L);
+        QTest::newRow("J1") << lv << "CurrentDensity" << Five(3.28088e6L);
+        QTest::newRow("l1") << lv << "Height" << Five(0.3042L);
+        QTest::newRow("a1") << lv << "RadialSize" << Five(0.02186L);
+        QTest::newRow("D1″") << lv << "OuterDiameter" << Five(0.21672L);
+        QTest::newRow("П01") << lv << "CoolingSurface" << Five(1.676L);
+        QTest::newRow("Go1") << lv << "MetalMass" << Five(61.1211L);
+        const TStage hv = TStage::HvWinding;
+        QTest::newRow("w2н") << hv << "NominalTurns" << QStringLiteral("850");
+        QTest::newRow("wр rounded up") << hv << "TapStepTurns" << QStringLiteral("22");
+        QTest::newRow("w2") << hv << "Turns" << QStringLiteral("894");
+        QTest::newRow("J2′") << hv << "TargetCurrentDensity" << Five(3.04143e6L);
+        QTest::newRow("d") << hv << "Diameter" << Five(0.0025L);
+        QTest::newRow("J2") << hv << "CurrentDensity" << Five(2.94042e6L);
+        QTest::newRow("wсл2") << hv << "TurnsPerLayer" << QStringLiteral("107");
+        QTest::newRow("nсл2") << hv << "Layers" << QStringLiteral("9");
+        QTest::newRow("Uмсл") << hv << "InterlayerVoltage" << Five(1453.56L);
+        QTest::newRow("a2") << hv << "RadialSize" << Five(0.03308L);
+        QTest::newRow("C") << hv << "LimbPitch" << Five(0.31088L);
+        QTest::newRow("Go2") << hv << "MetalMass" << Five(98.5778L);
+        QTest::newRow("Go2н") << hv << "NominalMetalMass" << Five(93.7261L);
+    }
+    void computesExampleD()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        ModalBoxes boxes;
+        ComputeExampleD(stage);
+        QCOMPARE(boxes.Shown().size(), 0);
+        QCOMPARE(Text(box, Window(stage)), text);
+        QVERIFY(!Shown(QStringLiteral("OutOfDate"), stage));
+    }
+
+    // The conductor in use stands selected among those that fit; the HV window lists its taps.
+    void showsTheConductorsAndTheTaps()
+    {
+        ComputeExampleD(TStage::HvWinding);
+        const QTableWidget* lv = Table(QStringLiteral("Candidates"), TStage::LvWinding);
+        QVERIFY(lv->rowCount() > 1);
+        QCOMPARE(lv->selectionModel()->selectedRows().size(), 1);
+        const int used = lv->selectionModel()->selectedRows().front().row();
+        QCOMPARE(lv->item(used, 0)->text(), Five(2.36L) + QStringLiteral(" × ") + Five(8));
+        QCOMPARE(lv->item(used, 1)->text(), QStringLiteral("2 × 3"));
+
+        const QTableWidget* hv = Table(QStringLiteral("Candidates"), TStage::HvWinding);
+        QCOMPARE(hv->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(hv->item(hv->selectionModel()->selectedRows().front().row(), 0)->text(), Five(2.5L));
+        const QTableWidget* taps = Table(QStringLiteral("Taps"), TStage::HvWinding);
+        QCOMPARE(Column(taps, 0), (QStringList{"+5", "+" + Five(2.5L), "0", "−" + Five(2.5L), "−5"}));
+        QCOMPARE(Column(taps, 1), (QStringList{"894", "872", "850", "828", "806"}));
+    }
+
+    // A choice typed gives new results, and the design keeps it.
+    void changedChoiceRecomputes_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LV without the channel between the layers")
+            << TStage::LvWinding << "a11" << 0.0 << "RadialSize" << Five(0.02186L - 0.005L + 0.00024L);
+        QTest::newRow("LV allowance on the height")
+            << TStage::LvWinding << "dl1" << 0.01 << "Height" << Five(0.3142L);
+        QTest::newRow("HV taps rounded to the nearest")
+            << TStage::HvWinding << "tapNearest" << 1.0 << "TapStepTurns" << QStringLiteral("21");
+        QTest::newRow("HV in one coil") << TStage::HvWinding << "nsl2in" << 9.0 << "OuterCoilLayers"
+                                        << QStringLiteral("0");
+    }
+    void changedChoiceRecomputes()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        ComputeExampleD(stage);
+        Named<QLineEdit>(field, Window(stage))->setText(ExampleText(value));
+        ModalBoxes boxes;
+        Calculate(stage);
+        QCOMPARE(boxes.Shown().size(), 0);
+        QCOMPARE(Text(box, Window(stage)), text);
+        QCOMPARE(CurrentDesign().Design().Overrides.at(field.toStdString()), value);
+    }
+
+    // Another row of the list: the winding computed with that conductor, which the design keeps
+    // and the next start finds.
+    void pickedConductorRecomputesAndIsKept_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("sizeKey");
+        QTest::addColumn<QString>("countKey");
+        QTest::newRow("LV") << TStage::LvWinding << "aw1" << "nrad1";
+        QTest::newRow("HV") << TStage::HvWinding << "dw2" << "nv2";
+    }
+    void pickedConductorRecomputesAndIsKept()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, sizeKey);
+        QFETCH(QString, countKey);
+        ComputeExampleD(stage);
+        QTableWidget* candidates = Table(QStringLiteral("Candidates"), stage);
+        const int used = candidates->selectionModel()->selectedRows().front().row();
+        const int other = used == 0 ? 1 : 0;
+        const QStringList picked{candidates->item(other, 0)->text(), candidates->item(other, 1)->text()};
+        emit candidates->cellClicked(other, 0);
+
+        QTRY_COMPARE(candidates->selectionModel()->selectedRows().front().row(), other);
+        QCOMPARE((QStringList{candidates->item(other, 0)->text(), candidates->item(other, 1)->text()}), picked);
+        const TDesign& design = CurrentDesign().Design();
+        const std::string size = sizeKey.toStdString();
+        const std::string count = countKey.toStdString();
+        double usedSize = 0;
+        int usedCount = 0;
+        if (stage == TStage::LvWinding) {
+            const TRectangularConductor& c = design.LvWinding->Result.Conductor.Conductor;
+            usedSize = c.Thickness;
+            usedCount = c.RadialCount;
+        } else {
+            usedSize = design.HvWinding->Result.Conductor.Diameter;
+            usedCount = design.HvWinding->Result.Conductor.ParallelCount;
+        }
+        QCOMPARE(design.Overrides.at(size), usedSize);
+        QCOMPARE(design.Overrides.at(count), double(usedCount));
+        QCOMPARE(Text(sizeKey, Window(stage)), ExampleText(usedSize));
+        QCOMPARE(picked[0].split(u' ').front(), Five(usedSize * 1000));
+
+        const std::filesystem::path autosave = QFileInfo(QStandardPaths::writableLocation(
+                                                             QStandardPaths::AppDataLocation) +
+                                                         QStringLiteral("/current-design.json"))
+                                                   .filesystemFilePath();
+        TCurrentDesign next(autosave);
+        QCOMPARE(next.Design().Overrides.at(size), usedSize);
+        QCOMPARE(next.Design().State(stage), TStageState::Computed);
+    }
+
+    // The error box, and nothing else: not the design, not a text of the window.
+    void badFieldTextChangesNothing_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const TStage lv = TStage::LvWinding;
+        const TStage hv = TStage::HvWinding;
+        QTest::newRow("LV letters for the layers") << lv << "nsl1" << "два" << "'два' is not a valid floating point value.";
+        QTest::newRow("LV megabyte of digits") << lv << "a11" << QString(1 << 20, u'7') << "";
+        QTest::newRow("LV beyond a double") << lv << "k1" << "1E400" << "Floating point overflow.";
+        QTest::newRow("LV three layers") << lv << "nsl1" << "3" << "";
+        QTest::newRow("LV half a conductor in parallel") << lv << "nax1" << ExampleText(1.5L) << "";
+        QTest::newRow("HV letters for the insulation") << hv << "ins2" << "x" << "'x' is not a valid floating point value.";
+        QTest::newRow("HV coil beyond the layers") << hv << "nsl2in" << "50" << "";
+        QTest::newRow("HV tap rounding neither way") << hv << "tapNearest" << "2" << "";
+        QTest::newRow("HV negative wire") << hv << "dw2" << "-0.001" << "";
+    }
+    void badFieldTextChangesNothing()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ComputeExampleD(stage);
+        const std::string design = DesignText(CurrentDesign().Design());
+        Named<QLineEdit>(field, Window(stage))->setText(text);
+        const QStringList shown = WindowTexts(Window(stage));
+
+        ModalBoxes boxes;
+        Calculate(stage);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        if (!message.isEmpty())
+            QCOMPARE(boxes.Shown()[0].text, message);
+        QCOMPARE(DesignText(CurrentDesign().Design()), design);
+        QCOMPARE(WindowTexts(Window(stage)), shown);
+    }
+
+    // The stage before computed again: the results stay, marked, until computed anew.
+    void outOfDateWhenTheStageBeforeComputesAgain_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("LV after the main dimensions") << TStage::LvWinding << "Height";
+        QTest::newRow("HV after the LV winding") << TStage::HvWinding << "LimbPitch";
+    }
+    void outOfDateWhenTheStageBeforeComputesAgain()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, box);
+        ComputeExampleD(stage);
+        const TStage before = TStage(int(stage) - 1);
+        QVERIFY(!Shown(QStringLiteral("OutOfDate"), stage));
+        const QString result = Text(box, Window(stage));
+
+        // A wider LV winding, or a thinner limb, moves every later figure.
+        if (before == TStage::MainDimensions)
+            Named<QLineEdit>(QStringLiteral("dn"), Window(before))->setText(ExampleText(0.17L));
+        else
+            Named<QLineEdit>(QStringLiteral("a11"), Window(before))->setText(ExampleText(0.006L));
+        Calculate(before);
+        QVERIFY(Shown(QStringLiteral("OutOfDate"), stage));
+        QCOMPARE(Text(box, Window(stage)), result);
+
+        Calculate(stage);
+        QVERIFY(!Shown(QStringLiteral("OutOfDate"), stage));
+        QVERIFY(Text(box, Window(stage)) != result);
+    }
+
+    // Two stages back computed again: the HV window waits for the LV winding.
+    void waitsWhileTheStageBeforeIsOutOfDate()
+    {
+        ComputeExampleD(TStage::HvWinding);
+        Calculate(TStage::MainDimensions);
+        QVERIFY(Shown(QStringLiteral("Waiting"), TStage::HvWinding));
+        QVERIFY(Text(QStringLiteral("Waiting"), Window(TStage::HvWinding)).startsWith(QStringLiteral("Предыдущий этап устарел")));
+        Calculate(TStage::LvWinding);
+        QVERIFY(!Shown(QStringLiteral("Waiting"), TStage::HvWinding));
+        QVERIFY(Shown(QStringLiteral("OutOfDate"), TStage::HvWinding));
+    }
+
+    void autoTransformerIsNotCovered_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::newRow("LV") << TStage::LvWinding;
+        QTest::newRow("HV") << TStage::HvWinding;
+    }
+    void autoTransformerIsNotCovered()
+    {
+        QFETCH(TStage, stage);
+        ComputeExampleD(stage);
+        Form2->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->SetItemIndex(1);
+        Form2->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->SetItemIndex(0);
+        Form2->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+        QVERIFY(Shown(QStringLiteral("Waiting"), stage));
+        QVERIFY(Text(QStringLiteral("Waiting"), Window(stage)).contains(QStringLiteral("только для двухобмоточного трансформатора")));
+        Click(QStringLiteral("OpenEarlierStage"), Window(stage));
+        QVERIFY(Form2->isVisible());
+    }
+
+    // Each window leads to the one before it and the one after, as far as they are built.
+    void movesAlongTheStages_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<TStage>("to");
+        QTest::newRow("main dimensions back") << TStage::MainDimensions << "PreviousStage" << TStage::ElectricalQuantities;
+        QTest::newRow("main dimensions on") << TStage::MainDimensions << "NextStage" << TStage::LvWinding;
+        QTest::newRow("LV back") << TStage::LvWinding << "PreviousStage" << TStage::MainDimensions;
+        QTest::newRow("LV on") << TStage::LvWinding << "NextStage" << TStage::HvWinding;
+        QTest::newRow("HV back") << TStage::HvWinding << "PreviousStage" << TStage::LvWinding;
+    }
+    void movesAlongTheStages()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, button);
+        QFETCH(TStage, to);
+        Open(stage);
+        Click(button, Window(stage));
+        QWidget* shown = to == TStage::ElectricalQuantities ? Form2 : Window(to);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(Named<QPushButton>(button, Window(stage))->text().contains(StageShortName(to)), true);
+    }
+
+    // The last stage with a window leads nowhere further.
+    void hvLeadsNoFurther()
+    {
+        Open(TStage::HvWinding);
+        QVERIFY(!Window(TStage::HvWinding)->findChild<QPushButton*>(QStringLiteral("NextStage")));
+    }
+
+private:
+    std::optional<ProgramWindows> windows;
+};
+
+// The design this run keeps goes into a data folder of its own, never the user's.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    SetArithmeticControl();
+    QApplication application(argc, argv);
+    WindingWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindingWindowsTest.moc"

@@ -1,0 +1,62 @@
+// The LV ("lv") or HV ("hv") winding window after Example D's first four stages, each computed
+// through its window, for scripts/screenshot; with "first", the HV window before the LV winding
+// is computed. Keeps its design in a folder of its own, gone when it ends; runs until it is
+// closed or ended.
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ExampleD.h"
+#include "Extended.h"
+#include "Frame.h"
+#include "StageWindows.h"
+#include "Unit2.h"
+
+namespace {
+
+QWidget* Window(TStage stage)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == StageCaption(stage))
+            return window;
+    return nullptr;
+}
+
+void Calculate(QWidget* window)
+{
+    window->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    SetArithmeticControl();
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    SetUpFrame();
+    const QByteArray which = argc > 1 ? QByteArray(argv[1]) : QByteArray("lv");
+
+    TForm2 form2;
+    Form2 = &form2;
+    QWidget mainWindow;
+    const TStageNeighbours neighbours{&mainWindow, Form2};
+    CalculateExampleD(Form2);
+    ShowStageWindow(TStage::MainDimensions, neighbours);
+    ChooseExampleD(Window(TStage::MainDimensions));
+    Calculate(Window(TStage::MainDimensions));
+    Window(TStage::MainDimensions)->hide();
+    ShowStageWindow(TStage::LvWinding, neighbours);
+    if (which != "first") {
+        ChooseExampleDConductor(Window(TStage::LvWinding));
+        Calculate(Window(TStage::LvWinding));
+    }
+    if (which != "lv") {
+        Window(TStage::LvWinding)->hide();
+        ShowStageWindow(TStage::HvWinding, neighbours);
+        if (which == "hv")
+            Calculate(Window(TStage::HvWinding));
+    }
+    return application.exec();
+}
