@@ -20,6 +20,8 @@
 #include "LvWinding.h"
 #include "MainDimensions.h"
 #include "Rating.h"
+#include "ShortCircuitLosses.h"
+#include "ShortCircuitVoltage.h"
 #include "TableValue.h"
 
 class TReferenceTables;
@@ -66,6 +68,20 @@ struct THvWindingStage {
     std::vector<TRoundCandidate> Candidates;
 };
 
+// What stage 5 used and gave.
+struct TShortCircuitLossesStage {
+    std::vector<TTableValue> Values;
+    TShortCircuitLossesInput Input;
+    TShortCircuitLossesResult Result;
+};
+
+// What stage 6 used and gave.
+struct TShortCircuitVoltageStage {
+    std::vector<TTableValue> Values;
+    TShortCircuitVoltageInput Input;
+    TShortCircuitVoltageResult Result;
+};
+
 struct TDesign {
     TDesignKind Kind = TDesignKind::Transformer;
     TRating Rating;
@@ -75,6 +91,8 @@ struct TDesign {
     std::optional<TMainDimensionsStage> MainDimensions;
     std::optional<TLvWindingStage> LvWinding;
     std::optional<THvWindingStage> HvWinding;
+    std::optional<TShortCircuitLossesStage> ShortCircuitLosses;
+    std::optional<TShortCircuitVoltageStage> ShortCircuitVoltage;
     std::array<TStageState, StageCount> States{};  // by stage number − 1
     nlohmann::json Extras = nlohmann::json::object();  // keys of a file this version does not know
 
@@ -103,6 +121,12 @@ void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables);
 // impossible (no conductor fits, zero turns).
 void ComputeLvWinding(TDesign& design, const TReferenceTables& tables);
 void ComputeHvWinding(TDesign& design, const TReferenceTables& tables);
+
+// Compute stage 5 (6) from the design and the tables, and keep it; EDesignError, and nothing
+// changed, as for the windings when stage 4 (5) is not computed or out of date or an input is
+// impossible.
+void ComputeShortCircuitLosses(TDesign& design, const TReferenceTables& tables);
+void ComputeShortCircuitVoltage(TDesign& design, const TReferenceTables& tables);
 
 // Computes, in order, every stage the design has the inputs for; gives the last one computed.
 // Raises EDesignError as the first of them does when the design is not ready for it, and then
