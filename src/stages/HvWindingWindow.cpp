@@ -1,14 +1,9 @@
 #include "HvWindingWindow.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "FigureTable.h"
-#include "Guard.h"
-#include "ReferenceTables.h"
-#include "ResultLines.h"
-#include "SketchView.h"
 #include "StageLook.h"
 #include "StageText.h"
 #include "WindingPhase.h"
@@ -100,11 +95,14 @@ std::vector<double> ResultValues(const THvWindingResult& r)
             r.NominalMetalMass};
 }
 
-QStringList Row(const TRoundCandidate& candidate)
+// Its diameter in mm, as the wire tables give it, and the deviation in %.
+TListedConductor Listed(const TRoundCandidate& candidate)
 {
-    return {QuantityText(candidate.Diameter * 1000), QString::number(candidate.ParallelCount),
-            QuantityText(candidate.SectionDeviation * 100)};
+    return {{QuantityText(candidate.Diameter * 1000), QString::number(candidate.ParallelCount),
+             QuantityText(candidate.SectionDeviation * 100)},
+            {{"dw2", candidate.Diameter}, {"nv2", candidate.ParallelCount}}};
 }
+
 
 // "+5", "0", "−2,5": the tap as the rating plate writes it.
 QString TapText(double percent)
@@ -119,83 +117,38 @@ QString TapText(double percent)
 }  // namespace
 
 THvWindingWindow::THvWindingWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TStageWindow(current, TStage::HvWinding, neighbours)
+    : TWindingWindow(current, TStage::HvWinding, neighbours,
+                     {EarlierLines(), ResultLines(), QStringLiteral("ПОДХОДЯЩИЕ ПРОВОДА (КРУГЛЫЕ)"),
+                      {QStringLiteral("провод d, мм"), QStringLiteral("nв2"), QStringLiteral("откл. сечения, %")},
+                      QStringLiteral("Рассчитать обмотку высокого напряжения"), HvWindingValues,
+                      ComputeHvWinding})
 {
-    earlier_ = new TResultLines(QStringLiteral("из предыдущих этапов"), EarlierLines());
-    results_ = new TResultLines(QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), ResultLines());
-    sketch_ = new TSketchView;
-    candidates_ = new TFigureTable(
-        {QStringLiteral("провод d, мм"), QStringLiteral("nв2"), QStringLiteral("откл. сечения, %")}, true);
-    candidates_->setObjectName(QStringLiteral("Candidates"));
-    candidates_->setToolTip(QStringLiteral("Щелкните провод, чтобы рассчитать обмотку с ним"));
     taps_ = new TFigureTable({QStringLiteral("ответвление, %"), QStringLiteral("витков")}, false);
     taps_->setObjectName(QStringLiteral("Taps"));
-
-    auto* candidatesColumn = new QVBoxLayout;
-    candidatesColumn->addWidget(MakeHeading(QStringLiteral("ПОДХОДЯЩИЕ ПРОВОДА (КРУГЛЫЕ)")));
-    candidatesColumn->addWidget(candidates_, 1);
     auto* tapsColumn = new QVBoxLayout;
     tapsColumn->addWidget(MakeHeading(QStringLiteral("ОТВЕТВЛЕНИЯ")));
     tapsColumn->addWidget(taps_, 1);
-    auto* pictures = new QHBoxLayout;
-    pictures->addLayout(SketchColumn(sketch_), 1);
-    pictures->addLayout(candidatesColumn, 1);
-    pictures->addLayout(tapsColumn, 1);
-
-    MakeStagePage({earlier_, results_, pictures,
-                   QStringLiteral("Результаты и эскиз устарели: предыдущий этап рассчитан заново. "
-                                  "Нажмите «Рассчитать»."),
-                   QStringLiteral("Рассчитать обмотку высокого напряжения"), HvWindingValues, ComputeHvWinding});
-
-    // Queued: the table is filled anew once it has finished with the pick.
-    connect(
-        candidates_, &TFigureTable::Picked, this, [this](int row) { RunGuarded([this, row] { Pick(row); }); },
-        Qt::QueuedConnection);
+    AddBeside(tapsColumn);
     ShowDesign();
 }
 
 void THvWindingWindow::ShowResults(const TDesign& design, bool computed)
 {
-    earlier_->Show(EarlierValues(design));
-    sketch_->Show(design.MainDimensions ? &*design.MainDimensions : nullptr);
-    listed_.clear();
     const THvWindingStage* stage = computed && design.HvWinding ? &*design.HvWinding : nullptr;
     if (!stage) {
-        results_->Show({});
-        candidates_->Show({});
+        ShowWinding(design, EarlierValues(design), {}, {}, {}, {});
         taps_->Show({});
         return;
     }
     const THvWindingResult& result = stage->Result;
-    results_->Show(ResultValues(result), result.Checks);
+    std::vector<TListedConductor> candidates;
+    for (const TRoundCandidate& candidate : stage->Candidates)
+        candidates.push_back(Listed(candidate));
+    ShowWinding(design, EarlierValues(design), ResultValues(result), result.Checks, candidates,
+                Listed(result.Conductor));
 
     QList<QStringList> taps;
     for (const TTapTurns& tap : result.Taps)
         taps << QStringList{TapText(tap.Percent), QString::number(tap.Turns)};
     taps_->Show(taps);
-
-    // The conductor in use is selected, and is listed first when the designer typed one that
-    // is not among those that fit.
-    QList<QStringList> rows;
-    int used = -1;
-    for (const TRoundCandidate& candidate : stage->Candidates) {
-        if (candidate.Diameter == result.Conductor.Diameter &&
-            candidate.ParallelCount == result.Conductor.ParallelCount)
-            used = int(rows.size());
-        rows << Row(candidate);
-        listed_.push_back(candidate);
-    }
-    if (used < 0) {
-        rows.prepend(Row(result.Conductor));
-        listed_.insert(listed_.begin(), result.Conductor);
-        used = 0;
-    }
-    candidates_->Show(rows, used);
-}
-
-void THvWindingWindow::Pick(int row)
-{
-    if (row < 0 || row >= int(listed_.size()))
-        return;
-    Calculate({{"dw2", listed_[row].Diameter}, {"nv2", listed_[row].ParallelCount}});
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <vector>
-
-#include "StageWindow.h"
-
-class TFigureTable;
-class TResultLines;
-class TSketchView;
+#include "WindingWindow.h"
 
 // The HV winding, the fourth stage: what the stages before give it, its choices and table
-// values, its results with their checks, the conductors that fit, of which the designer picks
-// one, the turns at each tap and the sketch of the limb.
-class THvWindingWindow : public TStageWindow {
+// values, its results with their checks, the round conductors that fit, of which the designer
+// picks one, the turns at each tap and the sketch of the limb.
+class THvWindingWindow : public TWindingWindow {
     Q_OBJECT
 
 public:
@@ -19,12 +13,6 @@ public:
 
 private:
     void ShowResults(const TDesign& design, bool computed) override;
-    void Pick(int row);
 
-    TResultLines* earlier_;
-    TResultLines* results_;
-    TFigureTable* candidates_;
     TFigureTable* taps_;
-    TSketchView* sketch_;
-    std::vector<TRoundCandidate> listed_;  // by the rows of the candidates
 };

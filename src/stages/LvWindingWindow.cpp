@@ -1,15 +1,5 @@
 #include "LvWindingWindow.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
-#include "FigureTable.h"
-#include "Guard.h"
-#include "ReferenceTables.h"
-#include "ResultLines.h"
-#include "SketchView.h"
-#include "StageLook.h"
 #include "StageText.h"
 #include "WindingPhase.h"
 #include "WindingValues.h"
@@ -86,12 +76,6 @@ std::vector<double> ResultValues(const TLvWindingResult& r)
             r.OuterDiameter,   r.MeanDiameter,       r.CoolingSurface, r.MetalMass};
 }
 
-bool SameConductor(const TRectangularConductor& a, const TRectangularConductor& b)
-{
-    return a.Thickness == b.Thickness && a.Width == b.Width && a.AxialCount == b.AxialCount &&
-           a.RadialCount == b.RadialCount;
-}
-
 QString Millimetres(double metres)
 {
     return QuantityText(metres * 1000);
@@ -102,83 +86,40 @@ QString Percent(double share)
     return QuantityText(share * 100);
 }
 
-QStringList Row(const TRectangularCandidate& candidate)
+// Its sizes in mm, as the wire tables give them, and the deviations in %.
+TListedConductor Listed(const TRectangularCandidate& candidate)
 {
     const TRectangularConductor& c = candidate.Conductor;
-    return {Millimetres(c.Thickness) + QStringLiteral(" × ") + Millimetres(c.Width),
-            QString::number(c.AxialCount) + QStringLiteral(" × ") + QString::number(c.RadialCount),
-            Percent(candidate.SectionDeviation), Percent(candidate.HeightDeviation), Percent(candidate.Deviation)};
+    return {{Millimetres(c.Thickness) + QStringLiteral(" × ") + Millimetres(c.Width),
+             QString::number(c.AxialCount) + QStringLiteral(" × ") + QString::number(c.RadialCount),
+             Percent(candidate.SectionDeviation), Percent(candidate.HeightDeviation), Percent(candidate.Deviation)},
+            {{"aw1", c.Thickness}, {"bw1", c.Width}, {"nax1", c.AxialCount}, {"nrad1", c.RadialCount}}};
 }
 
 }  // namespace
 
 TLvWindingWindow::TLvWindingWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TStageWindow(current, TStage::LvWinding, neighbours)
+    : TWindingWindow(current, TStage::LvWinding, neighbours,
+                     {EarlierLines(), ResultLines(), QStringLiteral("ПОДХОДЯЩИЕ ПРОВОДА (ПРЯМОУГОЛЬНЫЕ)"),
+                      {QStringLiteral("провод a × b, мм"), QStringLiteral("n_ax × n_rad"),
+                       QStringLiteral("откл. сечения, %"), QStringLiteral("откл. высоты витка, %"),
+                       QStringLiteral("сумма, %")},
+                      QStringLiteral("Рассчитать обмотку низкого напряжения"), LvWindingValues,
+                      ComputeLvWinding})
 {
-    earlier_ = new TResultLines(QStringLiteral("из предыдущих этапов"), EarlierLines());
-    results_ = new TResultLines(QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), ResultLines());
-    sketch_ = new TSketchView;
-    candidates_ = new TFigureTable({QStringLiteral("провод a × b, мм"), QStringLiteral("n_ax × n_rad"),
-                                    QStringLiteral("откл. сечения, %"), QStringLiteral("откл. высоты витка, %"),
-                                    QStringLiteral("сумма, %")},
-                                   true);
-    candidates_->setObjectName(QStringLiteral("Candidates"));
-    candidates_->setToolTip(QStringLiteral("Щелкните провод, чтобы рассчитать обмотку с ним"));
-
-    auto* candidatesColumn = new QVBoxLayout;
-    candidatesColumn->addWidget(MakeHeading(QStringLiteral("ПОДХОДЯЩИЕ ПРОВОДА (ПРЯМОУГОЛЬНЫЕ)")));
-    candidatesColumn->addWidget(candidates_, 1);
-    auto* pictures = new QHBoxLayout;
-    pictures->addLayout(SketchColumn(sketch_), 1);
-    pictures->addLayout(candidatesColumn, 2);
-
-    MakeStagePage({earlier_, results_, pictures,
-                   QStringLiteral("Результаты и эскиз устарели: предыдущий этап рассчитан заново. "
-                                  "Нажмите «Рассчитать»."),
-                   QStringLiteral("Рассчитать обмотку низкого напряжения"), LvWindingValues, ComputeLvWinding});
-
-    // Queued: the table is filled anew once it has finished with the pick.
-    connect(
-        candidates_, &TFigureTable::Picked, this, [this](int row) { RunGuarded([this, row] { Pick(row); }); },
-        Qt::QueuedConnection);
     ShowDesign();
 }
 
 void TLvWindingWindow::ShowResults(const TDesign& design, bool computed)
 {
-    earlier_->Show(EarlierValues(design));
-    sketch_->Show(design.MainDimensions ? &*design.MainDimensions : nullptr);
-    listed_.clear();
     const TLvWindingStage* stage = computed && design.LvWinding ? &*design.LvWinding : nullptr;
     if (!stage) {
-        results_->Show({});
-        candidates_->Show({});
+        ShowWinding(design, EarlierValues(design), {}, {}, {}, {});
         return;
     }
-    results_->Show(ResultValues(stage->Result), stage->Result.Checks);
-
-    // The conductor in use is selected, and is listed first when the designer typed one that
-    // is not among those that fit.
-    QList<QStringList> rows;
-    int used = -1;
-    for (const TRectangularCandidate& candidate : stage->Candidates) {
-        if (SameConductor(candidate.Conductor, stage->Result.Conductor.Conductor))
-            used = int(rows.size());
-        rows << Row(candidate);
-        listed_.push_back(candidate.Conductor);
-    }
-    if (used < 0) {
-        rows.prepend(Row(stage->Result.Conductor));
-        listed_.insert(listed_.begin(), stage->Result.Conductor.Conductor);
-        used = 0;
-    }
-    candidates_->Show(rows, used);
-}
-
-void TLvWindingWindow::Pick(int row)
-{
-    if (row < 0 || row >= int(listed_.size()))
-        return;
-    const TRectangularConductor c = listed_[row];
-    Calculate({{"aw1", c.Thickness}, {"bw1", c.Width}, {"nax1", c.AxialCount}, {"nrad1", c.RadialCount}});
+    std::vector<TListedConductor> candidates;
+    for (const TRectangularCandidate& candidate : stage->Candidates)
+        candidates.push_back(Listed(candidate));
+    ShowWinding(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks, candidates,
+                Listed(stage->Result.Conductor));
 }
