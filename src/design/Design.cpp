@@ -6,6 +6,7 @@
 #include "DesignErrors.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
+#include "ShortCircuitValues.h"
 #include "WindingValues.h"
 
 namespace {
@@ -158,6 +159,33 @@ void ComputeHvWinding(TDesign& design, const TReferenceTables& tables)
     stage.Candidates = RoundCandidates(HvConductorSearch(stage.Input));
     stage.Result = CalcHvWinding(stage.Input);
     Keep(design, &TDesign::HvWinding, TStage::HvWinding, std::move(stage));
+}
+
+void ComputeShortCircuitLosses(TDesign& design, const TReferenceTables& tables)
+{
+    RequireReadyForMainDimensions(design);
+    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
+    RequireUpToDate(design, TStage::LvWinding, "обмотку НН (третий этап)");
+    RequireUpToDate(design, TStage::HvWinding, "обмотку ВН (четвертый этап)");
+    TShortCircuitLossesStage stage;
+    stage.Values = ShortCircuitLossesValues(design, tables);
+    stage.Input = ShortCircuitLossesInputOf(design, stage.Values);
+    stage.Result = CalcShortCircuitLosses(stage.Input);
+    Keep(design, &TDesign::ShortCircuitLosses, TStage::ShortCircuitLosses, std::move(stage));
+}
+
+void ComputeShortCircuitVoltage(TDesign& design, const TReferenceTables& tables)
+{
+    RequireReadyForMainDimensions(design);
+    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
+    RequireUpToDate(design, TStage::LvWinding, "обмотку НН (третий этап)");
+    RequireUpToDate(design, TStage::HvWinding, "обмотку ВН (четвертый этап)");
+    RequireUpToDate(design, TStage::ShortCircuitLosses, "потери короткого замыкания (пятый этап)");
+    TShortCircuitVoltageStage stage;
+    stage.Values = ShortCircuitVoltageValues(design, tables);
+    stage.Input = ShortCircuitVoltageInputOf(design, stage.Values);
+    stage.Result = CalcShortCircuitVoltage(stage.Input);
+    Keep(design, &TDesign::ShortCircuitVoltage, TStage::ShortCircuitVoltage, std::move(stage));
 }
 
 TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)

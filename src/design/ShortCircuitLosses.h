@@ -36,6 +36,7 @@ struct TShortCircuitLossesInput {
     TWindingLossInput Hv;          // 2
 
     double LossTolerance = 0.05;   // |Pk − Pk,given|/Pk,given (T31, half the standard's)
+    double LossLimit = 0.10;       // the standard's own tolerance above Pk,given (T31)
     double MaxEddyFactor = 1.10;   // kд above it: the conductor is too thick radially
     double MaxHeatFlux = 1400;     // q, W/m² (T25)
 };

@@ -48,6 +48,7 @@ struct TShortCircuitVoltageInput {
     double InitialTemperature = 90;  // θн, °C
     TShortCircuitHeating Heating;
     double VoltageTolerance = 0.05;  // |uk − uk,given|/uk,given (T31, half the standard's)
+    double VoltageLimit = 0.10;      // the standard's own tolerance (T31)
 };
 
 struct TWindingShortCircuit {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Design.h"
+#include "DesignErrors.h"
 #include "EnumNames.h"
 
 const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string_view key)
@@ -10,6 +11,14 @@ const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string
     const auto found = std::find_if(values.begin(), values.end(),
                                     [key](const TTableValue& v) { return v.Key == key; });
     return found == values.end() ? nullptr : &*found;
+}
+
+double RequiredValue(const std::vector<TTableValue>& values, std::string_view key, std::string_view purpose)
+{
+    const TTableValue* value = FindValue(values, key);
+    if (!value)
+        throw EDesignError("Нет значения " + std::string(key) + " для " + std::string(purpose) + ".");
+    return value->Value;
 }
 
 void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,

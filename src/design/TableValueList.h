@@ -20,6 +20,10 @@ struct TNaming {
 // The value of the key in the list; nullptr when it has none.
 const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string_view key);
 
+// The value of the key in the list; raises EDesignError, naming the key and what it was needed
+// for ("расчета обмоток"), when the list has none.
+double RequiredValue(const std::vector<TTableValue>& values, std::string_view key, std::string_view purpose);
+
 // The table values and choices of one stage, as it builds them, with the design's overrides.
 class TValueList {
 public:

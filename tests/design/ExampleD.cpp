@@ -109,6 +109,51 @@ THvWindingInput ExampleHvWindingInput()
     return in;
 }
 
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+const double LvPhaseCurrent = 250 / (std::sqrt(3.0) * 0.4);
+const double HvPhaseCurrent = 250 / (std::sqrt(3.0) * 10);
+// Six conductors 2.36 × 8.0 mm with r = 0.8 mm; one round wire of 2.5 mm.
+const double LvSection = 6 * (2.36e-3 * 8e-3 - (4 - Pi) * 0.8e-3 * 0.8e-3);
+const double HvSection = Pi * 2.5e-3 * 2.5e-3 / 4;
+constexpr double Height = 0.3042;
+
+} // namespace
+
+TShortCircuitLossesInput ExampleShortCircuitLossesInput()
+{
+    TShortCircuitLossesInput in;
+    in.RatedPower = 250;
+    in.RatedLoss = 3700;
+    in.WindingHeight = Height;
+    in.TankLossFactor = 0.015;
+    const double hvMass = 3 * 8900 * Pi * 0.2678 * 894 * HvSection;
+    in.Lv = {LvPhaseCurrent / LvSection, 3 * 8900 * Pi * 0.19486 * 34 * LvSection, LvSection, 2.36e-3, 8e-3,
+             2 * 17, 2 * 3, 0.095e8, 7.5, 3 * 2 * 0.75 * Pi * (0.173 + 0.21672) * Height};
+    in.Hv = {HvPhaseCurrent / HvSection, hvMass * 850 / 894, HvSection, 2.5e-3, 2.5e-3,
+             107, 9, 0.044e8, 7.5, 3 * 2 * 0.75 * Pi * (0.23472 + 0.30088) * Height};
+    return in;
+}
+
+TShortCircuitVoltageInput ExampleShortCircuitVoltageInput()
+{
+    TShortCircuitVoltageInput in;
+    in.RatedPower = 250;
+    in.LimbPower = 250.0 / 3;
+    in.TurnVoltage = 400 / std::sqrt(3.0) / 34;
+    in.RatedVoltage = 4.5;
+    in.Loss = CalcShortCircuitLosses(ExampleShortCircuitLossesInput()).Loss;  // 3652.12 W
+    in.WindingHeight = Height;
+    in.LvRadialSize = 0.02186;
+    in.HvRadialSize = 0.03308;
+    in.LvHvGap = 0.009;
+    in.LvOuterDiameter = 0.21672;
+    in.Lv = {LvPhaseCurrent, 34, LvSection, LvPhaseCurrent / LvSection};
+    in.Hv = {HvPhaseCurrent, 850, HvSection, HvPhaseCurrent / HvSection};
+    return in;
+}
+
 double RelativeError(double actual, double expected)
 {
     return std::abs(actual - expected) / std::abs(expected);

@@ -4,6 +4,8 @@
 #include "HvWinding.h"
 #include "LvWinding.h"
 #include "MainDimensions.h"
+#include "ShortCircuitLosses.h"
+#include "ShortCircuitVoltage.h"
 
 // The worked 250 kVA design (Cu, 10/0.4 kV, Y/Yн) that runs through every stage with every
 // choice fixed.
@@ -26,3 +28,8 @@ THvWindingInput ExampleHvWindingInput();
 
 // Relative difference, for the tolerance of the worked example's printed digits.
 double RelativeError(double actual, double expected);
+
+// Stage 5's and stage 6's explicit inputs from the worked example's windings, their sections,
+// masses and surfaces computed from the conductors and diameters it lists.
+TShortCircuitLossesInput ExampleShortCircuitLossesInput();
+TShortCircuitVoltageInput ExampleShortCircuitVoltageInput();

@@ -1,0 +1,155 @@
+#include "ShortCircuitValues.h"
+
+#include <string>
+#include <string_view>
+
+#include "Design.h"
+#include "DesignErrors.h"
+#include "EnumNames.h"
+#include "TableLookup.h"
+#include "TableValueList.h"
+
+namespace {
+
+constexpr std::string_view LossesPurpose = "расчета потерь короткого замыкания";
+constexpr std::string_view VoltagePurpose = "расчета напряжения короткого замыкания";
+
+void RequireStage(const TDesign& design, TStage stage, bool kept, const char* first)
+{
+    if (!kept || design.State(stage) == TStageState::NotComputed)
+        throw EDesignError(std::string("Сначала рассчитайте ") + first + ".");
+}
+
+TRowKeys KeysOf(const TDesign& design, TConnection connection)
+{
+    return {{{"RatedPower", design.Rating.RatedPower}},
+            {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))},
+             {"Connection", std::string(NameOf(ConnectionNames, connection))}}};
+}
+
+} // namespace
+
+std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const TReferenceTables& tables)
+{
+    RequireStage(design, TStage::HvWinding, design.HvWinding.has_value(), "обмотку ВН (четвертый этап)");
+    const TRowKeys lv = KeysOf(design, design.Rating.ConnectionLV);
+    const TRowKeys hv = KeysOf(design, design.Rating.ConnectionHV);
+    const auto row = [&](std::string_view table) { return LookUpRow(tables, table, lv); };
+
+    TValueList list(design);
+    const TTableRow metal = row("T16");
+    list.FromRow({"kP", "kP", "Постоянная основных потерь ρ/γ при 75 °C", "Ом·м⁴/кг"}, metal, "LossConstant");
+    list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, metal, "Density");
+    const TTableRow eddy = row("T17");
+    list.FromRow({"Kad1", "K1", "Постоянная добавочных потерь прямоугольного провода НН", "1/м⁴"}, eddy, "Rectangular");
+    list.FromRow({"Kad2", "K2", "Постоянная добавочных потерь круглого провода ВН", "1/м⁴"}, eddy, "Round");
+    const TTableRow choices = row("ScChoices");
+    list.FromRow({"krd", "kр", "Коэффициент kр в коэффициенте заполнения βд", ""}, choices, "FieldCoefficient");
+    list.FromRow({"lotv1", "lотв1/l1", "Длина отводов НН в высотах обмотки", ""}, row("T18"), "LeadLength");
+    list.FromRow({"lotv2", "lотв2/l1", "Длина отводов ВН в высотах обмотки", ""}, LookUpRow(tables, "T18", hv),
+                 "LeadLength");
+    list.FromRow({"kb", "kб", "Коэффициент потерь в баке и конструкциях", ""}, row("T19"), "kb");
+    const TTableRow tolerances = row("T31");
+    list.FromRow({"dPk", "ΔPk", "Допуск потерь короткого замыкания в расчете", ""}, tolerances, "LossTarget");
+    list.FromRow({"dPkMax", "ΔPk макс", "Допуск потерь короткого замыкания по ГОСТ 11677", ""}, tolerances,
+                 "LossStandard");
+    list.FromRow({"kdmax", "kд макс", "Наибольший коэффициент добавочных потерь", ""}, choices, "MaxEddyFactor");
+    list.FromRow({"qmax", "q макс", "Наибольшая плотность теплового потока обмоток", "Вт/м²"}, row("T25"),
+                 "MaxHeatFlux");
+    return list.Take();
+}
+
+TShortCircuitLossesInput ShortCircuitLossesInputOf(const TDesign& design, const std::vector<TTableValue>& values)
+{
+    RequireStage(design, TStage::HvWinding, design.HvWinding.has_value() && design.LvWinding.has_value(),
+                 "обмотку ВН (четвертый этап)");
+    const TLvWindingStage& lv = *design.LvWinding;
+    const THvWindingStage& hv = *design.HvWinding;
+    const auto value = [&](std::string_view key) { return RequiredValue(values, key, LossesPurpose); };
+
+    TShortCircuitLossesInput in;
+    in.RatedPower = design.Rating.RatedPower;
+    in.RatedLoss = design.Rating.ShortCircuitLoss;
+    in.WindingHeight = lv.Result.Height;
+    in.LossConstant = value("kP");
+    in.MetalDensity = value("gamma");
+    in.FieldCoefficient = value("krd");
+    in.TankLossFactor = value("kb");
+
+    const TRectangularConductor& a = lv.Result.Conductor.Conductor;
+    in.Lv = {lv.Result.CurrentDensity, lv.Result.MetalMass, lv.Result.Section, a.Thickness, a.Width,
+             a.AxialCount * lv.Result.TurnsPerLayer, lv.Input.Layers * a.RadialCount, value("Kad1"), value("lotv1"),
+             lv.Result.CoolingSurface};
+    const TRoundCandidate& d = hv.Result.Conductor;
+    in.Hv = {hv.Result.CurrentDensity, hv.Result.NominalMetalMass, hv.Result.Section, d.Diameter, d.Diameter,
+             d.ParallelCount * hv.Result.TurnsPerLayer, hv.Result.Layers, value("Kad2"), value("lotv2"),
+             hv.Result.CoolingSurface};
+
+    in.LossTolerance = value("dPk");
+    in.LossLimit = value("dPkMax");
+    in.MaxEddyFactor = value("kdmax");
+    in.MaxHeatFlux = value("qmax");
+    return in;
+}
+
+std::vector<TTableValue> ShortCircuitVoltageValues(const TDesign& design, const TReferenceTables& tables)
+{
+    RequireStage(design, TStage::ShortCircuitLosses, design.ShortCircuitLosses.has_value(),
+                 "потери короткого замыкания (пятый этап)");
+    const TRowKeys keys = KeysOf(design, design.Rating.ConnectionHV);
+    const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
+
+    TValueList list(design);
+    const TTableRow sc = row("T24");
+    list.FromRow({"tk", "tк", "Длительность короткого замыкания", "с"}, sc, "Duration");
+    list.FromRow({"theta0", "θн", "Начальная температура обмоток", "°C"}, sc, "InitialTemperature");
+    list.FromRow({"Sk", "Sк", "Мощность короткого замыкания сети (0 — бесконечная)", "МВА"}, sc, "NetworkPower");
+    list.FromRow({"kq", "kq", "Коэффициент зон регулирования в up", ""}, row("ScChoices"), "TapZoneFactor");
+    list.FromRow({"Kiec", "K", "Постоянная нагрева при коротком замыкании (МЭК 60076-5)", "А²·с/мм⁴"}, sc,
+                 "IecConstant");
+    list.FromRow({"Tiec", "T", "Температурная постоянная металла (МЭК 60076-5)", "°C"}, sc, "IecBase");
+    list.FromRow({"Kuch", "Kуч", "Постоянная формулы нагрева учебника (для сравнения)", ""}, sc, "TextbookConstant");
+    list.FromRow({"thetaMax", "θк макс", "Допустимая температура обмоток после короткого замыкания", "°C"}, sc,
+                 "MaxTemperature");
+    list.FromRow({"sigmaMax", "σ макс", "Допустимое напряжение в проводе обмоток", "Па"}, sc, "MaxStress");
+    const TTableRow tolerances = row("T31");
+    list.FromRow({"duk", "Δuk", "Допуск напряжения короткого замыкания в расчете", ""}, tolerances, "VoltageTarget");
+    list.FromRow({"dukMax", "Δuk макс", "Допуск напряжения короткого замыкания по ГОСТ 11677", ""}, tolerances,
+                 "VoltageStandard");
+    return list.Take();
+}
+
+TShortCircuitVoltageInput ShortCircuitVoltageInputOf(const TDesign& design, const std::vector<TTableValue>& values)
+{
+    RequireStage(design, TStage::ShortCircuitLosses,
+                 design.ShortCircuitLosses.has_value() && design.HvWinding.has_value() &&
+                     design.LvWinding.has_value() && design.Electrical.has_value(),
+                 "потери короткого замыкания (пятый этап)");
+    const TLvWindingStage& lv = *design.LvWinding;
+    const THvWindingStage& hv = *design.HvWinding;
+    const auto value = [&](std::string_view key) { return RequiredValue(values, key, VoltagePurpose); };
+
+    TShortCircuitVoltageInput in;
+    in.RatedPower = design.Rating.RatedPower;
+    in.LimbPower = design.Electrical->LimbPower;
+    in.Frequency = design.Rating.Frequency;
+    in.TurnVoltage = lv.Result.TurnVoltage;
+    in.RatedVoltage = design.Rating.ShortCircuitVoltage;
+    in.Loss = design.ShortCircuitLosses->Result.Loss;
+    in.WindingHeight = lv.Result.Height;
+    in.LvRadialSize = lv.Result.RadialSize;
+    in.HvRadialSize = hv.Result.RadialSize;
+    in.LvHvGap = hv.Input.LvHvGap;
+    in.LvOuterDiameter = lv.Result.OuterDiameter;
+    in.Lv = {lv.Input.PhaseCurrent, lv.Result.Turns, lv.Result.Section, lv.Result.CurrentDensity};
+    in.Hv = {hv.Input.PhaseCurrent, hv.Result.NominalTurns, hv.Result.Section, hv.Result.CurrentDensity};
+
+    in.TapZoneFactor = value("kq");
+    in.NetworkPower = value("Sk") * 1000;
+    in.Duration = value("tk");
+    in.InitialTemperature = value("theta0");
+    in.Heating = {value("Kiec"), value("Tiec"), value("Kuch"), value("thetaMax"), value("sigmaMax")};
+    in.VoltageTolerance = value("duk");
+    in.VoltageLimit = value("dukMax");
+    return in;
+}
