@@ -1,6 +1,7 @@
 #include "StageWindows.h"
 
 #include <array>
+#include <iterator>
 
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +15,17 @@
 namespace {
 
 std::array<QPointer<QWidget>, StageCount> Windows;
+
+// Of the stages that have a window, first to last.
+const struct {
+    const char* Caption;
+    const char* Short;
+} Names[] = {
+    {"Расчет основных электрических величин", "Электрические величины"},
+    {"Расчет основных размеров трансформатора", "Основные размеры"},
+    {"Расчет обмотки низкого напряжения", "Обмотка НН"},
+    {"Расчет обмотки высокого напряжения", "Обмотка ВН"},
+};
 
 QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
 {
@@ -33,7 +45,7 @@ QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
 
 bool HasStageWindow(TStage stage)
 {
-    return stage >= TStage::ElectricalQuantities && stage <= TStage::HvWinding;
+    return int(stage) >= 1 && int(stage) <= int(std::size(Names));
 }
 
 void ShowStageWindow(TStage stage, const TStageNeighbours& neighbours)
@@ -55,32 +67,10 @@ void ShowStageWindow(TStage stage, const TStageNeighbours& neighbours)
 
 QString StageCaption(TStage stage)
 {
-    switch (stage) {
-    case TStage::ElectricalQuantities:
-        return QStringLiteral("Расчет основных электрических величин");
-    case TStage::MainDimensions:
-        return QStringLiteral("Расчет основных размеров трансформатора");
-    case TStage::LvWinding:
-        return QStringLiteral("Расчет обмотки низкого напряжения");
-    case TStage::HvWinding:
-        return QStringLiteral("Расчет обмотки высокого напряжения");
-    default:
-        return {};
-    }
+    return HasStageWindow(stage) ? QString::fromUtf8(Names[int(stage) - 1].Caption) : QString();
 }
 
 QString StageShortName(TStage stage)
 {
-    switch (stage) {
-    case TStage::ElectricalQuantities:
-        return QStringLiteral("Электрические величины");
-    case TStage::MainDimensions:
-        return QStringLiteral("Основные размеры");
-    case TStage::LvWinding:
-        return QStringLiteral("Обмотка НН");
-    case TStage::HvWinding:
-        return QStringLiteral("Обмотка ВН");
-    default:
-        return {};
-    }
+    return HasStageWindow(stage) ? QString::fromUtf8(Names[int(stage) - 1].Short) : QString();
 }

@@ -4,20 +4,16 @@
 // it ends; runs until it is closed or ended.
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "ExampleD.h"
-#include "Extended.h"
 #include "Frame.h"
+#include "StageProgram.h"
 #include "StageWindows.h"
 #include "Unit2.h"
 
 int main(int argc, char* argv[])
 {
-    SetArithmeticControl();
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    QApplication application(argc, argv);
+    StageProgram program(argc, argv);
     SetUpFrame();
 
     TForm2 form2;
@@ -34,5 +30,5 @@ int main(int argc, char* argv[])
     }
     if (argc > 1 && QByteArray(argv[1]) == "again")
         CalculateExampleD(Form2, 400);
-    return application.exec();
+    return QApplication::exec();
 }

@@ -16,12 +16,12 @@
 #include "CurrentDesign.h"
 #include "DesignFile.h"
 #include "ExampleD.h"
-#include "Extended.h"
 #include "FileQuestions.h"
 #include "Frame.h"
 #include "MainDimensionsWindow.h"
 #include "ModalBoxes.h"
 #include "ProgramWindows.h"
+#include "StageProgram.h"
 #include "StageWindowProbe.h"
 
 namespace {
@@ -466,13 +466,9 @@ private:
     std::optional<ProgramWindows> windows;
 };
 
-// The design this run keeps goes into a data folder of its own, never the user's.
 int main(int argc, char* argv[])
 {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    SetArithmeticControl();
-    QApplication application(argc, argv);
+    StageProgram program(argc, argv);
     MainDimensionsWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

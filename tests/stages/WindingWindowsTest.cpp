@@ -7,15 +7,14 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "CurrentDesign.h"
 #include "ExampleD.h"
-#include "Extended.h"
 #include "Frame.h"
 #include "ModalBoxes.h"
 #include "ProgramWindows.h"
+#include "StageProgram.h"
 #include "StageWindowProbe.h"
 #include "StageWindows.h"
 
@@ -450,13 +449,9 @@ private:
     std::optional<ProgramWindows> windows;
 };
 
-// The design this run keeps goes into a data folder of its own, never the user's.
 int main(int argc, char* argv[])
 {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    SetArithmeticControl();
-    QApplication application(argc, argv);
+    StageProgram program(argc, argv);
     WindingWindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,11 +4,10 @@
 // closed or ended.
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "ExampleD.h"
-#include "Extended.h"
 #include "Frame.h"
+#include "StageProgram.h"
 #include "StageWindows.h"
 #include "Unit2.h"
 
@@ -31,10 +30,7 @@ void Calculate(QWidget* window)
 
 int main(int argc, char* argv[])
 {
-    SetArithmeticControl();
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    QApplication application(argc, argv);
+    StageProgram program(argc, argv);
     SetUpFrame();
     const QByteArray which = argc > 1 ? QByteArray(argv[1]) : QByteArray("lv");
 
@@ -58,5 +54,5 @@ int main(int argc, char* argv[])
         if (which == "hv")
             Calculate(Window(TStage::HvWinding));
     }
-    return application.exec();
+    return QApplication::exec();
 }
