@@ -37,7 +37,7 @@ void DrawExamplePictures(benchmark::State& state)
 {
     const TDesign design = ExampleD();
     for (auto _ : state)
-        benchmark::DoNotOptimize(MainDimensionsPictures(*design.MainDimensions));
+        benchmark::DoNotOptimize(ReportPictures(design));
 }
 
 }  // namespace

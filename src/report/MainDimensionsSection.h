@@ -4,12 +4,13 @@
 
 struct TMainDimensionsStage;
 
-// The src of the stage's pictures in the report; empty where a picture could not be made.
-struct TMainDimensionsImages {
+// The src of the report's pictures; empty where a picture could not be made.
+struct TReportImages {
     QString Chart;
     QString Sketch;
+    QString WindingsSketch;
 };
 
 // Stage 2: what came from the first stage, the choices and table values with their sources,
 // the results, the checks, the β sweep with its chart, and the sketch of the limb.
-QString MainDimensionsSection(const TMainDimensionsStage& stage, const TMainDimensionsImages& images);
+QString MainDimensionsSection(const TMainDimensionsStage& stage, const TReportImages& images);

@@ -2,8 +2,11 @@
 
 #include "Design.h"
 #include "HtmlTable.h"
+#include "HvWindingSection.h"
+#include "LvWindingSection.h"
 #include "RatingSection.h"
 #include "ReportText.h"
+#include "StageParts.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ QString StateName(TStageState state)
 }
 
 // The stages whose figures the report writes out; the later ones only say where they stand.
-constexpr TStage LastReportedStage = TStage::MainDimensions;
+constexpr TStage LastReportedStage = TStage::HvWinding;
 
 QString StagesOverview(const TDesign& design)
 {
@@ -93,7 +96,7 @@ QString StageHeading(const TDesign& design, TStage stage)
 
 }  // namespace
 
-QString ReportHtml(const TDesign& design, const TMainDimensionsImages& images)
+QString ReportHtml(const TDesign& design, const TReportImages& images)
 {
     const QString title = Title(design);
     QString html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
@@ -112,5 +115,18 @@ QString ReportHtml(const TDesign& design, const TMainDimensionsImages& images)
         html += StageHeading(design, TStage::MainDimensions);
         html += MainDimensionsSection(*design.MainDimensions, images);
     }
+    if (design.LvWinding) {
+        html += StageHeading(design, TStage::LvWinding);
+        html += LvWindingSection(*design.LvWinding);
+    }
+    if (design.HvWinding) {
+        html += StageHeading(design, TStage::HvWinding);
+        html += HvWindingSection(*design.HvWinding);
+    }
+    // After the last winding stage: the sketch draws both windings as far as they are computed.
+    if (design.LvWinding || design.HvWinding)
+        html += Picture(images.WindingsSketch,
+                        "Рисунок 3. Стержень с обмотками НН и ВН по их расчету, в масштабе; размеры в мм",
+                        "Эскиз обмоток не построен: расчет обмотки НН устарел или ее размеры неполны.");
     return html + "</body>\n</html>\n";
 }

@@ -6,6 +6,7 @@
 #include "Design.h"
 #include "MainDimensionsSketch.h"
 #include "ReportText.h"
+#include "WindingsSketch.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr double PrintScale = 3;  // device pixels per logical pixel: about 290 
 const QSize ChartSize(ReportPictureWidth, 400);
 const QSize SketchSize(ReportPictureWidth, 520);
 
-QImage RenderSketch(const TMainDimensionsStage& stage)
+template <typename TDraw>
+QImage RenderSketch(TDraw draw)
 {
     QImage image(SketchSize * PrintScale, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -22,18 +24,28 @@ QImage RenderSketch(const TMainDimensionsStage& stage)
     QFont font("Liberation Sans");
     font.setPixelSize(12);
     painter.setFont(font);
-    if (!DrawMainDimensionsSketch(painter, QRectF(QPointF(0, 0), SketchSize), stage, ReportDecimalMark))
+    if (!draw(painter, QRectF(QPointF(0, 0), SketchSize)))
         return {};
     return image;
 }
 
 }  // namespace
 
-TMainDimensionsPictures MainDimensionsPictures(const TMainDimensionsStage& stage)
+TReportPictures ReportPictures(const TDesign& design)
 {
-    TMainDimensionsPictures pictures;
+    TReportPictures pictures;
+    if (!design.MainDimensions)
+        return pictures;
+    const TMainDimensionsStage& stage = *design.MainDimensions;
     pictures.Chart = RenderBetaSweepChart(stage.Sweep, stage.Result.NormalisedBeta, ChartSize, PrintScale,
                                           ReportDecimalMark);
-    pictures.Sketch = RenderSketch(stage);
+    pictures.Sketch = RenderSketch([&stage](QPainter& painter, const QRectF& area) {
+        return DrawMainDimensionsSketch(painter, area, stage, ReportDecimalMark);
+    });
+    // Without an up-to-date LV winding the sketch would only be stage 2's again.
+    if (design.LvWinding && design.State(TStage::LvWinding) == TStageState::Computed)
+        pictures.WindingsSketch = RenderSketch([&design](QPainter& painter, const QRectF& area) {
+            return DrawWindingsSketch(painter, area, design, ReportDecimalMark);
+        });
     return pictures;
 }

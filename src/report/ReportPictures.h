@@ -2,16 +2,17 @@
 
 #include <QImage>
 
-struct TMainDimensionsStage;
+struct TDesign;
 
 // The pictures stand this many logical pixels wide in the report: the text width of an A4 page.
 inline constexpr int ReportPictureWidth = 640;
 
-struct TMainDimensionsPictures {
-    QImage Chart;   // null when the chart module cannot be loaded
-    QImage Sketch;  // null when the stage has no dimensions to draw
+struct TReportPictures {
+    QImage Chart;           // stage 2's; null when the chart module cannot be loaded
+    QImage Sketch;          // stage 2's; null when the stage has no dimensions to draw
+    QImage WindingsSketch;  // the limb with the windings as computed; null without them
 };
 
-// The β sweep chart and the sketch of the limb, drawn finer than the screen for print.
-// Needs a QApplication.
-TMainDimensionsPictures MainDimensionsPictures(const TMainDimensionsStage& stage);
+// The β sweep chart and the sketches of the limb, drawn finer than the screen for print; a
+// picture of a stage the design has not computed is null. Needs a QApplication.
+TReportPictures ReportPictures(const TDesign& design);

@@ -13,10 +13,6 @@ inline constexpr char32_t ReportDecimalMark = U',';
 // A value as the windows write it, at 5 digits; a value that is not a number shows as a dash.
 QString ReportNumber(double value);
 
-// A recommended range as the stage windows write it: "1,55 … 1,65", "≥ 0,9", "≤ 2,4", or empty
-// when both bounds are open.
-QString ReportRange(const TRange& range);
-
 // Text for HTML; a text longer than any a design holds is cut short.
 QString Html(const std::string& text);
 QString Html(const QString& text);

@@ -50,17 +50,18 @@ void Commit(QSaveFile& out, const std::filesystem::path& file)
         Fail(file, out.errorString());
 }
 
-void WriteHtml(QSaveFile& out, const TDesign& design, const TMainDimensionsPictures& pictures)
+void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
 {
-    out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch)}).toUtf8());
+    out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch), DataUri(pictures.WindingsSketch)})
+                  .toUtf8());
 }
 
 // The pictures go in as the document's own resources. The pages are laid out at the screen's
 // 96 pixels to the inch, so that the pictures' widths mean the same as in the browser.
-void WritePdf(QSaveFile& out, const TDesign& design, const TMainDimensionsPictures& pictures)
+void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
 {
     QTextDocument document;
-    TMainDimensionsImages sources;
+    TReportImages sources;
     const auto add = [&document](const char* name, const QImage& image) {
         if (image.isNull())
             return QString();
@@ -69,6 +70,7 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TMainDimensionsPictur
     };
     sources.Chart = add("velkor-chart.png", pictures.Chart);
     sources.Sketch = add("velkor-sketch.png", pictures.Sketch);
+    sources.WindingsSketch = add("velkor-windings-sketch.png", pictures.WindingsSketch);
     QFont font("Liberation Sans");
     font.setPointSizeF(10);
     document.setDefaultFont(font);
@@ -116,8 +118,7 @@ TReportFormat ReportFormatOf(const std::filesystem::path& file)
 void WriteReport(const std::filesystem::path& file, const TDesign& design)
 {
     const TReportFormat format = ReportFormatOf(file);
-    const TMainDimensionsPictures pictures =
-        design.MainDimensions ? MainDimensionsPictures(*design.MainDimensions) : TMainDimensionsPictures{};
+    const TReportPictures pictures = ReportPictures(design);
     QSaveFile out(FileName(file));
     Open(out, file);
     if (format == TReportFormat::Pdf)

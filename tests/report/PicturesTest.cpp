@@ -10,17 +10,23 @@
 #include "DesignFile.h"
 #include "MainDimensionsSketch.h"
 #include "ReferenceTables.h"
+#include "WindingsSketch.h"
 
 namespace {
 
+const TDesign& ExampleDesign()
+{
+    static const TDesign design = [] {
+        TDesign d = LoadDesign(VELKOR_EXAMPLE_DESIGN);
+        ComputeAvailableStages(d, BuiltInReferenceTables());
+        return d;
+    }();
+    return design;
+}
+
 const TMainDimensionsStage& ExampleStage()
 {
-    static const TMainDimensionsStage stage = [] {
-        TDesign design = LoadDesign(VELKOR_EXAMPLE_DESIGN);
-        ComputeAvailableStages(design, BuiltInReferenceTables());
-        return *design.MainDimensions;
-    }();
-    return stage;
+    return *ExampleDesign().MainDimensions;
 }
 
 bool AllWhite(const QImage& image, const QRect& rect)
@@ -39,6 +45,8 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 using TStageChange = void (*)(TMainDimensionsStage&);
 Q_DECLARE_METATYPE(TStageChange)
+using TDesignChange = void (*)(TDesign&);
+Q_DECLARE_METATYPE(TDesignChange)
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -46,6 +54,8 @@ class PicturesTest : public QObject {
 private slots:
     void SketchStaysInsideItsArea_data();
     void SketchStaysInsideItsArea();
+    void WindingsSketchStaysInsideItsArea_data();
+    void WindingsSketchStaysInsideItsArea();
     void ChartIsDrawnWhateverTheSweepHolds_data();
     void ChartIsDrawnWhateverTheSweepHolds();
 };
@@ -74,6 +84,21 @@ void PicturesTest::SketchStaysInsideItsArea_data()
         << TStageChange([](TMainDimensionsStage& s) { s.Input.WindingToYoke = 1000; }) << page << true;
 }
 
+// What one sketch drew into its area of an image, and whether it spilled out of it.
+template <typename TDraw>
+void CheckDrawnInside(const QRect& area, bool drawn, TDraw draw)
+{
+    QImage image(760, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QCOMPARE(draw(painter, QRectF(area)), drawn);
+    painter.end();
+    QImage outside = image.copy();
+    QPainter(&outside).fillRect(area, Qt::white);
+    QVERIFY(AllWhite(outside, outside.rect()));
+    QCOMPARE(AllWhite(image, area), !drawn);
+}
+
 // The window and the report give the sketch a place; nothing may spill out of it, and a stage
 // it cannot draw leaves the place empty.
 void PicturesTest::SketchStaysInsideItsArea()
@@ -83,15 +108,62 @@ void PicturesTest::SketchStaysInsideItsArea()
     QFETCH(bool, drawn);
     TMainDimensionsStage stage = ExampleStage();
     change(stage);
-    QImage image(760, 600, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QCOMPARE(DrawMainDimensionsSketch(painter, area, stage, U','), drawn);
-    painter.end();
-    QImage outside = image.copy();
-    QPainter(&outside).fillRect(area, Qt::white);
-    QVERIFY(AllWhite(outside, outside.rect()));
-    QCOMPARE(AllWhite(image, area), !drawn);
+    CheckDrawnInside(area, drawn, [&stage](QPainter& painter, const QRectF& place) {
+        return DrawMainDimensionsSketch(painter, place, stage, U',');
+    });
+}
+
+// The windings as a file may hold them: odd, out of date, or beyond any drawing.
+void PicturesTest::WindingsSketchStaysInsideItsArea_data()
+{
+    QTest::addColumn<TDesignChange>("change");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("drawn");
+    const QRect page(40, 30, 640, 520);
+    const auto same = TDesignChange([](TDesign&) {});
+    QTest::newRow("worked design") << same << page << true;
+    QTest::newRow("worked design, a wide flat area") << same << QRect(40, 30, 700, 120) << true;
+    QTest::newRow("worked design, a tall narrow area") << same << QRect(40, 30, 300, 560) << true;
+    QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 60, 40) << false;
+    QTest::newRow("LV only: the HV winding estimated")
+        << TDesignChange([](TDesign& d) { d.HvWinding.reset(); }) << page << true;
+    QTest::newRow("LV out of date: stage 2's sketch")
+        << TDesignChange([](TDesign& d) { MarkLaterStagesOutOfDate(d, TStage::MainDimensions); }) << page << true;
+    QTest::newRow("no stage 2") << TDesignChange([](TDesign& d) { d.MainDimensions.reset(); }) << page << false;
+    QTest::newRow("one LV layer, paper instead of a channel") << TDesignChange([](TDesign& d) {
+        d.LvWinding->Input.Layers = 1;
+        d.LvWinding->Input.LayerChannel = 0;
+    }) << page << true;
+    QTest::newRow("HV in one coil") << TDesignChange([](TDesign& d) {
+        d.HvWinding->Result.InnerCoilLayers = d.HvWinding->Result.Layers;
+        d.HvWinding->Result.CoilChannels = 0;
+    }) << page << true;
+    QTest::newRow("a million HV layers")
+        << TDesignChange([](TDesign& d) { d.HvWinding->Result.Layers = 1'000'000; }) << page << false;
+    QTest::newRow("inner coil beyond the layers")
+        << TDesignChange([](TDesign& d) { d.HvWinding->Result.InnerCoilLayers = 50; }) << page << false;
+    QTest::newRow("LV layers negative")
+        << TDesignChange([](TDesign& d) { d.LvWinding->Input.Layers = -2; }) << page << false;
+    QTest::newRow("D2″ not a number")
+        << TDesignChange([](TDesign& d) { d.HvWinding->Result.OuterDiameter = NaN; }) << page << false;
+    QTest::newRow("HV inside the LV winding")
+        << TDesignChange([](TDesign& d) { d.HvWinding->Result.InnerDiameter = 0.2; }) << page << false;
+    QTest::newRow("winding height infinite")
+        << TDesignChange([](TDesign& d) { d.LvWinding->Result.Height = Infinity; }) << page << false;
+    QTest::newRow("layers wider than the winding, cut at its edge")
+        << TDesignChange([](TDesign& d) { d.HvWinding->Result.InsulatedDiameter = 0.02; }) << page << true;
+}
+
+void PicturesTest::WindingsSketchStaysInsideItsArea()
+{
+    QFETCH(TDesignChange, change);
+    QFETCH(QRect, area);
+    QFETCH(bool, drawn);
+    TDesign design = ExampleDesign();
+    change(design);
+    CheckDrawnInside(area, drawn, [&design](QPainter& painter, const QRectF& place) {
+        return DrawWindingsSketch(painter, place, design, U',');
+    });
 }
 
 void PicturesTest::ChartIsDrawnWhateverTheSweepHolds_data()

@@ -45,6 +45,7 @@ private slots:
     void HtmlHoldsEveryStagesFigures_data();
     void HtmlHoldsEveryStagesFigures();
     void HtmlNamesTheSourceOfEveryTableValue();
+    void HtmlHoldsTheTapsAndTheConductorsUsed();
     void HtmlIsOneFileWithItsPictures();
     void HtmlEscapesTextsFromTheDesignFile();
     void FiguresThatAreNoNumbersShowAsDashes();
@@ -81,6 +82,22 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 2 Пс 0,01904 m²") << 0.0190402;
     QTest::newRow("stage 2 uв 6,7631 V") << 6.76309;
     QTest::newRow("stage 2 Jср 3,1612E6 A/m²") << 3.16116e6;
+    QTest::newRow("stage 3 w1 34") << 34.0;
+    QTest::newRow("stage 3 uв 6,7924 V") << 6.79236;
+    QTest::newRow("stage 3 Bс 1,6069 T") << 1.60692;
+    QTest::newRow("stage 3 J1 3,2809E6 A/m²") << 3.28088e6;
+    QTest::newRow("stage 3 l1 0,3042 m") << 0.3042;
+    QTest::newRow("stage 3 a1 0,02186 m") << 0.02186;
+    QTest::newRow("stage 3 D1″ 0,21672 m") << 0.21672;
+    QTest::newRow("stage 3 Go1 61,121 kg") << 61.1211;
+    QTest::newRow("stage 4 w2н 850") << 850.0;
+    QTest::newRow("stage 4 w2 894") << 894.0;
+    QTest::newRow("stage 4 J2 2,9404E6 A/m²") << 2.94042e6;
+    QTest::newRow("stage 4 Uмсл 1453,6 V") << 1453.56;
+    QTest::newRow("stage 4 a2 0,03308 m") << 0.03308;
+    QTest::newRow("stage 4 D2′ 0,23472 m") << 0.23472;
+    QTest::newRow("stage 4 C 0,31088 m") << 0.31088;
+    QTest::newRow("stage 4 Go2н 93,726 kg") << 93.7261;
 }
 
 void ReportTest::HtmlHoldsEveryStagesFigures()
@@ -94,11 +111,37 @@ void ReportTest::HtmlNamesTheSourceOfEveryTableValue()
 {
     const TDesign design = ExampleD();
     const QString html = WriteHtml(design);
-    QVERIFY(!design.MainDimensions->Values.empty());
-    for (const TTableValue& value : design.MainDimensions->Values)
-        QVERIFY2(html.contains(QString::fromStdString(value.Source).toHtmlEscaped()), value.Key.c_str());
+    for (const auto* values : {&design.MainDimensions->Values, &design.LvWinding->Values, &design.HvWinding->Values}) {
+        QVERIFY(!values->empty());
+        for (const TTableValue& value : *values)
+            QVERIFY2(html.contains(QString::fromStdString(value.Source).toHtmlEscaped()), value.Key.c_str());
+    }
     // The low-confidence values stand out.
     QVERIFY(html.contains("<b>низкая ⚠</b>"));
+}
+
+// The turns at each tap, highest first, the rated one marked; the conductor the designer chose
+// marked among those that fit, and a chosen one from outside that list named as such.
+void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
+{
+    TDesign design = ExampleD();
+    QString html = WriteHtml(design);
+    QVERIFY(html.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>\n"
+                          "<tr><td>+2,5</td><td>5917,8</td><td>872</td></tr>\n"
+                          "<tr class=\"marked\"><td>0</td><td>5773,5</td><td>850</td></tr>\n"
+                          "<tr><td>-2,5</td><td>5629,2</td><td>828</td></tr>\n"
+                          "<tr><td>-5</td><td>5484,8</td><td>806</td></tr>\n"));
+    QVERIFY(html.contains(QRegularExpression("<tr class=\"marked\"><td>\\d+</td><td>2,36 × 8</td><td>2 × 3</td>"
+                                             "<td>109,98</td><td>-3,6492</td><td>2,9445</td><td><b>принят</b>")));
+    QVERIFY(html.contains(QRegularExpression("<tr class=\"marked\"><td>1</td><td>2,5</td><td>1</td>"
+                                             "<td>4,9087</td><td>3,4353</td><td><b>принят</b>")));
+    QCOMPARE(html.count("<b>принят</b>"), 2);
+    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td>рассчитан</td>"));
+    QVERIFY(html.contains("<td>4. Расчет обмотки высокого напряжения</td><td>рассчитан</td>"));
+
+    design.HvWinding->Candidates.erase(design.HvWinding->Candidates.begin());
+    html = WriteHtml(design);
+    QVERIFY(html.contains("Принятый провод d = 2,5 мм задан проектировщиком и в список"));
 }
 
 // A browser opens it alone: HTML5 in UTF-8, the chart and the sketch inside as PNG data.
@@ -119,7 +162,7 @@ void ReportTest::HtmlIsOneFileWithItsPictures()
         QVERIFY(image.width() >= 640);
         ++pictures;
     }
-    QCOMPARE(pictures, 2);
+    QCOMPARE(pictures, 3);
 }
 
 // A design file comes from anywhere: its texts must never become markup in the report.
@@ -153,7 +196,8 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("<td>dн</td><td>—</td>"));
     QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
     QVERIFY(html.contains("Эскиз не построен"));
-    QCOMPARE(html.count("src=\"data:image/png;base64,"), 1);
+    // The windings' sketch draws the limb as stage 3 took it.
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 2);
 }
 
 // The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
@@ -180,6 +224,8 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
                           "устарел: предыдущий этап рассчитан заново</span></td>"));
     QVERIFY(html.contains("<p class=\"outofdate\">Результаты этапа устарели"));
     QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
+    // The windings' sketch of an out-of-date stage would show what no longer holds.
+    QVERIFY(html.contains("Эскиз обмоток не построен"));
 }
 
 void ReportTest::PdfIsADocumentWithTheReportsTexts()
@@ -201,7 +247,9 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
     for (const QString& expected : {QString("Трансформатор 250 кВА, 10/0,4 кВ"),
                                     QString("2. Расчет основных размеров трансформатора"),
                                     QString("Источники"), Figure(2.3857), Figure(3.16116e6),
-                                    QString("Рисунок 2. Стержень с обмотками НН и ВН")})
+                                    QString("Рисунок 2. Стержень с обмотками НН и ВН"),
+                                    QString("4. Расчет обмотки высокого напряжения"), QString("Ответвления обмотки ВН"),
+                                    QString("Рисунок 3. Стержень с обмотками НН и ВН по их расчету")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 

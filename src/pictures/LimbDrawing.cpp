@@ -1,0 +1,198 @@
+#include "LimbDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+
+#include "DrawingMarks.h"
+#include "QuantityText.h"
+
+namespace {
+
+constexpr double Margin = 8;  // px
+
+const QColor SteelFill(232, 232, 232);
+const QColor SteelHatch(150, 150, 150);
+const QColor WindingHatch(80, 80, 80);
+
+// Metres of the drawing to the painter's pixels.
+struct TScale {
+    double AxisX = 0, BaseY = 0, PixelsPerMetre = 0;
+
+    QPointF operator()(double x, double y) const { return {AxisX + x * PixelsPerMetre, BaseY - y * PixelsPerMetre}; }
+    QRectF Rect(double x1, double y1, double x2, double y2) const
+    {
+        return QRectF((*this)(x1, y2), (*this)(x2, y1)).normalized();
+    }
+};
+
+// The core: the limb and the two yokes, cut off at the lines between the phases.
+void DrawCore(QPainter& painter, const TLimbDrawing& s, const TScale& P)
+{
+    const QRectF upperYoke = P.Rect(-s.PhaseLine, s.Window, s.PhaseLine, s.Window + s.Yoke);
+    const QRectF lowerYoke = P.Rect(-s.PhaseLine, -s.Yoke, s.PhaseLine, 0);
+    for (const QRectF& part : {upperYoke, lowerYoke, P.Rect(-s.Limb, 0, s.Limb, s.Window)}) {
+        painter.fillRect(part, SteelFill);
+        Hatch(painter, part, 7, true, SteelHatch);
+    }
+    painter.setPen(QPen(Qt::black, 1.2));
+    painter.drawLine(upperYoke.topLeft(), upperYoke.topRight());
+    painter.drawLine(lowerYoke.bottomLeft(), lowerYoke.bottomRight());
+    for (double side : {-1.0, 1.0}) {
+        painter.drawLine(P(side * s.Limb, 0), P(side * s.Limb, s.Window));
+        painter.drawLine(P(side * s.Limb, 0), P(side * s.PhaseLine, 0));
+        painter.drawLine(P(side * s.Limb, s.Window), P(side * s.PhaseLine, s.Window));
+        for (const QRectF& yoke : {upperYoke, lowerYoke}) {
+            const double x = side < 0 ? yoke.left() : yoke.right();
+            BreakLine(painter, QPointF(x, yoke.top()), QPointF(x, yoke.bottom()));
+        }
+    }
+    ThinLine(painter, P(0, -s.Yoke) + QPointF(0, 6), P(0, s.Window + s.Yoke) - QPointF(0, 6), Qt::DashDotLine);
+}
+
+// The windings on both sides of the limb, with their centre lines and the lines halfway to the
+// next phase.
+void DrawWindings(QPainter& painter, const TLimbDrawing& s, const TScale& P)
+{
+    for (double side : {-1.0, 1.0}) {
+        for (const TLimbDrawing::TBand& band : s.Bands) {
+            const QRectF rect = P.Rect(side * band.Inner, s.WindingBottom, side * band.Outer, s.WindingTop);
+            painter.fillRect(rect, Qt::white);
+            Hatch(painter, rect, 4, band.Rising, WindingHatch);
+            painter.setPen(QPen(Qt::black, 1.2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect);
+        }
+        for (double radius : s.CentreLines)
+            ThinLine(painter, P(side * radius, s.WindingBottom) + QPointF(0, 6),
+                     P(side * radius, s.WindingTop) - QPointF(0, 6), Qt::DashDotLine);
+        ThinLine(painter, P(side * s.PhaseLine, 0), P(side * s.PhaseLine, s.Window), Qt::DashDotLine);
+    }
+}
+
+// The limb's edges and the phase lines run the window's height already; a winding's edge is
+// extended to the dimension line.
+bool RunsTheWindow(const TLimbDrawing& s, double x)
+{
+    const double r = std::abs(x);
+    return r == 0 || r == s.Limb || r == s.PhaseLine;
+}
+
+void DrawRadialMark(QPainter& painter, const TLimbDrawing& s, const TScale& P, const TLimbDrawing::TRadialMark& m)
+{
+    const double windingEnd = m.Upper ? s.WindingTop : s.WindingBottom;
+    const double yoke = m.Upper ? s.Window : 0;
+    const double y = windingEnd + m.At * (yoke - windingEnd);
+    const QPointF pastLine(0, m.Upper ? -3 : 3);
+    for (double x : {m.From, m.To})
+        if (!RunsTheWindow(s, x))
+            ThinLine(painter, P(x, windingEnd), P(x, y) + pastLine);
+    DimensionLine(painter, P(m.From, y), P(m.To, y));
+    // A name too wide for its span stands beside it, towards the axis: the drawing's outer edges
+    // have no room for it.
+    const double left = std::min(m.From, m.To);
+    const double right = std::max(m.From, m.To);
+    const double width = (right - left) * P.PixelsPerMetre;
+    const QPointF aside(2.5 * ArrowLength, 0);
+    if (QFontMetricsF(painter.font()).horizontalAdvance(m.Name) + 2 * ArrowLength + 4 < width)
+        Label(painter, P((left + right) / 2, y), m.Name);
+    else if (left + right < 0)
+        Label(painter, P(right, y) + aside, m.Name, TLabelAnchor::Left);
+    else
+        Label(painter, P(left, y) - aside, m.Name, TLabelAnchor::Right);
+}
+
+// The diameters across the limb, the heights right of the phase line, and the radial marks.
+void DrawDimensions(QPainter& painter, const TLimbDrawing& s, const TScale& P, double heightX)
+{
+    const double height = s.WindingTop - s.WindingBottom;
+    for (const TLimbDrawing::TDiameter& d : s.Diameters) {
+        const double y = s.WindingBottom + d.At * height;
+        DimensionLine(painter, P(-d.Value / 2, y), P(d.Value / 2, y));
+        Label(painter, P(0, y), d.Text);
+    }
+
+    const auto atHeight = [&](double y) { return QPointF(heightX, P(0, y).y()); };
+    const double outermost = s.Bands.empty() ? s.Limb : s.Bands.back().Outer;
+    for (double y : {s.WindingBottom, s.WindingTop})
+        ThinLine(painter, P(outermost, y), atHeight(y) + QPointF(4, 0));
+    ThinLine(painter, P(s.PhaseLine, s.Window), atHeight(s.Window) + QPointF(4, 0));
+    DimensionLine(painter, atHeight(s.WindingBottom), atHeight(s.WindingTop));
+    DimensionLine(painter, atHeight(s.WindingTop), atHeight(s.Window));
+    Label(painter, atHeight((s.WindingBottom + s.WindingTop) / 2) + QPointF(3, 0), s.HeightText, TLabelAnchor::Left);
+    Label(painter, atHeight((s.WindingTop + s.Window) / 2) + QPointF(3, 0), s.GapText, TLabelAnchor::Left);
+
+    for (const TLimbDrawing::TRadialMark& mark : s.Marks)
+        DrawRadialMark(painter, s, P, mark);
+}
+
+void DrawNames(QPainter& painter, const TLimbDrawing& s, const TScale& P)
+{
+    const double y = s.WindingBottom + 0.2 * (s.WindingTop - s.WindingBottom);
+    Label(painter, P(0, y), "Стержень");
+    for (const TLimbDrawing::TName& name : s.Names)
+        Label(painter, P(name.Radius, y), name.Text);
+    Label(painter, P((s.Limb + s.PhaseLine) / 2, s.Window + s.Yoke / 2), "Ярмо");
+}
+
+void DrawValueTable(QPainter& painter, QPointF topLeft, const std::vector<TLimbDrawing::TTableLine>& lines)
+{
+    const QFont font = painter.font();
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF metrics(font);
+    QPointF at = topLeft + QPointF(0, metrics.ascent());
+    for (const TLimbDrawing::TTableLine& line : lines) {
+        if (line.Heading && &line != &lines.front())
+            at.ry() += metrics.lineSpacing() / 2;
+        painter.setFont(line.Heading ? bold : font);
+        painter.drawText(at, line.Text);
+        at.ry() += metrics.lineSpacing();
+    }
+    painter.setFont(font);
+}
+
+}  // namespace
+
+bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
+{
+    if (area.isEmpty())
+        return false;
+    // Right of the drawing: the heights with their texts, then the table.
+    const QFontMetricsF metrics(painter.font());
+    double tableWidth = 0;
+    for (const TLimbDrawing::TTableLine& line : s.Table)
+        tableWidth = std::max(tableWidth, metrics.horizontalAdvance(line.Text));
+    const double heightsRoom = 4 * ArrowLength + 4 + metrics.horizontalAdvance("l0 = 00000");
+    const double drawingWidth = area.width() - tableWidth - 3 * Margin - heightsRoom;
+    const double drawingHeight = area.height() - 2 * Margin;
+    const double modelHeight = s.Window + 2 * s.Yoke;
+    TScale P;
+    P.PixelsPerMetre = std::min(drawingWidth / (2 * s.PhaseLine), drawingHeight / modelHeight);
+    if (!(P.PixelsPerMetre > 0))
+        return false;
+    P.AxisX = area.left() + Margin + s.PhaseLine * P.PixelsPerMetre;
+    P.BaseY = area.top() + Margin + (drawingHeight + modelHeight * P.PixelsPerMetre) / 2 - s.Yoke * P.PixelsPerMetre;
+    const double heightX = P(s.PhaseLine, 0).x() + 4 * ArrowLength;
+
+    painter.save();
+    // Texts keep their size however small the drawing: they must not spill out of its place.
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawCore(painter, s, P);
+    DrawWindings(painter, s, P);
+    painter.setPen(Qt::black);
+    DrawDimensions(painter, s, P, heightX);
+    DrawNames(painter, s, P);
+    DrawValueTable(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + Margin, area.top() + Margin), s.Table);
+    painter.restore();
+    return true;
+}
+
+QString SketchMillimetres(double metres, char32_t decimalMark)
+{
+    const double millimetres = metres * 1000;
+    return std::isfinite(millimetres) ? QString::fromStdString(FormatQuantity(millimetres, 5, decimalMark))
+                                      : QStringLiteral("—");
+}

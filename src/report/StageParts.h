@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "Checks.h"
+#include "TableValue.h"
+
+// The parts that every stage's section of the report is made of.
+
+// The table values and choices as used, beside the table's, with their ranges, sources and
+// confidence; the sources listed once under the table.
+QString ValuesTable(const std::vector<TTableValue>& values);
+
+QString ChecksList(const TChecks& checks);
+
+// How every stage's section begins: what came from the earlier stages, then the values; and
+// how it goes on: the results, then the checks.
+QString InputsAndValues(const QString& inputsTable, const std::vector<TTableValue>& values, bool earlierStages);
+QString ResultsAndChecks(const QString& resultsTable, const TChecks& checks);
+
+// The PDF's layout moves a table row to the next page whole, so a short block inside one
+// never leaves its heading or its caption behind.
+QString KeptTogether(const QString& html);
+
+// A picture with its caption, or the note `missing` where it could not be made.
+QString Picture(const QString& source, const QString& caption, const QString& missing);
+
+// A share as a percentage, 5 digits: 0.0344 → "3,4353".
+QString Percent(double share);
