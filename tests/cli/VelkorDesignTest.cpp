@@ -67,6 +67,8 @@ bool OneLine(const QString& error)
 
 using TResultField = double TMainDimensionsResult::*;
 Q_DECLARE_METATYPE(TResultField)
+using TDesignFigure = double (*)(const TDesign&);
+Q_DECLARE_METATYPE(TDesignFigure)
 
 class VelkorDesignTest : public QObject {
     Q_OBJECT
@@ -74,6 +76,8 @@ class VelkorDesignTest : public QObject {
 private slots:
     void ExampleComputesToItsStageTwoValues_data();
     void ExampleComputesToItsStageTwoValues();
+    void ExampleComputesToItsWindingValues_data();
+    void ExampleComputesToItsWindingValues();
     void ExitCodes_data();
     void ExitCodes();
     void BadInputChangesNoFile_data();
@@ -119,6 +123,66 @@ void VelkorDesignTest::ExampleComputesToItsStageTwoValues()
     QCOMPARE(design.State(TStage::MainDimensions), TStageState::Computed);
     const double actual = design.MainDimensions->Result.*field;
     QVERIFY2(std::abs(actual - expected) <= 1e-5 * std::abs(expected), qPrintable(QString::number(actual, 'g', 9)));
+}
+
+// Turns, layers, taps and conductor sizes exact; the rest to 1e-5.
+void VelkorDesignTest::ExampleComputesToItsWindingValues_data()
+{
+    QTest::addColumn<TDesignFigure>("figure");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("exact");
+#define FIGURE(expression) TDesignFigure([](const TDesign& d) { return double(expression); })
+    QTest::newRow("w1 34") << FIGURE(d.LvWinding->Result.Turns) << 34.0 << true;
+    QTest::newRow("wсл1 17") << FIGURE(d.LvWinding->Result.TurnsPerLayer) << 17.0 << true;
+    QTest::newRow("a 2.36 mm") << FIGURE(d.LvWinding->Result.Conductor.Conductor.Thickness) << 0.00236 << true;
+    QTest::newRow("b 8.0 mm") << FIGURE(d.LvWinding->Result.Conductor.Conductor.Width) << 0.008 << true;
+    QTest::newRow("nв1 6") << FIGURE(d.LvWinding->Result.ParallelCount) << 6.0 << true;
+    QTest::newRow("uв 6.79236 V") << FIGURE(d.LvWinding->Result.TurnVoltage) << 6.79236 << false;
+    QTest::newRow("J1 3.28088e6 A/m²") << FIGURE(d.LvWinding->Result.CurrentDensity) << 3.28088e6 << false;
+    QTest::newRow("l1 0.3042 m") << FIGURE(d.LvWinding->Result.Height) << 0.3042 << false;
+    QTest::newRow("D1″ 0.21672 m") << FIGURE(d.LvWinding->Result.OuterDiameter) << 0.21672 << false;
+    QTest::newRow("Go1 61.1211 kg") << FIGURE(d.LvWinding->Result.MetalMass) << 61.1211 << false;
+    QTest::newRow("w2н 850") << FIGURE(d.HvWinding->Result.NominalTurns) << 850.0 << true;
+    QTest::newRow("w2 894") << FIGURE(d.HvWinding->Result.Turns) << 894.0 << true;
+    QTest::newRow("tap +2.5 %: 872") << FIGURE(d.HvWinding->Result.Taps.at(1).Turns) << 872.0 << true;
+    QTest::newRow("tap 0: 850") << FIGURE(d.HvWinding->Result.Taps.at(2).Turns) << 850.0 << true;
+    QTest::newRow("tap −2.5 %: 828") << FIGURE(d.HvWinding->Result.Taps.at(3).Turns) << 828.0 << true;
+    QTest::newRow("tap −5 %: 806") << FIGURE(d.HvWinding->Result.Taps.at(4).Turns) << 806.0 << true;
+    QTest::newRow("d 2.5 mm") << FIGURE(d.HvWinding->Result.Conductor.Diameter) << 0.0025 << true;
+    QTest::newRow("nсл2 9") << FIGURE(d.HvWinding->Result.Layers) << 9.0 << true;
+    QTest::newRow("J2 2.94042e6 A/m²") << FIGURE(d.HvWinding->Result.CurrentDensity) << 2.94042e6 << false;
+    QTest::newRow("Uмсл 1453.56 V") << FIGURE(d.HvWinding->Result.InterlayerVoltage) << 1453.56 << false;
+    QTest::newRow("D2″ 0.30088 m") << FIGURE(d.HvWinding->Result.OuterDiameter) << 0.30088 << false;
+    QTest::newRow("C 0.31088 m") << FIGURE(d.HvWinding->Result.LimbPitch) << 0.31088 << false;
+    QTest::newRow("Go2 98.5778 kg") << FIGURE(d.HvWinding->Result.MetalMass) << 98.5778 << false;
+#undef FIGURE
+}
+
+// From the rating, the first stage and the designer's choices alone: no stage of the file is kept.
+void VelkorDesignTest::ExampleComputesToItsWindingValues()
+{
+    QFETCH(TDesignFigure, figure);
+    QFETCH(double, expected);
+    QFETCH(bool, exact);
+    static const TDesign design = [this] {
+        const QString in = UncomputedExample(dir_, "windings.json", [](nlohmann::json& d) {
+            for (const char* stage : {"lvWinding", "hvWinding"})
+                d.erase(stage);
+            d["states"]["LvWinding"] = d["states"]["HvWinding"] = "NotComputed";
+        });
+        const QString out = dir_.filePath("windings-computed.json");
+        const TRun run = Run({in, "-o", out});
+        if (run.ExitCode != 0 || !run.Error.isEmpty())
+            qFatal("velkor-design: exit code %d, %s", run.ExitCode, qPrintable(run.Error));
+        return LoadDesign(out.toStdString());
+    }();
+    QCOMPARE(design.State(TStage::LvWinding), TStageState::Computed);
+    QCOMPARE(design.State(TStage::HvWinding), TStageState::Computed);
+    const double actual = figure(design);
+    if (exact)
+        QCOMPARE(actual, expected);
+    else
+        QVERIFY2(std::abs(actual - expected) <= 1e-5 * std::abs(expected), qPrintable(QString::number(actual, 'g', 9)));
 }
 
 void VelkorDesignTest::ExitCodes_data()
@@ -206,7 +270,9 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
     const QString text = QString::fromUtf8(ReadAll(html));
     QVERIFY(text.contains("<td>2,3857</td>"));
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 2);
+    QVERIFY(text.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>"));
+    // The chart and both sketches.
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 3);
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 
@@ -218,7 +284,7 @@ void VelkorDesignTest::ReportWithoutTheChartModuleSaysSo()
     QCOMPARE(Run({in, "--report", html}, dir_.filePath("no-modules-here")).ExitCode, 0);
     const QString text = QString::fromUtf8(ReadAll(html));
     QVERIFY(text.contains(BetaSweepChartUnavailableText()));
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 1);
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 2);
 }
 
 QTEST_MAIN(VelkorDesignTest)
