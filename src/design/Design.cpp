@@ -46,6 +46,19 @@ void RequireUpToDate(const TDesign& design, TStage earlier, const std::string& w
     }
 }
 
+// What each stage from the second on asks for first, by stage number − 2.
+constexpr const char* EarlierStageNames[] = {"основные размеры (второй этап)", "обмотку НН (третий этап)",
+                                             "обмотку ВН (четвертый этап)",
+                                             "потери короткого замыкания (пятый этап)"};
+
+// Raises EDesignError unless every stage before this one is computed and up to date.
+void RequireEarlierStages(const TDesign& design, TStage stage)
+{
+    RequireReadyForMainDimensions(design);
+    for (int earlier = int(TStage::MainDimensions); earlier < int(stage); ++earlier)
+        RequireUpToDate(design, TStage(earlier), EarlierStageNames[earlier - int(TStage::MainDimensions)]);
+}
+
 // A value above its table's last row, where the designer has not given one: the row's value
 // holds, and the stage says so.
 void WarnOutsideTables(const std::vector<TTableValue>& values, TChecks& checks)
@@ -138,8 +151,7 @@ void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables)
 
 void ComputeLvWinding(TDesign& design, const TReferenceTables& tables)
 {
-    RequireReadyForMainDimensions(design);
-    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
+    RequireEarlierStages(design, TStage::LvWinding);
     TLvWindingStage stage;
     stage.Values = LvWindingValues(design, tables);
     stage.Input = LvWindingInputOf(design, stage.Values, tables);
@@ -150,9 +162,7 @@ void ComputeLvWinding(TDesign& design, const TReferenceTables& tables)
 
 void ComputeHvWinding(TDesign& design, const TReferenceTables& tables)
 {
-    RequireReadyForMainDimensions(design);
-    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
-    RequireUpToDate(design, TStage::LvWinding, "обмотку НН (третий этап)");
+    RequireEarlierStages(design, TStage::HvWinding);
     THvWindingStage stage;
     stage.Values = HvWindingValues(design, tables);
     stage.Input = HvWindingInputOf(design, stage.Values, tables);
@@ -163,10 +173,7 @@ void ComputeHvWinding(TDesign& design, const TReferenceTables& tables)
 
 void ComputeShortCircuitLosses(TDesign& design, const TReferenceTables& tables)
 {
-    RequireReadyForMainDimensions(design);
-    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
-    RequireUpToDate(design, TStage::LvWinding, "обмотку НН (третий этап)");
-    RequireUpToDate(design, TStage::HvWinding, "обмотку ВН (четвертый этап)");
+    RequireEarlierStages(design, TStage::ShortCircuitLosses);
     TShortCircuitLossesStage stage;
     stage.Values = ShortCircuitLossesValues(design, tables);
     stage.Input = ShortCircuitLossesInputOf(design, stage.Values);
@@ -176,11 +183,7 @@ void ComputeShortCircuitLosses(TDesign& design, const TReferenceTables& tables)
 
 void ComputeShortCircuitVoltage(TDesign& design, const TReferenceTables& tables)
 {
-    RequireReadyForMainDimensions(design);
-    RequireUpToDate(design, TStage::MainDimensions, "основные размеры (второй этап)");
-    RequireUpToDate(design, TStage::LvWinding, "обмотку НН (третий этап)");
-    RequireUpToDate(design, TStage::HvWinding, "обмотку ВН (четвертый этап)");
-    RequireUpToDate(design, TStage::ShortCircuitLosses, "потери короткого замыкания (пятый этап)");
+    RequireEarlierStages(design, TStage::ShortCircuitVoltage);
     TShortCircuitVoltageStage stage;
     stage.Values = ShortCircuitVoltageValues(design, tables);
     stage.Input = ShortCircuitVoltageInputOf(design, stage.Values);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "Transformer.h"
 #include "TransformerHandover.h"
 
@@ -152,6 +154,16 @@ TShortCircuitVoltageInput ExampleShortCircuitVoltageInput()
     in.Lv = {LvPhaseCurrent, 34, LvSection, LvPhaseCurrent / LvSection};
     in.Hv = {HvPhaseCurrent, 850, HvSection, HvPhaseCurrent / HvSection};
     return in;
+}
+
+const TCheck& CheckNamed(const TChecks& checks, const std::string& key)
+{
+    for (const TCheck& check : checks)
+        if (check.Key == key)
+            return check;
+    static const TCheck none{"", TCheckLevel::Passed, "нет такой проверки"};
+    ADD_FAILURE() << "no check " << key;
+    return none;
 }
 
 double RelativeError(double actual, double expected)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Design.h"
 #include "HvWinding.h"
 #include "LvWinding.h"
@@ -25,6 +27,9 @@ TMainDimensionsInput ExampleMainDimensionsInput();
 // rows of the wire and insulation tables around its choice.
 TLvWindingInput ExampleLvWindingInput();
 THvWindingInput ExampleHvWindingInput();
+
+// The check of that key in the list; a failure of the test where it has none.
+const TCheck& CheckNamed(const TChecks& checks, const std::string& key);
 
 // Relative difference, for the tolerance of the worked example's printed digits.
 double RelativeError(double actual, double expected);

@@ -13,12 +13,7 @@ namespace {
 
 const TCheck& CheckOf(const TShortCircuitLossesResult& r, const std::string& key)
 {
-    for (const TCheck& check : r.Checks)
-        if (check.Key == key)
-            return check;
-    static const TCheck none{"", TCheckLevel::Passed, "нет такой проверки"};
-    ADD_FAILURE() << "no check " << key;
-    return none;
+    return CheckNamed(r.Checks, key);
 }
 
 struct ResultRow {
