@@ -54,7 +54,7 @@ void TMainDimensionsWindow::ShowResults(const TDesign& design, bool computed)
     rating_->Show(design);
     const TMainDimensionsStage* stage = computed && design.MainDimensions ? &*design.MainDimensions : nullptr;
     results_->Show(stage);
-    sketch_->Show(stage);
+    sketch_->Show(stage ? &design : nullptr);
 
     // The chart module is loaded only once there is a sweep to show.
     delete chart_;

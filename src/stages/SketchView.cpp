@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "MainDimensionsSketch.h"
+#include "WindingsSketch.h"
 #include "StageLook.h"
 
 TSketchView::TSketchView(QWidget* parent) : QWidget(parent)
@@ -13,22 +13,22 @@ TSketchView::TSketchView(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void TSketchView::Show(const TMainDimensionsStage* stage)
+void TSketchView::Show(const TDesign* design)
 {
-    if (stage)
-        stage_ = *stage;
+    if (design)
+        design_ = *design;
     else
-        stage_.reset();
+        design_.reset();
     update();
 }
 
 void TSketchView::paintEvent(QPaintEvent*)
 {
-    if (!stage_)
+    if (!design_)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawMainDimensionsSketch(painter, QRectF(rect()), *stage_);
+    DrawWindingsSketch(painter, QRectF(rect()), *design_);
 }
 
 QVBoxLayout* SketchColumn(TSketchView* sketch)

@@ -46,7 +46,7 @@ TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TSta
 
 void TWindingWindow::AddBeside(QLayout* column)
 {
-    pictures_->addLayout(column, 1);
+    pictures_->addLayout(column);
 }
 
 void TWindingWindow::ShowWinding(const TDesign& design, const std::vector<double>& earlier,
@@ -54,7 +54,7 @@ void TWindingWindow::ShowWinding(const TDesign& design, const std::vector<double
                                  const std::vector<TListedConductor>& candidates, const TListedConductor& used)
 {
     earlier_->Show(earlier);
-    sketch_->Show(design.MainDimensions ? &*design.MainDimensions : nullptr);
+    sketch_->Show(design.MainDimensions ? &design : nullptr);
     results_->Show(results, checks);
     listed_ = candidates;
     int marked = -1;
