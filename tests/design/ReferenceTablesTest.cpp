@@ -85,6 +85,38 @@ TEST(ReferenceTables, CasesAndNestedRows)
     EXPECT_EQ(beta.Recommended.Max, 2.4);
 }
 
+struct ShortCircuitRow {
+    const char* name;
+    const char* table;
+    double ratedPower;
+    const char* metal;
+    const char* connection;
+    const char* field;
+    double expected;
+};
+
+// The short-circuit stages' tables by metal, by each winding's connection and by power.
+const ShortCircuitRow ShortCircuitRows[] = {
+    {"T17 Cu rectangular", "T17", 250, "Copper", "Star", "Rectangular", 0.095e8},
+    {"T17 Al round", "T17", 250, "Aluminium", "Star", "Round", 0.017e8},
+    {"T18 star: 7.5·l1", "T18", 250, "Copper", "Star", "LeadLength", 7.5},
+    {"T18 delta: 14·l1", "T18", 250, "Copper", "Delta", "LeadLength", 14},
+    {"T19 kб up to 1000 kVA", "T19", 1000, "Copper", "Star", "kb", 0.015},
+    {"T19 kб above 1000 kVA", "T19", 1001, "Copper", "Star", "kb", 0.0225},
+    {"T24 Al after the short circuit ≤ 200 °C", "T24", 250, "Aluminium", "Star", "MaxTemperature", 200},
+    {"T24 Cu by IEC 60076-5", "T24", 250, "Copper", "Star", "IecConstant", 106000},
+    {"T25 Cu heat flux", "T25", 250, "Copper", "Star", "MaxHeatFlux", 1400},
+    {"T31 uk ±5 % in the design", "T31", 250, "Copper", "Star", "VoltageTarget", 0.05},
+};
+
+TEST(ReferenceTables, ShortCircuitTables)
+{
+    for (const ShortCircuitRow& row : ShortCircuitRows) {
+        const TRowKeys keys{{{"RatedPower", row.ratedPower}}, {{"Metal", row.metal}, {"Connection", row.connection}}};
+        EXPECT_EQ(FieldAt(row.table, keys, row.field), row.expected) << row.name;
+    }
+}
+
 TEST(ReferenceTables, MissingCaseOrKeyNamesIt)
 {
     const auto messageOf = [](std::string_view table, const TRowKeys& keys) {
