@@ -60,7 +60,8 @@ void DrawWindings(QPainter& painter, const TLimbDrawing& s, const TScale& P)
             const QRectF rect = P.Rect(side * band.Inner, s.WindingBottom, side * band.Outer, s.WindingTop);
             painter.fillRect(rect, Qt::white);
             Hatch(painter, rect, 4, band.Rising, WindingHatch);
-            painter.setPen(QPen(Qt::black, 1.2));
+            // A layer of a few pixels would turn black inside its outline.
+            painter.setPen(QPen(Qt::black, std::clamp(rect.width() / 5, 0.3, 1.2)));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect);
         }
@@ -77,6 +78,19 @@ bool RunsTheWindow(const TLimbDrawing& s, double x)
 {
     const double r = std::abs(x);
     return r == 0 || r == s.Limb || r == s.PhaseLine;
+}
+
+// A mark's name needs a line of its own between the windings and the yoke: clear of both, and of
+// the marks at other heights there.
+bool MarkHasRoom(const TLimbDrawing& s, const TScale& P, const TLimbDrawing::TRadialMark& m, double lineSpacing)
+{
+    const double room = (m.Upper ? s.Window - s.WindingTop : s.WindingBottom) * P.PixelsPerMetre;
+    if (std::min(m.At, 1 - m.At) * room < lineSpacing / 2)
+        return false;
+    for (const TLimbDrawing::TRadialMark& other : s.Marks)
+        if (other.Upper == m.Upper && other.At != m.At && std::abs(other.At - m.At) * room < lineSpacing)
+            return false;
+    return true;
 }
 
 void DrawRadialMark(QPainter& painter, const TLimbDrawing& s, const TScale& P, const TLimbDrawing::TRadialMark& m)
@@ -106,8 +120,17 @@ void DrawRadialMark(QPainter& painter, const TLimbDrawing& s, const TScale& P, c
 // The diameters across the limb, the heights right of the phase line, and the radial marks.
 void DrawDimensions(QPainter& painter, const TLimbDrawing& s, const TScale& P, double heightX)
 {
+    const QFontMetricsF metrics(painter.font());
     const double height = s.WindingTop - s.WindingBottom;
+    double closest = height;
+    for (const TLimbDrawing::TDiameter& d : s.Diameters)
+        for (const TLimbDrawing::TDiameter& other : s.Diameters)
+            if (&d != &other)
+                closest = std::min(closest, std::abs(d.At - other.At) * height);
     for (const TLimbDrawing::TDiameter& d : s.Diameters) {
+        const bool fits = metrics.horizontalAdvance(d.Text) + 2 * ArrowLength < d.Value * P.PixelsPerMetre;
+        if (!fits || closest * P.PixelsPerMetre < metrics.lineSpacing() + 2)
+            continue;
         const double y = s.WindingBottom + d.At * height;
         DimensionLine(painter, P(-d.Value / 2, y), P(d.Value / 2, y));
         Label(painter, P(0, y), d.Text);
@@ -124,15 +147,17 @@ void DrawDimensions(QPainter& painter, const TLimbDrawing& s, const TScale& P, d
     Label(painter, atHeight((s.WindingTop + s.Window) / 2) + QPointF(3, 0), s.GapText, TLabelAnchor::Left);
 
     for (const TLimbDrawing::TRadialMark& mark : s.Marks)
-        DrawRadialMark(painter, s, P, mark);
+        if (MarkHasRoom(s, P, mark, metrics.lineSpacing()))
+            DrawRadialMark(painter, s, P, mark);
 }
 
 void DrawNames(QPainter& painter, const TLimbDrawing& s, const TScale& P)
 {
+    const QFontMetricsF metrics(painter.font());
     const double y = s.WindingBottom + 0.2 * (s.WindingTop - s.WindingBottom);
-    Label(painter, P(0, y), "Стержень");
     for (const TLimbDrawing::TName& name : s.Names)
-        Label(painter, P(name.Radius, y), name.Text);
+        if (metrics.horizontalAdvance(name.Text) <= (name.Outer - name.Inner) * P.PixelsPerMetre + 8)
+            Label(painter, P((name.Inner + name.Outer) / 2, y), name.Text);
     Label(painter, P((s.Limb + s.PhaseLine) / 2, s.Window + s.Yoke / 2), "Ярмо");
 }
 

@@ -34,8 +34,9 @@ struct TLimbDrawing {
         QString Name;
     };
 
+    // The name of a part, written on it where it is wide enough.
     struct TName {
-        double Radius = 0;
+        double Inner = 0, Outer = 0;
         QString Text;
     };
 
@@ -55,8 +56,9 @@ struct TLimbDrawing {
     std::vector<TTableLine> Table;
 };
 
-// Fits the drawing into area; texts keep their size and are cut off at its edge. Gives false,
-// and draws nothing, when the area has no room for it.
+// Fits the drawing into area; texts keep their size and are cut off at its edge. A dimension or
+// name drawn too small for its text is left to the table. Gives false, and draws nothing, when
+// the area has no room for it.
 bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& drawing);
 
 // A length in m as the sketches write it: mm at 5 digits, or a dash.

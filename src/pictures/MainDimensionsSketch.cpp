@@ -45,7 +45,7 @@ TLimbDrawing Drawing(const TMainDimensionsStage& stage, char32_t decimalMark)
     s.Marks = {{-lvInner, -s.Limb, true, 0.5, "a01"},
                {-hvInner, -lvOuter, false, 0.5, "a12"},
                {hvOuter, s.PhaseLine, true, 0.5, "a22/2"}};
-    s.Names = {{(lvInner + lvOuter) / 2, "НН"}, {(hvInner + hvOuter) / 2, "ВН"}};
+    s.Names = {{-s.Limb, s.Limb, "Стержень"}, {lvInner, lvOuter, "НН"}, {hvInner, hvOuter, "ВН"}};
     s.Table = {
         {"Размеры, мм", true},
         {"dн = " + mm(r.NormalisedDiameter)},

@@ -147,7 +147,7 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
     const bool coils = hv && hv->Result.CoilChannels > 0;
     if (coils)
         s.Marks.push_back({coilChannel, coilChannel + hv->Input.CoilChannel, false, 0.33, "a22′"});
-    s.Names = {{(r.LvInner + r.LvOuter) / 2, "НН"}, {(r.HvInner + r.HvOuter) / 2, "ВН"}};
+    s.Names = {{-r.Limb, r.Limb, "Стержень"}, {r.LvInner, r.LvOuter, "НН"}, {r.HvInner, r.HvOuter, "ВН"}};
 
     s.Table = {
         {"Размеры, мм", true},
