@@ -1,6 +1,6 @@
 // The LV ("lv") or HV ("hv") winding window after Example D's first four stages, each computed
 // through its window, for scripts/screenshot; with "first", the HV window before the LV winding
-// is computed. Keeps its design in a folder of its own, gone when it ends; runs until it is
+// is computed; with "again", the LV window once the main dimensions are computed again. Keeps its design in a folder of its own, gone when it ends; runs until it is
 // closed or ended.
 #include <QApplication>
 #include <QPushButton>
@@ -48,7 +48,11 @@ int main(int argc, char* argv[])
         ChooseExampleDConductor(Window(TStage::LvWinding));
         Calculate(Window(TStage::LvWinding));
     }
-    if (which != "lv") {
+    if (which == "again") {
+        Window(TStage::MainDimensions)->findChild<QLineEdit*>(QStringLiteral("dn"))->setText(ExampleText(0.17L));
+        Calculate(Window(TStage::MainDimensions));
+    }
+    if (which == "hv" || which == "first") {
         Window(TStage::LvWinding)->hide();
         ShowStageWindow(TStage::HvWinding, neighbours);
         if (which == "hv")
