@@ -25,6 +25,21 @@ const TTableValue& ValueOfKey(const std::vector<TTableValue>& values, const std:
     throw std::runtime_error("no value " + key);
 }
 
+using TCompute = void (*)(TDesign&, const TReferenceTables&);
+
+// The stage refuses, saying why, and the design stays as it was.
+void ExpectRefused(TDesign& design, TCompute compute, const char* says)
+{
+    const nlohmann::json before = DesignToJson(design);
+    try {
+        compute(design, Tables());
+        ADD_FAILURE() << says << ": computed";
+    } catch (const EDesignError& error) {
+        EXPECT_NE(error.Message().find(says), std::string::npos) << error.Message();
+    }
+    EXPECT_EQ(DesignToJson(design), before) << says;
+}
+
 // The built-in tables give the worked example's values, the designer's overrides the rest.
 TEST(DesignFlow, ExampleDThroughTheTables)
 {
@@ -207,16 +222,7 @@ TEST(DesignFlow, ExampleDWindingsThroughTheTables)
 TEST(DesignFlow, EachWindingNeedsTheStageBeforeUpToDate)
 {
     TDesign design = ExampleDesign();
-    const auto refused = [&design](void (*compute)(TDesign&, const TReferenceTables&), const char* says) {
-        const nlohmann::json before = DesignToJson(design);
-        try {
-            compute(design, Tables());
-            ADD_FAILURE() << says << ": computed";
-        } catch (const EDesignError& error) {
-            EXPECT_NE(error.Message().find(says), std::string::npos) << error.Message();
-        }
-        EXPECT_EQ(DesignToJson(design), before) << says;
-    };
+    const auto refused = [&design](TCompute compute, const char* says) { ExpectRefused(design, compute, says); };
     refused(ComputeLvWinding, "Сначала рассчитайте основные размеры");
     ComputeMainDimensions(design, Tables());
     refused(ComputeHvWinding, "Сначала рассчитайте обмотку НН");
@@ -232,6 +238,72 @@ TEST(DesignFlow, EachWindingNeedsTheStageBeforeUpToDate)
     EXPECT_EQ(design.State(TStage::HvWinding), TStageState::OutOfDate);
     SetElectricalQuantities(design, design.Rating, design.FirstStageConnection, *design.Electrical);
     refused(ComputeLvWinding, "Рассчитайте заново основные размеры");
+}
+
+// The worked example's losses and short circuit from the tables; its LV winding is the one too
+// hot after 4 s, and a designer's tank-loss factor and network reach the stages.
+TEST(DesignFlow, ExampleDShortCircuitThroughTheTables)
+{
+    TDesign design = ExampleDesign();
+    ComputeAvailableStages(design, Tables());
+    ComputeShortCircuitLosses(design, Tables());
+    ComputeShortCircuitVoltage(design, Tables());
+    const TShortCircuitLossesStage& losses = *design.ShortCircuitLosses;
+    EXPECT_LT(RelativeError(losses.Result.Loss, 3652.12), 1e-5);
+    EXPECT_LT(RelativeError(losses.Result.Lv.EddyFactor, 1.00765), 1e-5);
+    EXPECT_LT(RelativeError(losses.Result.Hv.HeatFlux, 852.565), 1e-5);
+    EXPECT_FALSE(HasWarnings(losses.Result.Checks));
+    EXPECT_EQ(ValueOfKey(losses.Values, "kb").Table, "T19");
+    EXPECT_EQ(ValueOfKey(losses.Values, "lotv1").Value, 7.5);
+    const TShortCircuitVoltageStage sc = *design.ShortCircuitVoltage;  // a copy: computed again below
+    EXPECT_LT(RelativeError(sc.Result.Voltage, 4.48341), 1e-5);
+    EXPECT_LT(RelativeError(sc.Result.RadialForce, 366609), 1e-5);
+    EXPECT_LT(RelativeError(sc.Result.Lv.Temperature, 254.616), 1e-5);
+    for (const TCheck& check : sc.Result.Checks)
+        EXPECT_EQ(check.Level, check.Key == "thetaK1" ? TCheckLevel::Warning : TCheckLevel::Passed) << check.Key;
+    for (const auto* values : {&losses.Values, &sc.Values})
+        for (const TTableValue& value : *values) {
+            EXPECT_FALSE(value.Source.empty()) << value.Key;
+            EXPECT_FALSE(value.OutsideTable) << value.Key;
+        }
+
+    // An HV winding in delta has the longer leads; the designer's kб and Sк stand.
+    design.Rating.ConnectionHV = TConnection::Delta;
+    design.Overrides.insert({{"kb", 0.0175}, {"Sk", 50}});
+    ComputeShortCircuitLosses(design, Tables());
+    EXPECT_EQ(ValueOfKey(design.ShortCircuitLosses->Values, "lotv2").Value, 14);
+    EXPECT_DOUBLE_EQ(design.ShortCircuitLosses->Result.TankLoss, 43.75);
+    ComputeShortCircuitVoltage(design, Tables());
+    EXPECT_EQ(design.ShortCircuitVoltage->Input.NetworkPower, 50000);
+    EXPECT_LT(design.ShortCircuitVoltage->Result.Lv.SteadyCurrent, sc.Result.Lv.SteadyCurrent);
+}
+
+TEST(DesignFlow, ShortCircuitStagesNeedTheStageBeforeUpToDate)
+{
+    TDesign design = ExampleDesign();
+    const auto refused = [&design](TCompute compute, const char* says) { ExpectRefused(design, compute, says); };
+    ComputeMainDimensions(design, Tables());
+    ComputeLvWinding(design, Tables());
+    refused(ComputeShortCircuitLosses, "Сначала рассчитайте обмотку ВН");
+    ComputeHvWinding(design, Tables());
+    refused(ComputeShortCircuitVoltage, "Сначала рассчитайте потери короткого замыкания");
+    ComputeShortCircuitLosses(design, Tables());
+    ComputeShortCircuitVoltage(design, Tables());
+
+    // The HV winding again: both later stages out of date, and stage 6 waits for stage 5.
+    ComputeHvWinding(design, Tables());
+    EXPECT_EQ(design.State(TStage::ShortCircuitLosses), TStageState::OutOfDate);
+    EXPECT_EQ(design.State(TStage::ShortCircuitVoltage), TStageState::OutOfDate);
+    refused(ComputeShortCircuitVoltage, "Рассчитайте заново потери короткого замыкания");
+    ComputeShortCircuitLosses(design, Tables());
+    EXPECT_EQ(design.State(TStage::ShortCircuitVoltage), TStageState::OutOfDate);
+
+    // A designer's impossible value ends the stage and changes nothing.
+    design.Overrides["tk"] = 0;
+    refused(ComputeShortCircuitVoltage, "длительность короткого замыкания tк");
+    design.Overrides["tk"] = 4;
+    design.Overrides["kb"] = -1;
+    refused(ComputeShortCircuitLosses, "коэффициент потерь в баке kб");
 }
 
 // 25 kVA leaves too little height a turn for any rectangular wire in one or two layers: the
