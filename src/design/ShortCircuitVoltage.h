@@ -18,7 +18,7 @@ struct TWindingShortCircuitInput {
     double CurrentDensity = 0;  // J, A/m²
 };
 
-// The heating of a winding's metal in a short circuit, by metal (T24).
+// The winding metal in a short circuit, by metal (T24): its heating and its limits.
 struct TShortCircuitHeating {
     double IecConstant = 106000;  // in θк = θн + 2·(θн + T)/(K/(Jк²·tк) − 1), Jк in A/mm²
     double IecBase = 235;         // T, °C
