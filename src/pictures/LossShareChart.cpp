@@ -1,0 +1,136 @@
+#include "LossShareChart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "PictureView.h"
+#include "QuantityText.h"
+
+namespace {
+
+struct TPart {
+    const char* Name;
+    double Loss;  // W
+    QColor Colour;
+};
+
+QString Number(double value, char32_t decimalMark)
+{
+    return QString::fromStdString(FormatQuantity(value, 5, decimalMark));
+}
+
+std::array<TPart, 6> Parts(const TShortCircuitLossesResult& r)
+{
+    return {{{"Основные НН", r.Lv.BasicLoss, QColor(40, 90, 170)},
+             {"Основные ВН", r.Hv.BasicLoss, QColor(190, 60, 50)},
+             {"Добавочные НН", r.Lv.BasicLoss * (r.Lv.EddyFactor - 1), QColor(120, 160, 220)},
+             {"Добавочные ВН", r.Hv.BasicLoss * (r.Hv.EddyFactor - 1), QColor(235, 140, 120)},
+             {"Отводы", r.Lv.LeadLoss + r.Hv.LeadLoss, QColor(90, 150, 80)},
+             {"Бак и конструкции", r.TankLoss, QColor(150, 150, 150)}}};
+}
+
+bool Drawable(const TShortCircuitLossesStage& stage)
+{
+    const TShortCircuitLossesResult& r = stage.Result;
+    if (!std::isfinite(r.Loss) || !(r.Loss > 0))
+        return false;
+    for (const TPart& part : Parts(r))
+        if (!std::isfinite(part.Loss) || part.Loss < 0)
+            return false;
+    const double given = stage.Input.RatedLoss;
+    return std::isfinite(given) && given > 0 && std::isfinite(stage.Input.LossTolerance) &&
+           stage.Input.LossTolerance >= 0 && given < 1e6 * r.Loss && r.Loss < 1e6 * given;
+}
+
+void Text(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment align)
+{
+    const QString shown =
+        painter.fontMetrics().elidedText(text, Qt::ElideRight, int(std::max(0.0, box.width())));
+    painter.drawText(box, int(align | Qt::AlignVCenter), shown);
+}
+
+}  // namespace
+
+bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircuitLossesStage& stage,
+                        char32_t decimalMark)
+{
+    if (!Drawable(stage) || area.width() < 40 || area.height() < 40)
+        return false;
+    const TShortCircuitLossesResult& r = stage.Result;
+    const double given = stage.Input.RatedLoss;
+    const double tolerance = stage.Input.LossTolerance;
+    const auto watts = [decimalMark](double w) { return Number(w, decimalMark) + " Вт"; };
+    const auto percent = [decimalMark](double share) { return Number(100 * share, decimalMark) + " %"; };
+
+    painter.save();
+    const double line = painter.fontMetrics().height() + 4;
+    const QRectF inner = area.adjusted(8, 4, -8, -4);
+    painter.setPen(Qt::black);
+    Text(painter, QRectF(inner.left(), inner.top(), inner.width(), line),
+         "Pк = " + watts(r.Loss) + "; задано " + watts(given) + ", отклонение " +
+             Number(100 * r.LossDeviation, decimalMark) + " %",
+         Qt::AlignLeft);
+
+    // One scale for the bar and the given Pk with its band, so that the bar's end reads against it.
+    const double top = std::max(r.Loss, given * (1 + tolerance)) * 1.04;
+    const double barTop = inner.top() + 2.2 * line;
+    const double barHeight = std::clamp(inner.height() * 0.18, 14.0, 44.0);
+    const auto x = [&](double w) { return inner.left() + inner.width() * w / top; };
+
+    const QRectF band(QPointF(x(given * (1 - tolerance)), barTop - 0.8 * line),
+                      QPointF(x(given * (1 + tolerance)), barTop + barHeight + 6));
+    painter.fillRect(band, QColor(255, 236, 160));
+    double at = 0;
+    for (const TPart& part : Parts(r)) {
+        const QRectF segment(QPointF(x(at), barTop), QPointF(x(at + part.Loss), barTop + barHeight));
+        painter.fillRect(segment, part.Colour);
+        const QString share = percent(part.Loss / r.Loss);
+        if (painter.fontMetrics().horizontalAdvance(share) + 4 < segment.width()) {
+            painter.setPen(Qt::white);
+            painter.drawText(segment, Qt::AlignCenter, share);
+        }
+        at += part.Loss;
+    }
+    painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(x(given), barTop - 0.8 * line), QPointF(x(given), barTop + barHeight + 6));
+    painter.setPen(Qt::black);
+    const QString mark = "задано ±" + Number(100 * tolerance, decimalMark) + " %";
+    const double markWidth = painter.fontMetrics().horizontalAdvance(mark) + 4;
+    const double markLeft = std::clamp(x(given) - markWidth / 2, inner.left(), inner.right() - markWidth);
+    Text(painter, QRectF(markLeft, barTop - 1.8 * line, markWidth, line), mark, Qt::AlignHCenter);
+
+    // The legend in one or two columns, as many rows as the height holds.
+    const double legendTop = barTop + barHeight + 12;
+    const int columns = inner.width() >= 520 ? 2 : 1;
+    const double columnWidth = inner.width() / columns;
+    int index = 0;
+    for (const TPart& part : Parts(r)) {
+        const double rowTop = legendTop + (index / columns) * line;
+        if (rowTop + line > inner.bottom())
+            break;
+        const double left = inner.left() + (index % columns) * columnWidth;
+        painter.fillRect(QRectF(left, rowTop + line / 2 - 5, 10, 10), part.Colour);
+        Text(painter, QRectF(left + 16, rowTop, columnWidth - 20, line),
+             QString(part.Name) + ": " + watts(part.Loss) + ", " + percent(part.Loss / r.Loss), Qt::AlignLeft);
+        ++index;
+    }
+    painter.restore();
+    return true;
+}
+
+QWidget* MakeLossShareChartView(const TShortCircuitLossesStage& stage, QWidget* parent)
+{
+    return MakePictureView(
+        [stage](QPainter& painter, const QRectF& area) { return DrawLossShareChart(painter, area, stage); },
+        QSize(300, 170), parent);
+}
+
+QImage RenderLossShareChart(const TShortCircuitLossesStage& stage, QSize size, double scale, char32_t decimalMark)
+{
+    return RenderPicture(
+        [&stage, decimalMark](QPainter& painter, const QRectF& area) {
+            return DrawLossShareChart(painter, area, stage, decimalMark);
+        },
+        size, scale);
+}

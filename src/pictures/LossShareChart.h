@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QWidget>
+
+#include "DecimalMark.h"
+#include "Design.h"
+
+// The short-circuit loss Pk as one bar made of its parts (the basic losses of the LV and HV
+// windings, their eddy losses, the leads, the tank and structure), each with its watts and its
+// share of Pk, against the rating's Pk and its ±tolerance band marked on the same scale. Fits
+// itself into area; gives false, and draws nothing, when the losses are not finite and positive.
+bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircuitLossesStage& stage,
+                        char32_t decimalMark = DecimalMark);
+
+// The chart as a widget for the stage window, and as an image for the report.
+QWidget* MakeLossShareChartView(const TShortCircuitLossesStage& stage, QWidget* parent);
+QImage RenderLossShareChart(const TShortCircuitLossesStage& stage, QSize size, double scale = 1,
+                            char32_t decimalMark = DecimalMark);
