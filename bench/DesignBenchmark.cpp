@@ -23,9 +23,12 @@ const TDesign& Example()
     return design;
 }
 
+// Beside the benchmark in its build folder: on the disk where the user's data folder is, as the
+// temporary folder or a memory file system need not be, for the flush to the disk is part of
+// saving.
 std::filesystem::path Scratch()
 {
-    return std::filesystem::temp_directory_path() /
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() /
            ("velkor-design-benchmark-" + std::to_string(::getpid()) + ".json");
 }
 

@@ -16,7 +16,10 @@
 #include "DesignErrors.h"
 #include "DesignJson.h"
 #include "EnumNames.h"
+#include "MainDimensionsValues.h"
+#include "ReferenceTables.h"
 #include "WindingStagesJson.h"
+#include "WindingValues.h"
 
 std::function<void()> BeforeDesignFileRename;
 
@@ -103,7 +106,6 @@ json InputToJson(const TMainDimensionsInput& in)
             {"DiameterRatio", in.DiameterRatio},
             {"HvWidthRatio", in.HvWidthRatio},
             {"BasicLossShare", in.BasicLossShare},
-            {"DiameterSeries", in.DiameterSeries},
             {"ChosenDiameter", in.ChosenDiameter},
             {"RecommendedBeta", RangeToJson(in.RecommendedBeta)},
             {"RecommendedCurrentDensity", RangeToJson(in.RecommendedCurrentDensity)},
@@ -113,8 +115,11 @@ json InputToJson(const TMainDimensionsInput& in)
 json ResultToJson(const TMainDimensionsResult& r)
 {
     json candidates = json::array();
-    for (const TDiameterCandidate& c : r.Candidates)
-        candidates.push_back({{"Diameter", c.Diameter}, {"Beta", c.Beta}});
+    for (const TDiameterCandidate& c : r.Candidates) {
+        json& candidate = candidates.emplace_back();
+        candidate["Diameter"] = c.Diameter;
+        candidate["Beta"] = c.Beta;
+    }
     return {{"CoreFactor", r.CoreFactor},
             {"ReducedChannelWidth", r.ReducedChannelWidth},
             {"ReducedGap", r.ReducedGap},
@@ -129,7 +134,7 @@ json ResultToJson(const TMainDimensionsResult& r)
             {"TurnVoltage", r.TurnVoltage},
             {"MeanCurrentDensity", r.MeanCurrentDensity},
             {"LimbPitch", r.LimbPitch},
-            {"Candidates", candidates},
+            {"Candidates", std::move(candidates)},
             {"Checks", ChecksToJson(r.Checks)}};
 }
 
@@ -185,65 +190,6 @@ json KnownToJson(const TDesign& design)
     return j;
 }
 
-// Every key this version writes, each list with one element that stands for all of its own.
-const json& KnownKeys()
-{
-    static const json keys = [] {
-        TDesign design;
-        design.Rating.RatedPower = design.Rating.HighVoltage = design.Rating.LowVoltage = 1;
-        design.Rating.ShortCircuitLoss = design.Rating.ShortCircuitVoltage = 1;
-        design.Electrical.emplace();
-        TMainDimensionsStage& stage = design.MainDimensions.emplace();
-        stage.Values.resize(1);
-        stage.Input.DiameterSeries.resize(1);
-        stage.Result.Candidates.resize(1);
-        stage.Result.Checks.resize(1);
-        stage.Sweep.resize(1);
-        TLvWindingStage& lv = design.LvWinding.emplace();
-        lv.Values.resize(1);
-        lv.Input.Wires.Thicknesses.resize(1);
-        lv.Input.Wires.Widths.resize(1);
-        lv.Result.Checks.resize(1);
-        lv.Candidates.resize(1);
-        THvWindingStage& hv = design.HvWinding.emplace();
-        hv.Values.resize(1);
-        hv.Input.Diameters.resize(1);
-        hv.Input.Interlayer.resize(1);
-        hv.Result.Taps.resize(1);
-        hv.Result.Checks.resize(1);
-        hv.Candidates.resize(1);
-        return KnownToJson(design);
-    }();
-    return keys;
-}
-
-// What a file had beyond what this version writes: keys it does not know, at any depth, and
-// in the elements of lists.
-json UnknownPart(const json& had, const json& known)
-{
-    if (had.is_object() && known.is_object()) {
-        json extra = json::object();
-        for (const auto& [key, value] : had.items()) {
-            const auto mine = known.find(key);
-            if (mine == known.end())
-                extra[key] = value;
-            else if (json inner = UnknownPart(value, *mine); !inner.empty())
-                extra[key] = std::move(inner);
-        }
-        return extra;
-    }
-    if (had.is_array() && known.is_array() && known.size() == 1) {
-        json extra = json::array();
-        bool any = false;
-        for (const json& element : had) {
-            extra.push_back(UnknownPart(element, known.front()));
-            any = any || !extra.back().empty();
-        }
-        return any ? extra : json::object();
-    }
-    return json::object();
-}
-
 void MergeUnknown(json& into, const json& extra)
 {
     if (into.is_object() && extra.is_object()) {
@@ -258,6 +204,77 @@ void MergeUnknown(json& into, const json& extra)
         for (std::size_t i = 0; i < into.size(); ++i)
             MergeUnknown(into[i], extra[i]);
     }
+}
+
+// The keys of older files that this version derives instead of keeping: the tables' own lists
+// and what follows from other values. They are read past, and not carried along as a newer
+// version's keys, which would write stale table data back.
+const json& RetiredKeys()
+{
+    static const json keys = json::parse(R"({
+        "mainDimensions": {"input": {"DiameterSeries": null}},
+        "lvWinding": {"input": {"Wires": null},
+                      "result": {"Conductor": {"Conductor": null, "Deviation": null}},
+                      "candidates": [{"Conductor": null, "Deviation": null}]},
+        "hvWinding": {"input": {"Diameters": null, "Interlayer": null}}})");
+    return keys;
+}
+
+// Every key this version writes, each list with one element that stands for all of its own.
+const json& KnownKeys()
+{
+    static const json keys = [] {
+        TDesign design;
+        design.Rating.RatedPower = design.Rating.HighVoltage = design.Rating.LowVoltage = 1;
+        design.Rating.ShortCircuitLoss = design.Rating.ShortCircuitVoltage = 1;
+        design.Electrical.emplace();
+        TMainDimensionsStage& stage = design.MainDimensions.emplace();
+        stage.Values.resize(1);
+        stage.Result.Candidates.resize(1);
+        stage.Result.Checks.resize(1);
+        stage.Sweep.resize(1);
+        TLvWindingStage& lv = design.LvWinding.emplace();
+        lv.Values.resize(1);
+        lv.Result.Checks.resize(1);
+        lv.Candidates.resize(1);
+        THvWindingStage& hv = design.HvWinding.emplace();
+        hv.Values.resize(1);
+        hv.Result.Taps.resize(1);
+        hv.Result.Checks.resize(1);
+        hv.Candidates.resize(1);
+        json known = KnownToJson(design);
+        MergeUnknown(known, RetiredKeys());
+        // Any key of the overrides is one the designer set, not a newer version's.
+        known["overrides"] = nullptr;
+        return known;
+    }();
+    return keys;
+}
+
+// What a file had beyond what this version writes: keys it does not know, at any depth, and
+// in the elements of lists; null where there is nothing, so that a whole file walks through
+// without building anything.
+json UnknownPart(const json& had, const json& known)
+{
+    json extra;
+    if (had.is_object() && known.is_object()) {
+        for (const auto& [key, value] : had.get_ref<const json::object_t&>()) {
+            const auto mine = known.find(key);
+            if (mine == known.end())
+                extra[key] = value;
+            else if (json inner = UnknownPart(value, *mine); !inner.is_null())
+                extra[key] = std::move(inner);
+        }
+    } else if (had.is_array() && known.is_array() && known.size() == 1) {
+        for (std::size_t i = 0; i < had.size(); ++i) {
+            if (json inner = UnknownPart(had[i], known.front()); !inner.is_null()) {
+                if (extra.is_null())
+                    extra = json::array_t(had.size());
+                extra[i] = std::move(inner);
+            }
+        }
+    }
+    return extra;
 }
 
 // ---- Reading
@@ -321,7 +338,6 @@ TMainDimensionsInput InputFrom(const TObject& o)
     in.DiameterRatio = o.Number("DiameterRatio");
     in.HvWidthRatio = o.Number("HvWidthRatio");
     in.BasicLossShare = o.Number("BasicLossShare");
-    in.DiameterSeries = NumbersFrom(o, "DiameterSeries", TNumber::Positive);
     in.ChosenDiameter = o.Number("ChosenDiameter", TNumber::NonNegative);
     in.RecommendedBeta = RangeFrom(o.Object("RecommendedBeta"));
     in.RecommendedCurrentDensity = RangeFrom(o.Object("RecommendedCurrentDensity"));
@@ -371,6 +387,33 @@ TMainDimensionsStage MainDimensionsFrom(const TObject& o)
     return stage;
 }
 
+// The lists the stages' inputs take whole from the built-in tables.
+struct TTableLists {
+    std::vector<double> LimbDiameters;
+    TRectangularWireTable RectangularWires;
+    std::vector<double> RoundWires;
+    std::vector<TInterlayerRow> Interlayer;
+};
+
+// The file leaves these lists out: they are the program's, never the designer's, who overrides
+// single values instead. Filled in again, a loaded stage's input is whole, as the stage had it.
+void FillTableLists(TDesign& design)
+{
+    static const TTableLists lists = [] {
+        const TReferenceTables& tables = BuiltInReferenceTables();
+        return TTableLists{NormalisedDiameters(tables), RectangularWiresOf(tables), RoundWireDiametersOf(tables),
+                           InterlayerRowsOf(tables)};
+    }();
+    if (design.MainDimensions)
+        design.MainDimensions->Input.DiameterSeries = lists.LimbDiameters;
+    if (design.LvWinding)
+        design.LvWinding->Input.Wires = lists.RectangularWires;
+    if (design.HvWinding) {
+        design.HvWinding->Input.Diameters = lists.RoundWires;
+        design.HvWinding->Input.Interlayer = lists.Interlayer;
+    }
+}
+
 TDesign KnownFrom(const TObject& top)
 {
     TDesign design;
@@ -396,6 +439,7 @@ TDesign KnownFrom(const TObject& top)
         design.LvWinding = LvWindingFrom(top.Object("lvWinding"));
     if (top.Find("hvWinding"))
         design.HvWinding = HvWindingFrom(top.Object("hvWinding"));
+    FillTableLists(design);
 
     // A stage marked as computed must have its results in the file; an autotransformer's first
     // stage has none that the design keeps.
@@ -442,30 +486,47 @@ std::string ReadAll(const std::filesystem::path& file)
     return text;
 }
 
+// Past the closing quote of the string that opens at p, whose escaped bytes may be quotes;
+// end where it does not close.
+const char* PastString(const char* p, const char* end)
+{
+    while (++p < end) {
+        p += std::strcspn(p, "\"\\");
+        if (p >= end)
+            return end;
+        if (*p == '"')
+            return p + 1;
+        if (*p == '\\')
+            ++p;  // to the escaped byte
+    }
+    return end;
+}
+
 // Nesting this deep is never a design, and refusing it keeps every walk through the document
 // shallow. Counting brackets is quick but blind to what is not JSON at all, so a text it finds
 // too deep is parsed again with the parser's own depth, which says which fault comes first.
-bool MaybeTooDeep(std::string_view text)
+// strcspn leaps over the runs between brackets and quotes; it also stops at a zero byte, which
+// is then stepped over like any other.
+bool MaybeTooDeep(const std::string& text)
 {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+    const char* p = text.c_str();
+    const char* const end = p + text.size();
+    while (p < end) {
+        p += std::strcspn(p, "\"[]{}");
+        if (p >= end)
+            break;
+        if (*p == '"') {
+            p = PastString(p, end);
+            continue;
+        }
+        if (*p == '[' || *p == '{') {
             if (++depth > DeepestNesting)
                 return true;
-        } else if (c == ']' || c == '}') {
+        } else if (*p == ']' || *p == '}') {
             --depth;
         }
+        ++p;
     }
     return false;
 }
@@ -503,16 +564,6 @@ void WriteAll(int fd, const std::string& text, const std::filesystem::path& temp
         FileFail(temporary, "не удалось записать на диск: " + SystemError());
 }
 
-// The folder's own entry of the renamed file reaches the disk too.
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 std::filesystem::path TemporaryBeside(const std::filesystem::path& file)
 {
     static std::atomic<unsigned> counter{0};
@@ -547,7 +598,8 @@ TDesign DesignFromJson(const json& document)
                             std::to_string(version.get<std::int64_t>()) + ", эта программа читает " +
                             std::to_string(Version) + "); обновите программу");
     TDesign design = KnownFrom(TObject(document, ""));
-    design.Extras = UnknownPart(document, KnownKeys());
+    if (json extras = UnknownPart(document, KnownKeys()); !extras.is_null())
+        design.Extras = std::move(extras);
     return design;
 }
 
@@ -587,5 +639,8 @@ void SaveDesign(const std::filesystem::path& file, const TDesign& design)
         std::filesystem::remove(temporary, ignored);
         throw;
     }
-    SyncFolder(file.parent_path());
+    // The folder is not flushed after the rename. The new text reached the disk before it, so
+    // after a power cut the folder holds the old design or the new one, either of them whole.
+    // A flush would only keep the rename itself, and would add about a third to every save,
+    // which the program makes after each stage.
 }

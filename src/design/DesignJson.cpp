@@ -18,9 +18,14 @@ double BoundFrom(const TObject& o, std::string_view key)
     return value.is_null() ? std::nan("") : TObject::NumberOf(value, o.PathOf(key), TNumber::Any);
 }
 
+// The table values are most of a file: their objects are built key by key, since a list of
+// pairs builds each pair as a list first.
 json RangeToJson(const TRange& range)
 {
-    return {{"Min", BoundToJson(range.Min)}, {"Max", BoundToJson(range.Max)}};
+    json j;
+    j["Min"] = BoundToJson(range.Min);
+    j["Max"] = BoundToJson(range.Max);
+    return j;
 }
 
 TRange RangeFrom(const TObject& o)
@@ -30,18 +35,20 @@ TRange RangeFrom(const TObject& o)
 
 json ValueToJson(const TTableValue& v)
 {
-    return {{"Key", v.Key},
-            {"Symbol", v.Symbol},
-            {"Name", v.Name},
-            {"Unit", v.Unit},
-            {"Default", v.Default},
-            {"Value", v.Value},
-            {"Overridden", v.Overridden},
-            {"Table", v.Table},
-            {"Source", v.Source},
-            {"Confidence", NameOf(ConfidenceNames, v.Confidence)},
-            {"Recommended", RangeToJson(v.Recommended)},
-            {"OutsideTable", v.OutsideTable}};
+    json j;
+    j["Key"] = v.Key;
+    j["Symbol"] = v.Symbol;
+    j["Name"] = v.Name;
+    j["Unit"] = v.Unit;
+    j["Default"] = v.Default;
+    j["Value"] = v.Value;
+    j["Overridden"] = v.Overridden;
+    j["Table"] = v.Table;
+    j["Source"] = v.Source;
+    j["Confidence"] = NameOf(ConfidenceNames, v.Confidence);
+    j["Recommended"] = RangeToJson(v.Recommended);
+    j["OutsideTable"] = v.OutsideTable;
+    return j;
 }
 
 TTableValue ValueFrom(const TObject& o)
@@ -65,6 +72,7 @@ TTableValue ValueFrom(const TObject& o)
 json ValuesToJson(const std::vector<TTableValue>& values)
 {
     json list = json::array();
+    list.get_ref<json::array_t&>().reserve(values.size());
     for (const TTableValue& v : values)
         list.push_back(ValueToJson(v));
     return list;
@@ -80,8 +88,12 @@ std::vector<TTableValue> ValuesFrom(const TObject& o, std::string_view key)
 json ChecksToJson(const TChecks& checks)
 {
     json list = json::array();
-    for (const TCheck& c : checks)
-        list.push_back({{"Key", c.Key}, {"Level", NameOf(CheckLevelNames, c.Level)}, {"Message", c.Message}});
+    for (const TCheck& c : checks) {
+        json& check = list.emplace_back();
+        check["Key"] = c.Key;
+        check["Level"] = NameOf(CheckLevelNames, c.Level);
+        check["Message"] = c.Message;
+    }
     return list;
 }
 
@@ -92,15 +104,6 @@ TChecks ChecksFrom(const TObject& o, std::string_view key)
         checks.push_back({c.Text("Key"), c.Enum("Level", CheckLevelNames), c.Text("Message")});
     });
     return checks;
-}
-
-std::vector<double> NumbersFrom(const TObject& o, std::string_view key, TNumber rule)
-{
-    const json& list = o.Array(key);
-    std::vector<double> numbers;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        numbers.push_back(TObject::NumberOf(list[i], o.PathOf(key) + "[" + std::to_string(i) + "]", rule));
-    return numbers;
 }
 
 } // namespace DesignJson

@@ -25,7 +25,8 @@ using nlohmann::json;
 
 enum class TNumber { Any, Positive, NonNegative };
 
-// One object of the file, with the path that names its keys in messages.
+// One object of the file, with the path that names its keys in messages. The path of a key
+// is only spelt out for a message: reading a whole file asks for thousands of keys.
 class TObject {
 public:
     TObject(const json& node, std::string path) : node_(node), path_(std::move(path))
@@ -57,13 +58,13 @@ public:
 
     double Number(std::string_view key, TNumber rule = TNumber::Any) const
     {
-        return NumberOf(Required(key), PathOf(key), rule);
+        return NumberAt(Required(key), key, rule);
     }
 
     double Number(std::string_view key, TNumber rule, double fallback) const
     {
         const json* found = Find(key);
-        return found ? NumberOf(*found, PathOf(key), rule) : fallback;
+        return found ? NumberAt(*found, key, rule) : fallback;
     }
 
     std::string Text(std::string_view key) const
@@ -71,7 +72,7 @@ public:
         const json& value = Required(key);
         if (!value.is_string())
             Fail(PathOf(key), "ожидается текст");
-        return value.get<std::string>();
+        return value.get_ref<const std::string&>();
     }
 
     bool Flag(std::string_view key) const
@@ -94,14 +95,14 @@ public:
     template <class E, std::size_t N>
     E Enum(std::string_view key, const TEnumName<E> (&names)[N]) const
     {
-        return EnumOf(Required(key), PathOf(key), names);
+        return EnumAt(Required(key), key, names);
     }
 
     template <class E, std::size_t N>
     E Enum(std::string_view key, const TEnumName<E> (&names)[N], E fallback) const
     {
         const json* found = Find(key);
-        return found ? EnumOf(*found, PathOf(key), names) : fallback;
+        return found ? EnumAt(*found, key, names) : fallback;
     }
 
     const json& Array(std::string_view key) const
@@ -116,31 +117,46 @@ public:
 
     static double NumberOf(const json& value, const std::string& path, TNumber rule)
     {
+        if (const char* fault = NumberFault(value, rule))
+            Fail(path, fault);
+        return value.get<double>();
+    }
+
+    // What keeps the value from being a number by the rule; nullptr when nothing does.
+    static const char* NumberFault(const json& value, TNumber rule)
+    {
         if (!value.is_number())
-            Fail(path, "ожидается число");
+            return "ожидается число";
         const double number = value.get<double>();
         if (rule == TNumber::Positive && !(number > 0))
-            Fail(path, "ожидается положительное число");
+            return "ожидается положительное число";
         if (rule == TNumber::NonNegative && !(number >= 0))
-            Fail(path, "ожидается неотрицательное число");
+            return "ожидается неотрицательное число";
         if (!std::isfinite(number))
-            Fail(path, "число вне допустимого диапазона");
-        return number;
+            return "число вне допустимого диапазона";
+        return nullptr;
+    }
+
+private:
+    double NumberAt(const json& value, std::string_view key, TNumber rule) const
+    {
+        if (const char* fault = NumberFault(value, rule))
+            Fail(PathOf(key), fault);
+        return value.get<double>();
     }
 
     template <class E, std::size_t N>
-    static E EnumOf(const json& value, const std::string& path, const TEnumName<E> (&names)[N])
+    E EnumAt(const json& value, std::string_view key, const TEnumName<E> (&names)[N]) const
     {
         if (value.is_string())
-            if (const auto found = ValueNamed(names, value.get<std::string>()))
+            if (const auto found = ValueNamed(names, value.get_ref<const std::string&>()))
                 return *found;
         std::string expected = "ожидается одно из:";
         for (const auto& name : names)
             expected += std::string(name.Name == names[0].Name ? " " : ", ") + std::string(name.Name);
-        Fail(path, expected);
+        Fail(PathOf(key), expected);
     }
 
-private:
     const json& node_;
     std::string path_;
 };
@@ -153,7 +169,6 @@ void ForEachObject(const TObject& o, std::string_view key, Read read)
     for (std::size_t i = 0; i < list.size(); ++i)
         read(TObject(list[i], o.PathOf(key) + "[" + std::to_string(i) + "]"));
 }
-
 
 // A bound of a range, or a limit, that may be open (NaN): null in the file.
 json BoundToJson(double bound);
@@ -169,8 +184,5 @@ std::vector<TTableValue> ValuesFrom(const TObject& o, std::string_view key);
 
 json ChecksToJson(const TChecks& checks);
 TChecks ChecksFrom(const TObject& o, std::string_view key);
-
-// A list of numbers, each checked by the rule.
-std::vector<double> NumbersFrom(const TObject& o, std::string_view key, TNumber rule);
 
 } // namespace DesignJson

@@ -23,17 +23,17 @@ double ValueOf(const std::vector<TTableValue>& values, std::string_view key)
     return value->Value;
 }
 
-std::vector<double> Diameters(const TReferenceTables& tables)
-{
-    return tables.Data().at("tables").at("T9").at("diameters").get<std::vector<double>>();
-}
-
 std::string ClassNote(double voltageClass)
 {
     return "класс напряжения " + FormatQuantity(voltageClass, 5) + " кВ";
 }
 
 } // namespace
+
+std::vector<double> NormalisedDiameters(const TReferenceTables& tables)
+{
+    return tables.Data().at("tables").at("T9").at("diameters").get<std::vector<double>>();
+}
 
 double VoltageClassOf(double lineVoltage, double ratedClass, const TReferenceTables& tables)
 {
@@ -94,7 +94,7 @@ std::vector<TTableValue> MainDimensionsValues(const TDesign& design, const TRefe
 
     // The nearest normalised diameter to d; an impossible input leaves it open, and the stage
     // itself then says what is wrong.
-    const std::vector<double> series = Diameters(tables);
+    const std::vector<double> series = NormalisedDiameters(tables);
     const json& t9 = tables.Data().at("tables").at("T9");
     double nearest = 0;
     try {
@@ -141,7 +141,7 @@ TMainDimensionsInput MainDimensionsInputOf(const TDesign& design,
     in.DiameterRatio = value("a");
     in.HvWidthRatio = value("b");
     in.BasicLossShare = value("kd");
-    in.DiameterSeries = Diameters(tables);
+    in.DiameterSeries = NormalisedDiameters(tables);
     const TTableValue* dn = FindValue(values, "dn");
     in.ChosenDiameter = dn ? dn->Value : 0;
     in.RecommendedBeta = FindValue(values, "beta")->Recommended;

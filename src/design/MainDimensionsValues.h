@@ -27,3 +27,6 @@ TBetaSweepInput BetaSweepInputOf(const TDesign& design, const std::vector<TTable
 // The voltage class of a winding, kV: the rating's, or else the class of T1 that the line
 // voltage falls in (above T1, the line voltage itself).
 double VoltageClassOf(double lineVoltage, double ratedClass, const TReferenceTables& tables);
+
+// T9's series of normalised limb diameters, m, ascending.
+std::vector<double> NormalisedDiameters(const TReferenceTables& tables);

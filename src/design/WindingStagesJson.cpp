@@ -1,5 +1,6 @@
 #include "WindingStagesJson.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -36,6 +37,7 @@ template <class Element>
 json ListToJson(const std::vector<Element>& list, json (*write)(const Element&))
 {
     json j = json::array();
+    j.get_ref<json::array_t&>().reserve(list.size());
     for (const Element& element : list)
         j.push_back(write(element));
     return j;
@@ -45,6 +47,7 @@ template <class Element>
 std::vector<Element> ListFrom(const TObject& o, std::string_view key, Element (*read)(const TObject&))
 {
     std::vector<Element> list;
+    list.reserve(o.Array(key).size());
     ForEachObject(o, key, [&list, read](const TObject& element) { list.push_back(read(element)); });
     return list;
 }
@@ -59,14 +62,15 @@ const TFields<TRectangularConductor> RectangularConductorFields{
 
 const TFields<TRectangularCandidate> RectangularCandidateFields{
     {{"SectionDeviation", &TRectangularCandidate::SectionDeviation},
-     {"HeightDeviation", &TRectangularCandidate::HeightDeviation},
-     {"Deviation", &TRectangularCandidate::Deviation}}};
+     {"HeightDeviation", &TRectangularCandidate::HeightDeviation}}};
 
+// One flat object: the conductor's sizes beside its deviations. The sum of the two deviations
+// is not kept, as it is theirs; older files nest the conductor and keep the sum, and are read
+// as well.
 json RectangularCandidateToJson(const TRectangularCandidate& c)
 {
-    json conductor;
-    Write(conductor, c.Conductor, RectangularConductorFields);
-    json j{{"Conductor", conductor}};
+    json j;
+    Write(j, c.Conductor, RectangularConductorFields);
     Write(j, c, RectangularCandidateFields);
     return j;
 }
@@ -74,19 +78,10 @@ json RectangularCandidateToJson(const TRectangularCandidate& c)
 TRectangularCandidate RectangularCandidateFrom(const TObject& o)
 {
     TRectangularCandidate c;
-    Read(o.Object("Conductor"), c.Conductor, RectangularConductorFields);
+    Read(o.Find("Conductor") ? o.Object("Conductor") : o, c.Conductor, RectangularConductorFields);
     Read(o, c, RectangularCandidateFields);
+    c.Deviation = std::abs(c.SectionDeviation) + std::abs(c.HeightDeviation);
     return c;
-}
-
-json WireThicknessToJson(const TWireThickness& w)
-{
-    return {{"Thickness", w.Thickness}, {"CornerRadius", w.CornerRadius}};
-}
-
-TWireThickness WireThicknessFrom(const TObject& o)
-{
-    return {o.Number("Thickness", TNumber::Positive), o.Number("CornerRadius", TNumber::NonNegative)};
 }
 
 const TFields<TLvWindingInput> LvInputFields{
@@ -127,10 +122,6 @@ json LvInputToJson(const TLvWindingInput& in)
     j["MaxInduction"] = BoundToJson(in.MaxInduction);
     Write(j["Conductor"], in.Conductor, RectangularConductorFields);
     j["ConductorRatio"] = RangeToJson(in.ConductorRatio);
-    j["Wires"] = {{"Thicknesses", ListToJson(in.Wires.Thicknesses, WireThicknessToJson)},
-                  {"Widths", in.Wires.Widths},
-                  {"MaxAxial", in.Wires.MaxAxial},
-                  {"MaxRadial", in.Wires.MaxRadial}};
     return j;
 }
 
@@ -142,11 +133,6 @@ TLvWindingInput LvInputFrom(const TObject& o)
     in.MaxInduction = BoundFrom(o, "MaxInduction");
     Read(o.Object("Conductor"), in.Conductor, RectangularConductorFields);
     in.ConductorRatio = RangeFrom(o.Object("ConductorRatio"));
-    const TObject wires = o.Object("Wires");
-    in.Wires.Thicknesses = ListFrom(wires, "Thicknesses", WireThicknessFrom);
-    in.Wires.Widths = NumbersFrom(wires, "Widths", TNumber::Positive);
-    in.Wires.MaxAxial = wires.Count("MaxAxial");
-    in.Wires.MaxRadial = wires.Count("MaxRadial");
     return in;
 }
 
@@ -203,16 +189,6 @@ TRoundCandidate RoundCandidateFrom(const TObject& o)
     return {o.Number("Diameter", TNumber::Positive), o.Count("ParallelCount"), o.Number("SectionDeviation")};
 }
 
-json InterlayerRowToJson(const TInterlayerRow& row)
-{
-    return {{"UpTo", row.UpTo}, {"Sheets", row.Sheets}, {"Overhang", row.Overhang}};
-}
-
-TInterlayerRow InterlayerRowFrom(const TObject& o)
-{
-    return {o.Number("UpTo"), o.Count("Sheets"), o.Number("Overhang", TNumber::NonNegative)};
-}
-
 json TapToJson(const TTapTurns& tap)
 {
     return {{"Percent", tap.Percent}, {"Turns", tap.Turns}};
@@ -263,8 +239,6 @@ json HvInputToJson(const THvWindingInput& in)
     Write(j, in, HvInputFields);
     j["Metal"] = NameOf(MetalNames, in.Metal);
     j["TapRounding"] = NameOf(TapRoundingNames, in.TapRounding);
-    j["Diameters"] = in.Diameters;
-    j["Interlayer"] = ListToJson(in.Interlayer, InterlayerRowToJson);
     return j;
 }
 
@@ -274,8 +248,6 @@ THvWindingInput HvInputFrom(const TObject& o)
     Read(o, in, HvInputFields);
     in.Metal = o.Enum("Metal", MetalNames);
     in.TapRounding = o.Enum("TapRounding", TapRoundingNames);
-    in.Diameters = NumbersFrom(o, "Diameters", TNumber::Positive);
-    in.Interlayer = ListFrom(o, "Interlayer", InterlayerRowFrom);
     return in;
 }
 

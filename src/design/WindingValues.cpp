@@ -60,25 +60,6 @@ double CornerRadiusOf(double thickness, const TReferenceTables& tables)
     return ValueSpecOf(RowField(row, "CornerRadius")).Default;
 }
 
-TRectangularWireTable RectangularWiresOf(const TReferenceTables& tables)
-{
-    TRectangularWireTable wires;
-    for (const double a : Numbers(tables, "T14", "Thicknesses"))
-        wires.Thicknesses.push_back({a, CornerRadiusOf(a, tables)});
-    wires.Widths = Numbers(tables, "T14", "Widths");
-    wires.MaxAxial = int(Number(tables, "T14", "MaxAxial"));
-    wires.MaxRadial = int(Number(tables, "T14", "MaxRadial"));
-    return wires;
-}
-
-std::vector<TInterlayerRow> InterlayerRowsOf(const TReferenceTables& tables)
-{
-    std::vector<TInterlayerRow> rows;
-    for (const json& row : TableNode(tables, "T20").at("rows"))
-        rows.push_back({row.at("upTo").get<double>(), row.at("Sheets").get<int>(), row.at("Overhang").get<double>()});
-    return rows;
-}
-
 // A conductor's size or count of parallels: its default is the first candidate's.
 void AddConductorValue(TValueList& list, const TNaming& naming, double first, const TRange& range,
                        const TReferenceTables& tables, std::string_view table)
@@ -112,6 +93,30 @@ void RequireStage(const TDesign& design, TStage stage, bool kept, const char* fi
 }
 
 } // namespace
+
+TRectangularWireTable RectangularWiresOf(const TReferenceTables& tables)
+{
+    TRectangularWireTable wires;
+    for (const double a : Numbers(tables, "T14", "Thicknesses"))
+        wires.Thicknesses.push_back({a, CornerRadiusOf(a, tables)});
+    wires.Widths = Numbers(tables, "T14", "Widths");
+    wires.MaxAxial = int(Number(tables, "T14", "MaxAxial"));
+    wires.MaxRadial = int(Number(tables, "T14", "MaxRadial"));
+    return wires;
+}
+
+std::vector<double> RoundWireDiametersOf(const TReferenceTables& tables)
+{
+    return Numbers(tables, "T15", "Diameters");
+}
+
+std::vector<TInterlayerRow> InterlayerRowsOf(const TReferenceTables& tables)
+{
+    std::vector<TInterlayerRow> rows;
+    for (const json& row : TableNode(tables, "T20").at("rows"))
+        rows.push_back({row.at("upTo").get<double>(), row.at("Sheets").get<int>(), row.at("Overhang").get<double>()});
+    return rows;
+}
 
 std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReferenceTables& tables)
 {
@@ -250,7 +255,7 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
             first = candidates.front();
     } catch (const EDesignError&) {
     }
-    const std::vector<double> diameters = Numbers(tables, "T15", "Diameters");
+    const std::vector<double> diameters = RoundWireDiametersOf(tables);
     AddConductorValue(list, {"dw2", "d", "Диаметр провода ВН без изоляции", "м"}, first.Diameter,
                       {diameters.front(), diameters.back()}, tables, "T15");
     AddConductorValue(list, {"nv2", "nв2", "Число параллельных проводов ВН", ""}, first.ParallelCount,
@@ -293,7 +298,7 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
                          ? TTapRounding::Nearest
                          : TTapRounding::Up;
     in.Insulation = value("ins2");
-    in.Diameters = Numbers(tables, "T15", "Diameters");
+    in.Diameters = RoundWireDiametersOf(tables);
     in.MaxParallel = int(Number(tables, "T15", "MaxParallel"));
     in.MinSectionShare = Number(tables, "T15", "MinSectionShare");
     in.SheetThickness = Number(tables, "T20", "SheetThickness");

@@ -31,3 +31,10 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
 
 THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTableValue>& values,
                                  const TReferenceTables& tables);
+
+// The table lists the winding stages' inputs carry, as the tables give them: T14's rectangular
+// wires with their corner radii and how far the enumeration goes, T15's round diameters and
+// T20's interlayer rows.
+TRectangularWireTable RectangularWiresOf(const TReferenceTables& tables);
+std::vector<double> RoundWireDiametersOf(const TReferenceTables& tables);
+std::vector<TInterlayerRow> InterlayerRowsOf(const TReferenceTables& tables);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -105,6 +106,87 @@ TEST_F(DesignFileTest, FileWithoutTheWindingStagesLoads)
     EXPECT_EQ(DesignToJson(loaded), DesignToJson(example_));
 }
 
+// As the version before wrote a design: the tables' lists in the stages' inputs, each
+// rectangular conductor nested in its candidate beside the sum of its deviations. The lists
+// are not the tables' own, so that one read back would show.
+json Older(json document)
+{
+    document["mainDimensions"]["input"]["DiameterSeries"] = {0.08, 0.09};
+    document["lvWinding"]["input"]["Wires"] = {{"Thicknesses", {{{"Thickness", 0.001}, {"CornerRadius", 0.0005}}}},
+                                              {"Widths", {0.004}},
+                                              {"MaxAxial", 1},
+                                              {"MaxRadial", 1}};
+    document["hvWinding"]["input"]["Diameters"] = {0.001};
+    document["hvWinding"]["input"]["Interlayer"] = {{{"UpTo", 1000}, {"Sheets", 2}, {"Overhang", 0.01}}};
+    const auto nest = [](json& candidate) {
+        json conductor;
+        for (const char* key : {"Thickness", "Width", "CornerRadius", "AxialCount", "RadialCount"}) {
+            conductor[key] = candidate[key];
+            candidate.erase(key);
+        }
+        candidate["Conductor"] = conductor;
+        candidate["Deviation"] = std::abs(candidate["SectionDeviation"].get<double>()) +
+                                 std::abs(candidate["HeightDeviation"].get<double>());
+    };
+    for (json& candidate : document["lvWinding"]["candidates"])
+        nest(candidate);
+    nest(document["lvWinding"]["result"]["Conductor"]);
+    return document;
+}
+
+// An older file gives the same design: its copies of the tables give way to the tables
+// themselves, and none is written back as if a newer version had left it.
+TEST_F(DesignFileTest, OlderFileWithTheTablesListsLoads)
+{
+    const fs::path file = Write("older.json", Older(DesignToJson(example_)).dump(2));
+    const TDesign loaded = LoadDesign(file);
+    EXPECT_EQ(DesignToJson(loaded), DesignToJson(example_));
+    EXPECT_EQ(loaded.MainDimensions->Input.DiameterSeries, example_.MainDimensions->Input.DiameterSeries);
+    EXPECT_EQ(loaded.LvWinding->Input.Wires.Widths, example_.LvWinding->Input.Wires.Widths);
+    EXPECT_EQ(loaded.LvWinding->Input.Wires.MaxAxial, example_.LvWinding->Input.Wires.MaxAxial);
+    EXPECT_EQ(loaded.HvWinding->Input.Diameters, example_.HvWinding->Input.Diameters);
+    EXPECT_EQ(loaded.HvWinding->Input.Interlayer.size(), example_.HvWinding->Input.Interlayer.size());
+    EXPECT_EQ(loaded.LvWinding->Candidates.front().Deviation, example_.LvWinding->Candidates.front().Deviation);
+    EXPECT_EQ(loaded.Extras, json::object());
+
+    SaveDesign(file, loaded);
+    const std::string again = Read(file);
+    for (const char* retired : {"DiameterSeries", "Wires", "Diameters", "Interlayer", "Deviation"})
+        EXPECT_EQ(again.find('"' + std::string(retired) + '"'), std::string::npos) << retired;
+}
+
+// Every override is the designer's: one taken back after loading is not written again.
+TEST_F(DesignFileTest, OverrideTakenBackAfterLoadingStaysBack)
+{
+    const fs::path file = folder_ / "design.json";
+    SaveDesign(file, example_);
+    TDesign loaded = LoadDesign(file);
+    loaded.Overrides.erase("k");
+    SaveDesign(file, loaded);
+    EXPECT_EQ(LoadDesign(file).Overrides.count("k"), 0u);
+}
+
+// A loaded stage's input is whole again: computing it gives the stage's own result.
+TEST_F(DesignFileTest, LoadedInputsComputeTheirResults)
+{
+    const fs::path file = folder_ / "design.json";
+    SaveDesign(file, example_);
+    const TDesign loaded = LoadDesign(file);
+    EXPECT_EQ(CalcMainDimensions(loaded.MainDimensions->Input).NormalisedDiameter,
+              example_.MainDimensions->Result.NormalisedDiameter);
+    EXPECT_EQ(CalcLvWinding(loaded.LvWinding->Input).MetalMass, example_.LvWinding->Result.MetalMass);
+    EXPECT_EQ(CalcHvWinding(loaded.HvWinding->Input).MetalMass, example_.HvWinding->Result.MetalMass);
+}
+
+// Brackets and escaped quotes inside a text are no nesting, however many.
+TEST_F(DesignFileTest, BracketsInATextAreNotNesting)
+{
+    json document = DesignToJson(example_);
+    const std::string grade = "\\\"" + std::string(100, '[') + "\"{";
+    document["rating"]["SteelGrade"] = grade;
+    EXPECT_EQ(LoadDesign(Write("grade.json", document.dump())).Rating.SteelGrade, grade);
+}
+
 // A newer version's keys, at the top, inside known objects and inside list elements, come
 // back when the design is written again.
 TEST_F(DesignFileTest, UnknownKeysSurviveLoadAndSave)
@@ -185,9 +267,12 @@ const BadFileRow BadFiles[] = {
      "hvWinding: ключ отсутствует, а этап отмечен как рассчитанный"},
     {"half a turn", [](const json& e) { return Spoiled(e, "/lvWinding/result/Turns"_json_pointer, 34.5); },
      "lvWinding.result.Turns: ожидается целое неотрицательное число"},
-    {"a candidate's conductor missing",
-     [](const json& e) { return Without(e, "/lvWinding/candidates/0/Conductor"_json_pointer); },
-     "lvWinding.candidates[0].Conductor: ключ отсутствует"},
+    {"a candidate's width missing",
+     [](const json& e) { return Without(e, "/lvWinding/candidates/0/Width"_json_pointer); },
+     "lvWinding.candidates[0].Width: ключ отсутствует"},
+    {"an older file's candidate without its width",
+     [](const json& e) { return Without(Older(e), "/lvWinding/candidates/0/Conductor/Width"_json_pointer); },
+     "lvWinding.candidates[0].Conductor.Width: ключ отсутствует"},
     {"unknown tap rounding",
      [](const json& e) { return Spoiled(e, "/hvWinding/input/TapRounding"_json_pointer, "Down"); },
      "hvWinding.input.TapRounding: ожидается одно из: Up, Nearest"},
