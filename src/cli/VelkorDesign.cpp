@@ -24,7 +24,9 @@ bool HasAnyWarning(const TDesign& design)
 {
     return (design.MainDimensions && HasWarnings(design.MainDimensions->Result.Checks)) ||
            (design.LvWinding && HasWarnings(design.LvWinding->Result.Checks)) ||
-           (design.HvWinding && HasWarnings(design.HvWinding->Result.Checks));
+           (design.HvWinding && HasWarnings(design.HvWinding->Result.Checks)) ||
+           (design.ShortCircuitLosses && HasWarnings(design.ShortCircuitLosses->Result.Checks)) ||
+           (design.ShortCircuitVoltage && HasWarnings(design.ShortCircuitVoltage->Result.Checks));
 }
 
 // The report is drawn off screen unless the user names a platform: it needs no display, and

@@ -67,14 +67,16 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     const double line = painter.fontMetrics().height() + 4;
     const QRectF inner = area.adjusted(8, 4, -8, -4);
     painter.setPen(Qt::black);
-    Text(painter, QRectF(inner.left(), inner.top(), inner.width(), line),
-         "Pк = " + watts(r.Loss) + "; задано " + watts(given) + ", отклонение " +
-             Number(100 * r.LossDeviation, decimalMark) + " %",
-         Qt::AlignLeft);
+    // A narrow area takes the heading on two lines rather than cut it short.
+    const QString heading = "Pк = " + watts(r.Loss) + "; задано " + watts(given) + ", отклонение " +
+                            Number(100 * r.LossDeviation, decimalMark) + " %";
+    const int headingLines = painter.fontMetrics().horizontalAdvance(heading) > inner.width() ? 2 : 1;
+    painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), headingLines * line),
+                     int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), heading);
 
     // One scale for the bar and the given Pk with its band, so that the bar's end reads against it.
     const double top = std::max(r.Loss, given * (1 + tolerance)) * 1.04;
-    const double barTop = inner.top() + 2.2 * line;
+    const double barTop = inner.top() + (headingLines + 1.9) * line;
     const double barHeight = std::clamp(inner.height() * 0.18, 14.0, 44.0);
     const auto x = [&](double w) { return inner.left() + inner.width() * w / top; };
 
@@ -98,7 +100,7 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     const QString mark = "задано ±" + Number(100 * tolerance, decimalMark) + " %";
     const double markWidth = painter.fontMetrics().horizontalAdvance(mark) + 4;
     const double markLeft = std::clamp(x(given) - markWidth / 2, inner.left(), inner.right() - markWidth);
-    Text(painter, QRectF(markLeft, barTop - 1.8 * line, markWidth, line), mark, Qt::AlignHCenter);
+    Text(painter, QRectF(markLeft, barTop - 1.85 * line, markWidth, line), mark, Qt::AlignHCenter);
 
     // The legend in one or two columns, as many rows as the height holds.
     const double legendTop = barTop + barHeight + 12;
@@ -123,7 +125,7 @@ QWidget* MakeLossShareChartView(const TShortCircuitLossesStage& stage, QWidget* 
 {
     return MakePictureView(
         [stage](QPainter& painter, const QRectF& area) { return DrawLossShareChart(painter, area, stage); },
-        QSize(300, 170), parent);
+        QSize(300, 230), parent);
 }
 
 QImage RenderLossShareChart(const TShortCircuitLossesStage& stage, QSize size, double scale, char32_t decimalMark)

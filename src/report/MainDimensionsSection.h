@@ -9,6 +9,8 @@ struct TReportImages {
     QString Chart;
     QString Sketch;
     QString WindingsSketch;
+    QString LossShareChart;
+    QString LeakageFieldChart;
 };
 
 // Stage 2: what came from the first stage, the choices and table values with their sources,

@@ -14,3 +14,15 @@ struct TQuantityRow {
 
 // The table "Величина | Обозначение | Значение | Единица".
 QString QuantityTable(const std::vector<TQuantityRow>& rows);
+
+// One quantity of both windings, side by side.
+struct TWindingsRow {
+    QString Name;
+    QString Symbol;
+    double Lv = 0;
+    double Hv = 0;
+    QString Unit;
+};
+
+// The table "Величина | Обозначение | НН | ВН | Единица".
+QString WindingsTable(const std::vector<TWindingsRow>& rows);

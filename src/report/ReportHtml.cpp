@@ -5,7 +5,10 @@
 #include "HvWindingSection.h"
 #include "LvWindingSection.h"
 #include "RatingSection.h"
+#include "RatingSummaryTable.h"
 #include "ReportText.h"
+#include "ShortCircuitLossesSection.h"
+#include "ShortCircuitVoltageSection.h"
 #include "StageParts.h"
 
 namespace {
@@ -64,7 +67,7 @@ QString StateName(TStageState state)
 }
 
 // The stages whose figures the report writes out; the later ones only say where they stand.
-constexpr TStage LastReportedStage = TStage::HvWinding;
+constexpr TStage LastReportedStage = TStage::ShortCircuitVoltage;
 
 QString StagesOverview(const TDesign& design)
 {
@@ -107,6 +110,8 @@ QString ReportHtml(const TDesign& design, const TReportImages& images)
         html += "<p class=\"note\">Рассчитан автотрансформатор: этапы 2–10 рассчитываются только для "
                 "двухобмоточного трансформатора.</p>\n";
     html += StagesOverview(design);
+    // Before the stages: whether the design meets its rating or must go back to an earlier stage.
+    html += RatingSummaryTable(design);
     if (design.Electrical) {
         html += StageHeading(design, TStage::ElectricalQuantities);
         html += ElectricalQuantitiesSection(design);
@@ -128,5 +133,13 @@ QString ReportHtml(const TDesign& design, const TReportImages& images)
         html += Picture(images.WindingsSketch,
                         "Рисунок 3. Стержень с обмотками НН и ВН по их расчету, в масштабе; размеры в мм",
                         "Эскиз обмоток не построен: расчет обмотки НН устарел или ее размеры неполны.");
+    if (design.ShortCircuitLosses) {
+        html += StageHeading(design, TStage::ShortCircuitLosses);
+        html += ShortCircuitLossesSection(*design.ShortCircuitLosses, images.LossShareChart);
+    }
+    if (design.ShortCircuitVoltage) {
+        html += StageHeading(design, TStage::ShortCircuitVoltage);
+        html += ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart);
+    }
     return html + "</body>\n</html>\n";
 }

@@ -4,7 +4,10 @@
 
 #include "BetaSweepChart.h"
 #include "Design.h"
+#include "LeakageFieldChart.h"
+#include "LossShareChart.h"
 #include "MainDimensionsSketch.h"
+#include "PictureView.h"
 #include "ReportText.h"
 #include "WindingsSketch.h"
 
@@ -14,19 +17,12 @@ constexpr double PrintScale = 3;  // device pixels per logical pixel: about 290 
 const QSize ChartSize(ReportPictureWidth, 400);
 const QSize SketchSize(ReportPictureWidth, 520);
 
-template <typename TDraw>
-QImage RenderSketch(TDraw draw)
+const QSize LossShareSize(ReportPictureWidth, 170);
+const QSize LeakageFieldSize(ReportPictureWidth, 300);
+
+QImage RenderSketch(const TDrawPicture& draw)
 {
-    QImage image(SketchSize * PrintScale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(PrintScale, PrintScale);
-    QFont font("Liberation Sans");
-    font.setPixelSize(12);
-    painter.setFont(font);
-    if (!draw(painter, QRectF(QPointF(0, 0), SketchSize)))
-        return {};
-    return image;
+    return RenderPicture(draw, SketchSize, PrintScale);
 }
 
 }  // namespace
@@ -47,5 +43,11 @@ TReportPictures ReportPictures(const TDesign& design)
         pictures.WindingsSketch = RenderSketch([&design](QPainter& painter, const QRectF& area) {
             return DrawWindingsSketch(painter, area, design, ReportDecimalMark);
         });
+    if (design.ShortCircuitLosses)
+        pictures.LossShareChart =
+            RenderLossShareChart(*design.ShortCircuitLosses, LossShareSize, PrintScale, ReportDecimalMark);
+    if (design.ShortCircuitVoltage)
+        pictures.LeakageFieldChart =
+            RenderLeakageFieldChart(*design.ShortCircuitVoltage, LeakageFieldSize, PrintScale, ReportDecimalMark);
     return pictures;
 }

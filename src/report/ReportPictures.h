@@ -11,8 +11,10 @@ struct TReportPictures {
     QImage Chart;           // stage 2's; null when the chart module cannot be loaded
     QImage Sketch;          // stage 2's; null when the stage has no dimensions to draw
     QImage WindingsSketch;  // the limb with the windings as computed; null without them
+    QImage LossShareChart;  // stage 5's
+    QImage LeakageFieldChart;  // stage 6's
 };
 
-// The β sweep chart and the sketches of the limb, drawn finer than the screen for print; a
+// The β sweep chart, the sketches of the limb and the short-circuit stages' charts, drawn finer than the screen for print; a
 // picture of a stage the design has not computed is null. Needs a QApplication.
 TReportPictures ReportPictures(const TDesign& design);

@@ -52,7 +52,8 @@ void Commit(QSaveFile& out, const std::filesystem::path& file)
 
 void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
 {
-    out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch), DataUri(pictures.WindingsSketch)})
+    out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch), DataUri(pictures.WindingsSketch),
+                           DataUri(pictures.LossShareChart), DataUri(pictures.LeakageFieldChart)})
                   .toUtf8());
 }
 
@@ -71,6 +72,8 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     sources.Chart = add("velkor-chart.png", pictures.Chart);
     sources.Sketch = add("velkor-sketch.png", pictures.Sketch);
     sources.WindingsSketch = add("velkor-windings-sketch.png", pictures.WindingsSketch);
+    sources.LossShareChart = add("velkor-loss-share.png", pictures.LossShareChart);
+    sources.LeakageFieldChart = add("velkor-leakage-field.png", pictures.LeakageFieldChart);
     QFont font("Liberation Sans");
     font.setPointSizeF(10);
     document.setDefaultFont(font);
