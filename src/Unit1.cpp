@@ -47,7 +47,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     ConnectGuarded(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     ConnectGuarded(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    for (QPushButton* stage : {Button6, Button7, Button8, Button9, Button10, Button11})
+    ConnectGuarded(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    ConnectGuarded(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    for (QPushButton* stage : {Button8, Button9, Button10, Button11})
         ConnectGuarded(stage, &QPushButton::clicked, this, &TForm1::FurtherStageClick);
     ConnectGuarded(N2, &QAction::triggered, this, &TForm1::N2Click);
     ConnectGuarded(Readme1, &QAction::triggered, this, &TForm1::Readme1Click);
@@ -86,6 +88,16 @@ void TForm1::Button5Click()
     ShowStageWindow(TStage::HvWinding, {this, Form2});
 }
 
+void TForm1::Button6Click()
+{
+    ShowStageWindow(TStage::ShortCircuitLosses, {this, Form2});
+}
+
+void TForm1::Button7Click()
+{
+    ShowStageWindow(TStage::ShortCircuitVoltage, {this, Form2});
+}
+
 void TForm1::N2Click()
 {
     MakeVisible(Form3);
@@ -111,7 +123,7 @@ void TForm1::Timer1Timer()
         stage->show();
 }
 
-// The design stages after the windings are not built yet.
+// The design stages after the short circuit are not built yet.
 void TForm1::FurtherStageClick()
 {
     ShowNotice(QStringLiteral("Этот этап расчета пока не реализован."));

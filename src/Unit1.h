@@ -25,6 +25,8 @@ private:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
+    void Button7Click();
     void N2Click();
     void Readme1Click();
     void Timer1Timer();

@@ -10,6 +10,8 @@
 #include "HvWindingWindow.h"
 #include "LvWindingWindow.h"
 #include "MainDimensionsWindow.h"
+#include "ShortCircuitLossesWindow.h"
+#include "ShortCircuitVoltageWindow.h"
 #include "Windows.h"
 
 namespace {
@@ -25,6 +27,8 @@ const struct {
     {"Расчет основных размеров трансформатора", "Основные размеры"},
     {"Расчет обмотки низкого напряжения", "Обмотка НН"},
     {"Расчет обмотки высокого напряжения", "Обмотка ВН"},
+    {"Расчет потерь короткого замыкания", "Потери КЗ"},
+    {"Расчет напряжения КЗ и механических сил в обмотках", "Напряжение и силы КЗ"},
 };
 
 QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
@@ -36,6 +40,10 @@ QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
         return new TLvWindingWindow(CurrentDesign(), neighbours);
     case TStage::HvWinding:
         return new THvWindingWindow(CurrentDesign(), neighbours);
+    case TStage::ShortCircuitLosses:
+        return new TShortCircuitLossesWindow(CurrentDesign(), neighbours);
+    case TStage::ShortCircuitVoltage:
+        return new TShortCircuitVoltageWindow(CurrentDesign(), neighbours);
     default:
         return nullptr;
     }

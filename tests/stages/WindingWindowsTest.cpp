@@ -10,52 +10,15 @@
 #include <QTest>
 
 #include "CurrentDesign.h"
-#include "ExampleD.h"
 #include "Frame.h"
 #include "ModalBoxes.h"
 #include "ProgramWindows.h"
 #include "StageProgram.h"
-#include "StageWindowProbe.h"
-#include "StageWindows.h"
+#include "StageSteps.h"
 
 Q_DECLARE_METATYPE(TStage)
 
 namespace {
-
-QWidget* Window(TStage stage)
-{
-    return WindowTitled(StageCaption(stage));
-}
-
-void Open(TStage stage)
-{
-    const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5"};
-    Named<QPushButton>(QString::fromLatin1(buttons[int(stage) - 1]), Form1)->click();
-}
-
-void Calculate(TStage stage)
-{
-    Click(QStringLiteral("Calculate"), Window(stage));
-}
-
-// Example D through the windows up to the stage: the first two stages, then the LV winding
-// with the designer's conductor, then the HV winding with its defaults.
-void ComputeExampleD(TStage last)
-{
-    CalculateExampleD(Form2);
-    Open(TStage::MainDimensions);
-    ChooseExampleD(Window(TStage::MainDimensions));
-    Calculate(TStage::MainDimensions);
-    if (last >= TStage::LvWinding) {
-        Open(TStage::LvWinding);
-        ChooseExampleDConductor(Window(TStage::LvWinding));
-        Calculate(TStage::LvWinding);
-    }
-    if (last >= TStage::HvWinding) {
-        Open(TStage::HvWinding);
-        Calculate(TStage::HvWinding);
-    }
-}
 
 QTableWidget* Table(const QString& name, TStage stage)
 {
@@ -68,11 +31,6 @@ QStringList Column(const QTableWidget* table, int column)
     for (int row = 0; row < table->rowCount(); ++row)
         texts << table->item(row, column)->text();
     return texts;
-}
-
-bool Shown(const QString& name, TStage stage)
-{
-    return Named(name, Window(stage))->isVisibleTo(Window(stage));
 }
 
 }  // namespace
@@ -425,6 +383,7 @@ private slots:
         QTest::newRow("LV back") << TStage::LvWinding << "PreviousStage" << TStage::MainDimensions;
         QTest::newRow("LV on") << TStage::LvWinding << "NextStage" << TStage::HvWinding;
         QTest::newRow("HV back") << TStage::HvWinding << "PreviousStage" << TStage::LvWinding;
+        QTest::newRow("HV on") << TStage::HvWinding << "NextStage" << TStage::ShortCircuitLosses;
     }
     void movesAlongTheStages()
     {
@@ -436,13 +395,6 @@ private slots:
         QWidget* shown = to == TStage::ElectricalQuantities ? Form2 : Window(to);
         QVERIFY(shown && shown->isVisible());
         QCOMPARE(Named<QPushButton>(button, Window(stage))->text().contains(StageShortName(to)), true);
-    }
-
-    // The last stage with a window leads nowhere further.
-    void hvLeadsNoFurther()
-    {
-        Open(TStage::HvWinding);
-        QVERIFY(!Window(TStage::HvWinding)->findChild<QPushButton*>(QStringLiteral("NextStage")));
     }
 
 private:

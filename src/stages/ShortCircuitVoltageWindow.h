@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ShortCircuitWindow.h"
+
+// The short-circuit voltage and forces, the sixth stage: what the windings and the losses give
+// it, its choices (the short circuit's duration, the network's power) and table values, uk
+// against the rating's, the currents, forces, stresses and temperatures of the short circuit
+// with their checks, and the leakage field across the windings.
+class TShortCircuitVoltageWindow : public TShortCircuitWindow {
+    Q_OBJECT
+
+public:
+    TShortCircuitVoltageWindow(TCurrentDesign& current, const TStageNeighbours& neighbours);
+
+private:
+    void ShowResults(const TDesign& design, bool computed) override;
+};

@@ -1,0 +1,56 @@
+#include "ShortCircuitWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "RatingSummary.h"
+#include "StageLook.h"
+
+TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
+                                         const TShortCircuitParts& parts)
+    : TStageWindow(current, stage, neighbours)
+{
+    earlier_ = new TResultLines(QStringLiteral("из предыдущих этапов"), parts.Earlier);
+    results_ = new TResultLines(QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), parts.Results);
+    summary_ = new TRatingSummary;
+    summary_->setObjectName(QStringLiteral("RatingSummary"));
+
+    // Whether to go back stands first, above the figures it comes from.
+    auto* results = new QWidget;
+    auto* resultsColumn = new QVBoxLayout(results);
+    resultsColumn->setContentsMargins(0, 0, 0, 0);
+    resultsColumn->addWidget(MakeHeading(QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ Pк И uк")));
+    resultsColumn->addWidget(summary_);
+    resultsColumn->addWidget(results_);
+
+    chartPlace_ = new QVBoxLayout;
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(MakeHeading(parts.ChartHeading));
+    chartColumn->addWidget(MakePanel(chartPlace_), 1);
+    auto* pictures = new QHBoxLayout;
+    pictures->addLayout(chartColumn, 1);
+
+    MakeStagePage({earlier_, results, pictures,
+                   QStringLiteral("Результаты и график устарели: предыдущий этап рассчитан заново. "
+                                  "Нажмите «Рассчитать»."),
+                   parts.CalculateTip, parts.Values, parts.Compute});
+}
+
+void TShortCircuitWindow::ShowShortCircuit(const TDesign& design, const std::vector<double>& earlier,
+                                           const std::vector<double>& results, const TChecks& checks,
+                                           QWidget* chart)
+{
+    earlier_->Show(earlier);
+    results_->Show(results, checks);
+    summary_->Show(design);
+    delete chart_;
+    if (chart) {
+        chart_ = chart;
+    } else {
+        auto* note = new QLabel(QStringLiteral("График появится после расчета."));
+        note->setTextFormat(Qt::PlainText);
+        chart_ = note;
+    }
+    chartPlace_->addWidget(chart_);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "ResultLines.h"
+#include "StageWindow.h"
+
+class QVBoxLayout;
+class TRatingSummary;
+
+// What the two short-circuit windows share: the values of the stages before, the rating's Pk
+// and uk against the designed ones above the results with their checks, and the stage's chart.
+class TShortCircuitWindow : public TStageWindow {
+    Q_OBJECT
+
+protected:
+    struct TShortCircuitParts {
+        std::vector<TResultLines::TLine> Earlier;
+        std::vector<TResultLines::TLine> Results;
+        QString ChartHeading;
+        QString CalculateTip;
+        std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
+        void (*Compute)(TDesign&, const TReferenceTables&);
+    };
+    TShortCircuitWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
+                        const TShortCircuitParts& parts);
+
+    // The values of the stages before; the results and their chart, none while there are none
+    // to show (chart null).
+    void ShowShortCircuit(const TDesign& design, const std::vector<double>& earlier,
+                          const std::vector<double>& results, const TChecks& checks, QWidget* chart);
+
+private:
+    TResultLines* earlier_;
+    TResultLines* results_;
+    TRatingSummary* summary_;
+    QVBoxLayout* chartPlace_;
+    QWidget* chart_ = nullptr;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QTest>
+
+#include "ExampleD.h"
+#include "StageWindowProbe.h"
+#include "StageWindows.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+// What the stage window tests do through the main window, by stage.
+
+inline QWidget* Window(TStage stage)
+{
+    return WindowTitled(StageCaption(stage));
+}
+
+inline void Open(TStage stage)
+{
+    const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
+    Named<QPushButton>(QString::fromLatin1(buttons[int(stage) - 1]), Form1)->click();
+}
+
+inline void Calculate(TStage stage)
+{
+    Click(QStringLiteral("Calculate"), Window(stage));
+}
+
+inline bool Shown(const QString& name, TStage stage)
+{
+    return Named(name, Window(stage))->isVisibleTo(Window(stage));
+}
+
+// Example D through the windows up to the stage: the first two stages, then the LV winding
+// with the designer's conductor, then every later stage with its defaults.
+inline void ComputeExampleD(TStage last)
+{
+    CalculateExampleD(Form2);
+    Open(TStage::MainDimensions);
+    ChooseExampleD(Window(TStage::MainDimensions));
+    Calculate(TStage::MainDimensions);
+    if (last >= TStage::LvWinding) {
+        Open(TStage::LvWinding);
+        ChooseExampleDConductor(Window(TStage::LvWinding));
+        Calculate(TStage::LvWinding);
+    }
+    for (TStage stage : {TStage::HvWinding, TStage::ShortCircuitLosses, TStage::ShortCircuitVoltage})
+        if (last >= stage) {
+            Open(stage);
+            Calculate(stage);
+        }
+}
