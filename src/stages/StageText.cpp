@@ -38,31 +38,3 @@ QString FieldText(double value)
     }
     return QString::fromStdString(text);
 }
-
-QString RangeText(const TRange& range)
-{
-    const bool hasMin = !std::isnan(range.Min);
-    const bool hasMax = !std::isnan(range.Max);
-    if (hasMin && hasMax)
-        return QuantityText(range.Min) + QStringLiteral(" … ") + QuantityText(range.Max);
-    if (hasMin)
-        return QStringLiteral("≥ ") + QuantityText(range.Min);
-    if (hasMax)
-        return QStringLiteral("≤ ") + QuantityText(range.Max);
-    return {};
-}
-
-QString ConfidenceText(TConfidence confidence)
-{
-    switch (confidence) {
-    case TConfidence::Exact:
-        return QStringLiteral("точное");
-    case TConfidence::High:
-        return QStringLiteral("высокая");
-    case TConfidence::Medium:
-        return QStringLiteral("средняя");
-    case TConfidence::Low:
-        return QStringLiteral("низкая");
-    }
-    return {};
-}

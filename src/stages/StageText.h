@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include "TableValue.h"
-
 class QLineEdit;
 
 // The stage windows' number texts follow the program's one rule: a field is read with
@@ -22,8 +20,3 @@ QString QuantityText(double value);
 // A value put back into a field: the fewest digits, five at least, that read back as the same
 // number, so that a field the user did not touch never changes the design.
 QString FieldText(double value);
-
-// "1,8 … 2,4", "≥ 1,8", "≤ 2,4", or empty when both bounds are open.
-QString RangeText(const TRange& range);
-
-QString ConfidenceText(TConfidence confidence);

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "DecimalMark.h"
 #include "StageLook.h"
 #include "StageText.h"
+#include "TableValueText.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ enum TColumn { NameColumn, DefaultColumn, FieldColumn, RangeColumn, ConfidenceCo
 // A choice of the designer has a recommended range; a table value is taken as the table gives it.
 bool IsChoice(const TTableValue& value)
 {
-    return value.Table.empty() || !RangeText(value.Recommended).isEmpty();
+    return value.Table.empty() || !RangeText(value.Recommended, DecimalMark).empty();
 }
 
 }  // namespace
@@ -58,10 +60,10 @@ void TTableValuesPanel::Show(const std::vector<TTableValue>& values)
         row.Default->setText(QuantityText(value.Default) + unit);
         row.Field->setText(value.Overridden ? FieldText(value.Value) : QString());
         row.Field->setPlaceholderText(QuantityText(value.Default));
-        row.Recommended->setText(RangeText(value.Recommended));
+        row.Recommended->setText(Text(RangeText(value.Recommended, DecimalMark)));
         row.Source->setText(Text(value.Source));
         // What the designer should check before trusting the figure.
-        QString confidence = ConfidenceText(value.Confidence);
+        QString confidence = Text(ConfidenceName(value.Confidence));
         if (value.Confidence == TConfidence::Low)
             confidence += QStringLiteral(", проверьте");
         if (value.OutsideTable)
