@@ -25,11 +25,15 @@ TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, 
     resultsColumn->addWidget(results_);
 
     chartPlace_ = new QVBoxLayout;
-    auto* chartColumn = new QVBoxLayout;
-    chartColumn->addWidget(MakeHeading(parts.ChartHeading));
-    chartColumn->addWidget(MakePanel(chartPlace_), 1);
+    // A chart of a few bands: the inputs and results above keep the height it does not need.
+    auto* chartColumn = new QWidget;
+    chartColumn->setMaximumHeight(320);
+    auto* chartLayout = new QVBoxLayout(chartColumn);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(MakeHeading(parts.ChartHeading));
+    chartLayout->addWidget(MakePanel(chartPlace_), 1);
     auto* pictures = new QHBoxLayout;
-    pictures->addLayout(chartColumn, 1);
+    pictures->addWidget(chartColumn, 1);
 
     MakeStagePage({earlier_, results, pictures,
                    QStringLiteral("Результаты и график устарели: предыдущий этап рассчитан заново. "

@@ -10,11 +10,6 @@
 
 // What the stage window tests do through the main window, by stage.
 
-inline QWidget* Window(TStage stage)
-{
-    return WindowTitled(StageCaption(stage));
-}
-
 inline void Open(TStage stage)
 {
     const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};

@@ -10,16 +10,9 @@
 
 #include "DesignFile.h"
 #include "QuantityText.h"
+#include "StageWindowFinder.h"
 
 // What the stage window tests look at and press, by the names of the controls.
-
-inline QWidget* WindowTitled(const QString& caption)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowTitle() == caption)
-            return window;
-    return nullptr;
-}
 
 template <typename Control = QLabel>
 Control* Named(const QString& name, QWidget* window)

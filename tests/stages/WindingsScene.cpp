@@ -8,18 +8,11 @@
 #include "ExampleD.h"
 #include "Frame.h"
 #include "StageProgram.h"
+#include "StageWindowFinder.h"
 #include "StageWindows.h"
 #include "Unit2.h"
 
 namespace {
-
-QWidget* Window(TStage stage)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowTitle() == StageCaption(stage))
-            return window;
-    return nullptr;
-}
 
 void Calculate(QWidget* window)
 {

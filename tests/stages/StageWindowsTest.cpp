@@ -1,6 +1,7 @@
-// The LV and HV winding windows as a user meets them: opened from the main window, fed by the
-// stages before them, computed, a conductor picked, and what they say while a stage before them
-// is missing or out of date.
+// The stage windows after the main dimensions (the LV and HV windings, the short-circuit losses,
+// voltage and forces) as a user meets them: opened from the main window, fed by the stages
+// before them, computed, a conductor picked, and what they say while a stage before them is
+// missing or out of date.
 #include <filesystem>
 #include <optional>
 
@@ -35,7 +36,7 @@ QStringList Column(const QTableWidget* table, int column)
 
 }  // namespace
 
-class WindingWindowsTest : public QObject {
+class StageWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,6 +67,16 @@ private slots:
         QTest::newRow("HV, no LV winding")
             << TStage::HvWinding << 2
             << "Сначала выполните предыдущий этап в окне «Расчет обмотки низкого напряжения»" << TStage::LvWinding;
+        const TStage losses = TStage::ShortCircuitLosses;
+        const TStage voltage = TStage::ShortCircuitVoltage;
+        QTest::newRow("losses, nothing computed")
+            << losses << 0 << "Сначала выполните этапы до этого" << TStage::ElectricalQuantities;
+        QTest::newRow("losses, no HV winding")
+            << losses << 3 << "Сначала выполните предыдущий этап в окне «Расчет обмотки высокого напряжения»"
+            << TStage::HvWinding;
+        QTest::newRow("voltage, no losses")
+            << voltage << 4 << "Сначала выполните предыдущий этап в окне «Расчет потерь короткого замыкания»"
+            << losses;
     }
     void opensAndSendsToTheStageBefore()
     {
@@ -109,6 +120,18 @@ private slots:
         QTest::newRow("HV: final uв") << TStage::HvWinding << "GivenTurnVoltage" << Five(6.79236L);
         QTest::newRow("HV: l1") << TStage::HvWinding << "LvHeight" << Five(0.3042L);
         QTest::newRow("HV: D1″") << TStage::HvWinding << "LvOuterDiameter" << Five(0.21672L);
+        const TStage losses = TStage::ShortCircuitLosses;
+        const TStage voltage = TStage::ShortCircuitVoltage;
+        QTest::newRow("losses: Pk of the rating") << losses << "RatedLoss" << Five(3700);
+        QTest::newRow("losses: l1") << losses << "WindingHeight" << Five(0.3042L);
+        QTest::newRow("losses: Go1") << losses << "LvMetalMass" << Five(61.1211L);
+        QTest::newRow("losses: Go2н, not Go2") << losses << "HvMetalMass" << Five(93.7261L);
+        QTest::newRow("losses: d") << losses << "HvDiameter" << Five(0.0025L);
+        QTest::newRow("voltage: uk of the rating") << voltage << "RatedVoltage" << Five(4.5L);
+        QTest::newRow("voltage: Pk of stage 5") << voltage << "Loss" << Five(3652.12L);
+        QTest::newRow("voltage: w1") << voltage << "LvTurns" << QStringLiteral("34");
+        QTest::newRow("voltage: w2н") << voltage << "HvTurns" << QStringLiteral("850");
+        QTest::newRow("voltage: a2") << voltage << "HvRadialSize" << Five(0.03308L);
     }
     void earlierValuesArrive()
     {
@@ -121,7 +144,7 @@ private slots:
         QVERIFY(!Shown(QStringLiteral("Waiting"), stage));
     }
 
-    // Example D's third and fourth stages, to the five digits shown.
+    // Example D's third to sixth stages, to the five digits shown.
     void computesExampleD_data()
     {
         QTest::addColumn<TStage>("stage");
@@ -154,6 +177,39 @@ private slots:
         QTest::newRow("C") << hv << "LimbPitch" << Five(0.31088L);
         QTest::newRow("Go2") << hv << "MetalMass" << Five(98.5778L);
         QTest::newRow("Go2н") << hv << "NominalMetalMass" << Five(93.7261L);
+        const TStage losses = TStage::ShortCircuitLosses;
+        const TStage voltage = TStage::ShortCircuitVoltage;
+        QTest::newRow("Pосн1") << losses << "LvBasicLoss" << Five(1579.01L);
+        QTest::newRow("Pосн2") << losses << "HvBasicLoss" << Five(1944.87L);
+        QTest::newRow("βд1") << losses << "LvFieldFill" << Five(0.849441L);
+        QTest::newRow("kд2") << losses << "HvEddyFactor" << Five(1.00972L);
+        QTest::newRow("lотв") << losses << "LvLeadLength" << Five(2.2815L);
+        QTest::newRow("Pотв1") << losses << "LvLeadLoss" << Five(57.6942L);
+        QTest::newRow("Gотв2") << losses << "HvLeadMass" << Five(0.0996737L);
+        QTest::newRow("Pб") << losses << "TankLoss" << Five(37.5L);
+        QTest::newRow("Pk") << losses << "Loss" << Five(3652.12L);
+        QTest::newRow("ΔPk in %") << losses << "LossDeviation" << Five(-1.29394L);
+        QTest::newRow("q1") << losses << "LvHeatFlux" << Five(949.34L);
+        QTest::newRow("q2") << losses << "HvHeatFlux" << Five(852.565L);
+        // The example's six digits of ua and Fос′ end in a 5 that the exact figures lie below.
+        QTest::newRow("ua") << voltage << "ActiveVoltage" << Five(1.4608L);
+        QTest::newRow("d12") << voltage << "GapDiameter" << Five(0.22572L);
+        QTest::newRow("σR") << voltage << "RogowskiParameter" << Five(0.0669058L);
+        QTest::newRow("kр computed") << voltage << "RogowskiCoefficient" << Five(0.933094L);
+        QTest::newRow("up") << voltage << "ReactiveVoltage" << Five(4.23873L);
+        QTest::newRow("uk") << voltage << "Voltage" << Five(4.48341L);
+        QTest::newRow("Δuk in %") << voltage << "VoltageDeviation" << Five(-0.368768L);
+        QTest::newRow("Iк.у1") << voltage << "LvSteadyCurrent" << Five(8048.43L);
+        QTest::newRow("kм") << voltage << "PeakFactor" << Five(1.33867L);
+        QTest::newRow("iк.max2") << voltage << "HvPeakCurrent" << Five(609.481L);
+        QTest::newRow("Fр") << voltage << "RadialForce" << Five(366609);
+        QTest::newRow("Fос′") << voltage << "AxialForce" << Five(16458);
+        QTest::newRow("σ1 in MPa") << voltage << "LvStress" << Five(15.6033L);
+        QTest::newRow("σ2 in MPa") << voltage << "HvStress" << Five(13.9841L);
+        QTest::newRow("Jк1 in A/mm²") << voltage << "LvShortCircuitDensity" << Five(73.1784L);
+        QTest::newRow("θк1 of IEC") << voltage << "LvTemperature" << Five(254.616L);
+        QTest::newRow("θк2 of IEC") << voltage << "HvTemperature" << Five(215.947L);
+        QTest::newRow("θк,уч1") << voltage << "LvTextbookTemperature" << Five(228.556L);
     }
     void computesExampleD()
     {
@@ -202,6 +258,8 @@ private slots:
             << TStage::HvWinding << "tapNearest" << 1.0 << "TapStepTurns" << QStringLiteral("21");
         QTest::newRow("HV in one coil") << TStage::HvWinding << "nsl2in" << 9.0 << "OuterCoilLayers"
                                         << QStringLiteral("0");
+        QTest::newRow("losses: twice the tank loss, Pб = 10·kб·S")
+            << TStage::ShortCircuitLosses << "kb" << 0.03 << "TankLoss" << Five(75);
     }
     void changedChoiceRecomputes()
     {
@@ -288,6 +346,16 @@ private slots:
         QTest::newRow("HV coil beyond the layers") << hv << "nsl2in" << "50" << "";
         QTest::newRow("HV tap rounding neither way") << hv << "tapNearest" << "2" << "";
         QTest::newRow("HV negative wire") << hv << "dw2" << "-0.001" << "";
+        const TStage losses = TStage::ShortCircuitLosses;
+        const TStage voltage = TStage::ShortCircuitVoltage;
+        QTest::newRow("losses: letters for kб") << losses << "kb" << "много" << "'много' is not a valid floating point value.";
+        QTest::newRow("losses: megabyte of digits") << losses << "kP" << QString(1 << 20, u'7') << "";
+        QTest::newRow("losses: beyond a double") << losses << "gamma" << "1E400" << "Floating point overflow.";
+        QTest::newRow("losses: no metal") << losses << "gamma" << "0" << "";
+        QTest::newRow("voltage: letters for tк") << voltage << "tk" << "x" << "'x' is not a valid floating point value.";
+        QTest::newRow("voltage: megabyte of digits") << voltage << "Sk" << QString(1 << 20, u'9') << "";
+        QTest::newRow("voltage: no duration") << voltage << "tk" << "0" << "";
+        QTest::newRow("voltage: beyond a double") << voltage << "theta0" << "-1E400" << "Floating point overflow.";
     }
     void badFieldTextChangesNothing()
     {
@@ -358,6 +426,10 @@ private slots:
         QTest::addColumn<TStage>("stage");
         QTest::newRow("LV") << TStage::LvWinding;
         QTest::newRow("HV") << TStage::HvWinding;
+        const TStage losses = TStage::ShortCircuitLosses;
+        const TStage voltage = TStage::ShortCircuitVoltage;
+        QTest::newRow("losses") << losses;
+        QTest::newRow("voltage") << voltage;
     }
     void autoTransformerIsNotCovered()
     {
@@ -384,6 +456,11 @@ private slots:
         QTest::newRow("LV on") << TStage::LvWinding << "NextStage" << TStage::HvWinding;
         QTest::newRow("HV back") << TStage::HvWinding << "PreviousStage" << TStage::LvWinding;
         QTest::newRow("HV on") << TStage::HvWinding << "NextStage" << TStage::ShortCircuitLosses;
+        const TStage losses = TStage::ShortCircuitLosses;
+        const TStage voltage = TStage::ShortCircuitVoltage;
+        QTest::newRow("losses back") << losses << "PreviousStage" << TStage::HvWinding;
+        QTest::newRow("losses on") << losses << "NextStage" << voltage;
+        QTest::newRow("voltage back") << voltage << "PreviousStage" << losses;
     }
     void movesAlongTheStages()
     {
@@ -397,6 +474,13 @@ private slots:
         QCOMPARE(Named<QPushButton>(button, Window(stage))->text().contains(StageShortName(to)), true);
     }
 
+    // The last stage with a window leads nowhere further.
+    void voltageLeadsNoFurther()
+    {
+        Open(TStage::ShortCircuitVoltage);
+        QVERIFY(!Window(TStage::ShortCircuitVoltage)->findChild<QPushButton*>(QStringLiteral("NextStage")));
+    }
+
 private:
     std::optional<ProgramWindows> windows;
 };
@@ -404,8 +488,8 @@ private:
 int main(int argc, char* argv[])
 {
     StageProgram program(argc, argv);
-    WindingWindowsTest test;
+    StageWindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "WindingWindowsTest.moc"
+#include "StageWindowsTest.moc"

@@ -1,0 +1,47 @@
+// The short-circuit losses ("losses") or the short-circuit voltage and forces ("voltage")
+// window after Example D's first six stages, each computed through its window, for
+// scripts/screenshot. Keeps its design in a folder of its own, gone when it ends; runs until it
+// is closed or ended.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ExampleD.h"
+#include "Frame.h"
+#include "StageProgram.h"
+#include "StageWindowFinder.h"
+#include "StageWindows.h"
+#include "Unit2.h"
+
+namespace {
+
+// Shows the stage's window, computes it and hides it again unless it is the last.
+void Compute(TStage stage, TStage last, const TStageNeighbours& neighbours)
+{
+    ShowStageWindow(stage, neighbours);
+    if (stage == TStage::MainDimensions)
+        ChooseExampleD(Window(stage));
+    if (stage == TStage::LvWinding)
+        ChooseExampleDConductor(Window(stage));
+    Window(stage)->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    if (stage != last)
+        Window(stage)->hide();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    StageProgram program(argc, argv);
+    SetUpFrame();
+    const TStage last = argc > 1 && QByteArray(argv[1]) == "voltage" ? TStage::ShortCircuitVoltage
+                                                                       : TStage::ShortCircuitLosses;
+    TForm2 form2;
+    Form2 = &form2;
+    QWidget mainWindow;
+    const TStageNeighbours neighbours{&mainWindow, Form2};
+    CalculateExampleD(Form2);
+    for (int stage = int(TStage::MainDimensions); stage <= int(last); ++stage)
+        Compute(TStage(stage), last, neighbours);
+    return QApplication::exec();
+}
