@@ -63,6 +63,21 @@ bool OneLine(const QString& error)
     return error.startsWith("velkor-design: ") && error.endsWith('\n') && error.count('\n') == 1;
 }
 
+// The warning of that key in any stage's checks, or none.
+const TCheck* FindWarning(const TDesign& design, const std::string& key)
+{
+    const TChecks* lists[] = {
+        design.MainDimensions ? &design.MainDimensions->Result.Checks : nullptr,
+        design.ShortCircuitLosses ? &design.ShortCircuitLosses->Result.Checks : nullptr,
+        design.ShortCircuitVoltage ? &design.ShortCircuitVoltage->Result.Checks : nullptr,
+    };
+    for (const TChecks* checks : lists)
+        for (const TCheck& check : checks ? *checks : TChecks{})
+            if (check.Key == key && check.Level == TCheckLevel::Warning)
+                return &check;
+    return nullptr;
+}
+
 }  // namespace
 
 using TResultField = double TMainDimensionsResult::*;
@@ -155,6 +170,20 @@ void VelkorDesignTest::ExampleComputesToItsWindingValues_data()
     QTest::newRow("D2″ 0.30088 m") << FIGURE(d.HvWinding->Result.OuterDiameter) << 0.30088 << false;
     QTest::newRow("C 0.31088 m") << FIGURE(d.HvWinding->Result.LimbPitch) << 0.31088 << false;
     QTest::newRow("Go2 98.5778 kg") << FIGURE(d.HvWinding->Result.MetalMass) << 98.5778 << false;
+    QTest::newRow("Pосн1 1579.01 W") << FIGURE(d.ShortCircuitLosses->Result.Lv.BasicLoss) << 1579.00819 << false;
+    QTest::newRow("Pосн2 1944.87 W") << FIGURE(d.ShortCircuitLosses->Result.Hv.BasicLoss) << 1944.87072 << false;
+    QTest::newRow("kд1 1.00765") << FIGURE(d.ShortCircuitLosses->Result.Lv.EddyFactor) << 1.00765492 << false;
+    QTest::newRow("Pотв1 57.6942 W") << FIGURE(d.ShortCircuitLosses->Result.Lv.LeadLoss) << 57.6941944 << false;
+    QTest::newRow("Pб 37.5 W") << FIGURE(d.ShortCircuitLosses->Result.TankLoss) << 37.5 << false;
+    QTest::newRow("Pk 3652.12 W") << FIGURE(d.ShortCircuitLosses->Result.Loss) << 3652.12435 << false;
+    QTest::newRow("ua 1.46085 %") << FIGURE(d.ShortCircuitVoltage->Result.ActiveVoltage) << 1.46084974 << false;
+    QTest::newRow("kр 0.933094") << FIGURE(d.ShortCircuitVoltage->Result.RogowskiCoefficient) << 0.933094255 << false;
+    QTest::newRow("up 4.23873 %") << FIGURE(d.ShortCircuitVoltage->Result.ReactiveVoltage) << 4.23873124 << false;
+    QTest::newRow("uk 4.48341 %") << FIGURE(d.ShortCircuitVoltage->Result.Voltage) << 4.48340546 << false;
+    QTest::newRow("iк.max2 609.481 A") << FIGURE(d.ShortCircuitVoltage->Result.Hv.PeakCurrent) << 609.480713 << false;
+    QTest::newRow("Fр 366609 N") << FIGURE(d.ShortCircuitVoltage->Result.RadialForce) << 366609.445 << false;
+    QTest::newRow("σ1 15.6033 MPa") << FIGURE(d.ShortCircuitVoltage->Result.Lv.Stress) << 15603300.6 << false;
+    QTest::newRow("θк1 254.616 °C") << FIGURE(d.ShortCircuitVoltage->Result.Lv.Temperature) << 254.61647 << false;
 #undef FIGURE
 }
 
@@ -178,6 +207,8 @@ void VelkorDesignTest::ExampleComputesToItsWindingValues()
     }();
     QCOMPARE(design.State(TStage::LvWinding), TStageState::Computed);
     QCOMPARE(design.State(TStage::HvWinding), TStageState::Computed);
+    QCOMPARE(design.State(TStage::ShortCircuitLosses), TStageState::Computed);
+    QCOMPARE(design.State(TStage::ShortCircuitVoltage), TStageState::Computed);
     const double actual = figure(design);
     if (exact)
         QCOMPARE(actual, expected);
@@ -190,21 +221,33 @@ void VelkorDesignTest::ExitCodes_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("warned");  // with exit code 1: the check that warns
+    QTest::addColumn<QString>("mends");   // and what its message names to change
 
     // A warning counts only when the user asks to be strict; the design is written either way.
     const QString warned = UncomputedExample(dir_, "warned.json", [](nlohmann::json& d) { d["overrides"]["dn"] = 0.2; });
     const QString example = UncomputedExample(dir_, "plain.json");
-    QTest::newRow("example: 0") << QStringList{example} << 0 << "";
-    QTest::newRow("βн out of range: 0") << QStringList{warned, "-o", dir_.filePath("warned-out.json")} << 0 << "";
+    // The designer's tank-loss factor lifts Pk 10 % above the rating's; a narrower LV–HV channel
+    // takes uk 10 % below.
+    const QString lossy = UncomputedExample(dir_, "lossy.json", [](nlohmann::json& d) { d["overrides"]["kb"] = 0.1825; });
+    const QString lowUk = UncomputedExample(dir_, "low-uk.json", [](nlohmann::json& d) { d["overrides"]["a12"] = 0.0062; });
+    QTest::newRow("example: 0") << QStringList{example} << 0 << "" << "" << "";
+    QTest::newRow("βн out of range: 0") << QStringList{warned, "-o", dir_.filePath("warned-out.json")} << 0 << ""
+                                        << "" << "";
     QTest::newRow("βн out of range --strict: 1")
-        << QStringList{warned, "--strict", "-o", dir_.filePath("warned-strict.json")} << 1 << "";
+        << QStringList{warned, "--strict", "-o", dir_.filePath("warned-strict.json")} << 1 << "" << "beta" << "dн";
+    QTest::newRow("Pk 10 % above: 0") << QStringList{lossy, "-o", dir_.filePath("lossy-out.json")} << 0 << "" << "" << "";
+    QTest::newRow("Pk 10 % above --strict: 1")
+        << QStringList{lossy, "--strict", "-o", dir_.filePath("lossy-strict.json")} << 1 << "" << "Pk" << "плотность тока";
+    QTest::newRow("uk 10 % below --strict: 1")
+        << QStringList{lowUk, "--strict", "-o", dir_.filePath("low-uk-strict.json")} << 1 << "" << "uk" << "a12";
     QTest::newRow("--help: 0, usage in Russian") << QStringList{"--help"} << 0
-                                                 << "Использование: velkor-design ФАЙЛ";
-    QTest::newRow("missing file: 2") << QStringList{dir_.filePath("none.json")} << 2 << "none.json";
-    QTest::newRow("no file named: 2") << QStringList{} << 2 << "не указан файл проекта";
-    QTest::newRow("unknown option: 2") << QStringList{example, "--frobnicate"} << 2 << "«--frobnicate»";
-    QTest::newRow("-o without a name: 2") << QStringList{example, "-o"} << 2 << "после «-o» нужно имя файла";
-    QTest::newRow("two design files: 2") << QStringList{example, example} << 2 << "файл проекта указан дважды";
+                                                 << "Использование: velkor-design ФАЙЛ" << "" << "";
+    QTest::newRow("missing file: 2") << QStringList{dir_.filePath("none.json")} << 2 << "none.json" << "" << "";
+    QTest::newRow("no file named: 2") << QStringList{} << 2 << "не указан файл проекта" << "" << "";
+    QTest::newRow("unknown option: 2") << QStringList{example, "--frobnicate"} << 2 << "«--frobnicate»" << "" << "";
+    QTest::newRow("-o without a name: 2") << QStringList{example, "-o"} << 2 << "после «-o» нужно имя файла" << "" << "";
+    QTest::newRow("two design files: 2") << QStringList{example, example} << 2 << "файл проекта указан дважды" << "" << "";
 }
 
 void VelkorDesignTest::ExitCodes()
@@ -212,15 +255,19 @@ void VelkorDesignTest::ExitCodes()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, says);
+    QFETCH(QString, warned);
+    QFETCH(QString, mends);
     const TRun run = Run(arguments);
     QCOMPARE(run.ExitCode, exitCode);
     if (exitCode == 2)
         QVERIFY2(OneLine(run.Error) && run.Error.contains(says), qPrintable(run.Error));
     else
         QVERIFY2(run.Out.contains(says) && run.Error.isEmpty(), qPrintable(run.Error));
+    // The check that warns names what to change, and the design is written with it.
     if (exitCode == 1) {
-        const TDesign written = LoadDesign(arguments.last().toStdString());
-        QVERIFY(HasWarnings(written.MainDimensions->Result.Checks));
+        const TCheck* check = FindWarning(LoadDesign(arguments.last().toStdString()), warned.toStdString());
+        QVERIFY2(check, qPrintable(warned));
+        QVERIFY2(QString::fromStdString(check->Message).contains(mends), check->Message.c_str());
     }
 }
 
@@ -271,8 +318,9 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     const QString text = QString::fromUtf8(ReadAll(html));
     QVERIFY(text.contains("<td>2,3857</td>"));
     QVERIFY(text.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>"));
-    // The chart and both sketches.
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 3);
+    QVERIFY(text.contains("<td>3652,1</td>") && text.contains("<td>4,4834</td>"));
+    // The chart, both sketches, the loss share and the leakage field.
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 5);
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 
@@ -284,7 +332,7 @@ void VelkorDesignTest::ReportWithoutTheChartModuleSaysSo()
     QCOMPARE(Run({in, "--report", html}, dir_.filePath("no-modules-here")).ExitCode, 0);
     const QString text = QString::fromUtf8(ReadAll(html));
     QVERIFY(text.contains(BetaSweepChartUnavailableText()));
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 2);
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 4);
 }
 
 QTEST_MAIN(VelkorDesignTest)

@@ -8,6 +8,8 @@
 #include "BetaSweepChart.h"
 #include "Design.h"
 #include "DesignFile.h"
+#include "LeakageFieldChart.h"
+#include "LossShareChart.h"
 #include "MainDimensionsSketch.h"
 #include "ReferenceTables.h"
 #include "WindingsSketch.h"
@@ -56,6 +58,8 @@ private slots:
     void SketchStaysInsideItsArea();
     void WindingsSketchStaysInsideItsArea_data();
     void WindingsSketchStaysInsideItsArea();
+    void ShortCircuitChartsStayInsideTheirAreas_data();
+    void ShortCircuitChartsStayInsideTheirAreas();
     void ChartIsDrawnWhateverTheSweepHolds_data();
     void ChartIsDrawnWhateverTheSweepHolds();
 };
@@ -163,6 +167,67 @@ void PicturesTest::WindingsSketchStaysInsideItsArea()
     change(design);
     CheckDrawnInside(area, drawn, [&design](QPainter& painter, const QRectF& place) {
         return DrawWindingsSketch(painter, place, design, U',');
+    });
+}
+
+// Both short-circuit charts as a file may hold their stages: odd shares, a rating far off, no
+// figures at all.
+void PicturesTest::ShortCircuitChartsStayInsideTheirAreas_data()
+{
+    QTest::addColumn<TDesignChange>("change");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("lossesDrawn");
+    QTest::addColumn<bool>("fieldDrawn");
+    const QRect page(40, 30, 640, 300);
+    const auto same = TDesignChange([](TDesign&) {});
+    QTest::newRow("worked design") << same << page << true << true;
+    QTest::newRow("worked design, a narrow window") << same << QRect(40, 30, 240, 230) << true << true;
+    QTest::newRow("worked design, a wide flat area") << same << QRect(40, 30, 700, 90) << true << true;
+    QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 30, 30) << false << false;
+    QTest::newRow("Pk ten times the rating's") << TDesignChange([](TDesign& d) {
+        d.ShortCircuitLosses->Input.RatedLoss = 365;
+        d.ShortCircuitLosses->Result.LossDeviation = 9;
+    }) << page << true << true;
+    QTest::newRow("rating's Pk ten times the design's, tolerance 100 %") << TDesignChange([](TDesign& d) {
+        d.ShortCircuitLosses->Input.RatedLoss = 36500;
+        d.ShortCircuitLosses->Input.LossTolerance = 1;
+    }) << page << true << true;
+    QTest::newRow("all of Pk in the tank") << TDesignChange([](TDesign& d) {
+        TShortCircuitLossesResult& r = d.ShortCircuitLosses->Result;
+        r.Lv = r.Hv = {};
+        r.Loss = r.TankLoss;
+    }) << page << true << true;
+    QTest::newRow("Pk not a number") << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.Loss = NaN; })
+                                     << page << false << true;
+    QTest::newRow("a loss negative")
+        << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.TankLoss = -5; }) << page << false << true;
+    QTest::newRow("rating's Pk zero")
+        << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Input.RatedLoss = 0; }) << page << false << true;
+    QTest::newRow("no LV–HV channel")
+        << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage->Input.LvHvGap = 0; }) << page << true << true;
+    QTest::newRow("peak current infinite") << TDesignChange([](TDesign& d) {
+        d.ShortCircuitVoltage->Result.Hv.PeakCurrent = Infinity;
+    }) << page << true << false;
+    QTest::newRow("windings of no width") << TDesignChange([](TDesign& d) {
+        TShortCircuitVoltageInput& in = d.ShortCircuitVoltage->Input;
+        in.LvRadialSize = in.HvRadialSize = in.LvHvGap = 0;
+    }) << page << true << false;
+}
+
+void PicturesTest::ShortCircuitChartsStayInsideTheirAreas()
+{
+    QFETCH(TDesignChange, change);
+    QFETCH(QRect, area);
+    QFETCH(bool, lossesDrawn);
+    QFETCH(bool, fieldDrawn);
+    TDesign design = ExampleDesign();
+    QVERIFY(design.ShortCircuitLosses && design.ShortCircuitVoltage);
+    change(design);
+    CheckDrawnInside(area, lossesDrawn, [&design](QPainter& painter, const QRectF& place) {
+        return DrawLossShareChart(painter, place, *design.ShortCircuitLosses, U',');
+    });
+    CheckDrawnInside(area, fieldDrawn, [&design](QPainter& painter, const QRectF& place) {
+        return DrawLeakageFieldChart(painter, place, *design.ShortCircuitVoltage, U',');
     });
 }
 

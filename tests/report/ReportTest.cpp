@@ -38,6 +38,9 @@ QString Figure(double value)
 
 }  // namespace
 
+using TDesignChange = void (*)(TDesign&);
+Q_DECLARE_METATYPE(TDesignChange)
+
 class ReportTest : public QObject {
     Q_OBJECT
 
@@ -51,6 +54,8 @@ private slots:
     void FiguresThatAreNoNumbersShowAsDashes();
     void MegabyteTextsAreCutShort();
     void StagesNotComputedOrOutOfDateAreMarked();
+    void SummaryComparesTheRatingWithTheDesign_data();
+    void SummaryComparesTheRatingWithTheDesign();
     void PdfIsADocumentWithTheReportsTexts();
     void ReportThatCannotBeWrittenChangesNothing_data();
     void ReportThatCannotBeWrittenChangesNothing();
@@ -98,6 +103,22 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 4 D2′ 0,23472 m") << 0.23472;
     QTest::newRow("stage 4 C 0,31088 m") << 0.31088;
     QTest::newRow("stage 4 Go2н 93,726 kg") << 93.7261;
+    QTest::newRow("stage 5 Pосн1 1579 W") << 1579.00819;
+    QTest::newRow("stage 5 Pосн2 1944,9 W") << 1944.87072;
+    QTest::newRow("stage 5 kд1 1,0077") << 1.00765492;
+    QTest::newRow("stage 5 Pотв1 57,694 W") << 57.6941944;
+    QTest::newRow("stage 5 q1 949,34 W/m²") << 949.340312;
+    QTest::newRow("stage 5 Pб 37,5 W") << 37.5;
+    QTest::newRow("stage 5 Pk 3652,1 W") << 3652.12435;
+    QTest::newRow("stage 5 ΔPk -1,2939 %") << -1.29393637;
+    QTest::newRow("stage 6 ua 1,4608 %") << 1.46084974;
+    QTest::newRow("stage 6 kр 0,93309") << 0.933094255;
+    QTest::newRow("stage 6 up 4,2387 %") << 4.23873124;
+    QTest::newRow("stage 6 uk 4,4834 %") << 4.48340546;
+    QTest::newRow("stage 6 iк.max2 609,48 A") << 609.480713;
+    QTest::newRow("stage 6 Fр 3,6661E5 N") << 366609.445;
+    QTest::newRow("stage 6 σ1 15,603 MPa") << 15.6033006;
+    QTest::newRow("stage 6 θк1 254,62 °C") << 254.61647;
 }
 
 void ReportTest::HtmlHoldsEveryStagesFigures()
@@ -162,7 +183,7 @@ void ReportTest::HtmlIsOneFileWithItsPictures()
         QVERIFY(image.width() >= 640);
         ++pictures;
     }
-    QCOMPARE(pictures, 3);
+    QCOMPARE(pictures, 5);
 }
 
 // A design file comes from anywhere: its texts must never become markup in the report.
@@ -196,8 +217,8 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("<td>dн</td><td>—</td>"));
     QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
     QVERIFY(html.contains("Эскиз не построен"));
-    // The windings' sketch draws the limb as stage 3 took it.
-    QCOMPARE(html.count("src=\"data:image/png;base64,"), 2);
+    // The windings' sketch draws the limb as stage 3 took it; the short-circuit charts their own stages.
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 4);
 }
 
 // The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
@@ -211,7 +232,8 @@ void ReportTest::MegabyteTextsAreCutShort()
     const QString html = WriteHtml(design);
     QVERIFY(html.contains("<td>" + QString(1000, 'x') + "…</td>"));
     QVERIFY(html.contains(QString(1000, 'w') + "…</li>"));
-    QVERIFY(html.size() < 1 << 20);
+    // The pictures alone come near a megabyte: the texts may add a few kilobytes to them, no more.
+    QVERIFY(html.size() < WriteHtml(ExampleD()).size() + (1 << 14));
 }
 
 void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
@@ -226,6 +248,41 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
     QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
     // The windings' sketch of an out-of-date stage would show what no longer holds.
     QVERIFY(html.contains("Эскиз обмоток не построен"));
+}
+
+void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
+{
+    QTest::addColumn<TDesignChange>("change");
+    QTest::addColumn<QStringList>("rows");
+    const QString pk = "<td>Потери короткого замыкания Pк</td><td>3700 Вт</td>";
+    const QString uk = "<td>Напряжение короткого замыкания uк</td><td>4,5 %</td>";
+    QTest::newRow("worked design: both within ±5 %") << TDesignChange([](TDesign&) {}) << QStringList{
+        "<tr>" + pk + "<td>3652,1 Вт</td><td>-1,2939</td><td>±5</td></tr>",
+        "<tr>" + uk + "<td>4,4834 %</td><td>-0,36877</td><td>±5</td></tr>"};
+    QTest::newRow("Pk 10 % above: marked") << TDesignChange([](TDesign& d) {
+        d.ShortCircuitLosses->Result.Loss = 4070;
+        d.ShortCircuitLosses->Result.LossDeviation = 0.1;
+    }) << QStringList{"<tr class=\"marked\">" + pk +
+                      "<td>4070 Вт</td><td><span class=\"warning\"><b>10 ⚠</b></span></td><td>±5</td></tr>"};
+    QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {
+        MarkLaterStagesOutOfDate(d, TStage::ShortCircuitLosses);
+    }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td>"};
+    QTest::newRow("uk not computed") << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage.reset(); })
+                                     << QStringList{uk + "<td>не рассчитано</td><td></td>"};
+}
+
+// Whether to go back to an earlier stage, seen at once before the stages' pages.
+void ReportTest::SummaryComparesTheRatingWithTheDesign()
+{
+    QFETCH(TDesignChange, change);
+    QFETCH(QStringList, rows);
+    TDesign design = ExampleD();
+    change(design);
+    const QString html = WriteHtml(design);
+    const qsizetype summary = html.indexOf("Сводка: заданные и рассчитанные Pк и uк");
+    QVERIFY(summary > 0 && summary < html.indexOf("<h2 class=\"stage\">"));
+    for (const QString& row : rows)
+        QVERIFY2(html.indexOf(row) > summary, qPrintable(row));
 }
 
 void ReportTest::PdfIsADocumentWithTheReportsTexts()
@@ -249,7 +306,12 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("Источники"), Figure(2.3857), Figure(3.16116e6),
                                     QString("Рисунок 2. Стержень с обмотками НН и ВН"),
                                     QString("4. Расчет обмотки высокого напряжения"), QString("Ответвления обмотки ВН"),
-                                    QString("Рисунок 3. Стержень с обмотками НН и ВН по их расчету")})
+                                    QString("Рисунок 3. Стержень с обмотками НН и ВН по их расчету"),
+                                    QString("5. Расчет потерь короткого замыкания"),
+                                    QString("Рисунок 4. Составляющие потерь короткого замыкания"),
+                                    QString("6. Расчет напряжения КЗ и механических сил в обмотках"),
+                                    QString("Рисунок 5. Поле рассеяния между обмотками"),
+                                    QString("Сводка: заданные и рассчитанные Pк и uк")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 
