@@ -5,14 +5,9 @@
 
 #include "DrawingMarks.h"
 #include "PictureView.h"
-#include "QuantityText.h"
+#include "PictureText.h"
 
 namespace {
-
-QString Number(double value, char32_t decimalMark)
-{
-    return QString::fromStdString(FormatQuantity(value, 5, decimalMark));
-}
 
 bool Drawable(const std::array<TFieldPoint, 4>& profile)
 {
@@ -24,13 +19,6 @@ bool Drawable(const std::array<TFieldPoint, 4>& profile)
            profile[2].Position >= profile[1].Position && width >= profile[2].Position;
 }
 
-void Text(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment align)
-{
-    const QString shown =
-        painter.fontMetrics().elidedText(text, Qt::ElideRight, int(std::max(0.0, box.width())));
-    painter.drawText(box, int(align | Qt::AlignVCenter), shown);
-}
-
 }  // namespace
 
 bool DrawLeakageFieldChart(QPainter& painter, const QRectF& area, const TShortCircuitVoltageStage& stage,
@@ -39,15 +27,15 @@ bool DrawLeakageFieldChart(QPainter& painter, const QRectF& area, const TShortCi
     const std::array<TFieldPoint, 4> profile = LeakageFieldProfile(stage.Input, stage.Result);
     if (!Drawable(profile) || area.width() < 60 || area.height() < 80)
         return false;
-    const auto mm = [decimalMark](double metres) { return Number(1000 * metres, decimalMark) + " мм"; };
+    const auto mm = [decimalMark](double metres) { return PictureNumber(1000 * metres, decimalMark) + " мм"; };
     painter.save();
     const double line = painter.fontMetrics().height() + 4;
     const QRectF inner = area.adjusted(10, 4, -10, -4);
     painter.setPen(Qt::black);
     const double peak = profile[1].Induction;
-    Text(painter, QRectF(inner.left(), inner.top(), inner.width(), line),
-         "Поле рассеяния при iк.max: Bmax = " + Number(peak, decimalMark) + " Тл; Fр = " +
-             Number(stage.Result.RadialForce, decimalMark) + " Н",
+    FittedText(painter, QRectF(inner.left(), inner.top(), inner.width(), line),
+         "Поле рассеяния при iк.max: Bmax = " + PictureNumber(peak, decimalMark) + " Тл; Fр = " +
+             PictureNumber(stage.Result.RadialForce, decimalMark) + " Н",
          Qt::AlignLeft);
 
     // Below the curve, the windings' section to the same radial scale.
@@ -75,8 +63,8 @@ bool DrawLeakageFieldChart(QPainter& painter, const QRectF& area, const TShortCi
     painter.drawPolyline(curve);
     painter.setPen(Qt::black);
     ThinLine(painter, QPointF(inner.left(), axis), QPointF(inner.right(), axis));
-    const QString peakText = "B = " + Number(peak, decimalMark) + " Тл";
-    Text(painter, QRectF(x(profile[1].Position), y(peak) - line, x(profile[2].Position) - x(profile[1].Position), line),
+    const QString peakText = "B = " + PictureNumber(peak, decimalMark) + " Тл";
+    FittedText(painter, QRectF(x(profile[1].Position), y(peak) - line, x(profile[2].Position) - x(profile[1].Position), line),
          peakText, Qt::AlignHCenter);
 
     const double bandTop = axis + 4;
@@ -94,7 +82,7 @@ bool DrawLeakageFieldChart(QPainter& painter, const QRectF& area, const TShortCi
             painter.drawRect(box);
         }
         const QRectF caption(box.left(), box.bottom() + 2, box.width(), line);
-        Text(painter, caption, band.Name, Qt::AlignHCenter);
+        FittedText(painter, caption, band.Name, Qt::AlignHCenter);
     }
     painter.restore();
     return true;

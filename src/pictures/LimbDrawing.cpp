@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 
 #include "DrawingMarks.h"
-#include "QuantityText.h"
+#include "PictureText.h"
 
 namespace {
 
@@ -217,7 +217,5 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
 
 QString SketchMillimetres(double metres, char32_t decimalMark)
 {
-    const double millimetres = metres * 1000;
-    return std::isfinite(millimetres) ? QString::fromStdString(FormatQuantity(millimetres, 5, decimalMark))
-                                      : QStringLiteral("—");
+    return PictureNumber(metres * 1000, decimalMark);
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "PictureView.h"
-#include "QuantityText.h"
+#include "PictureText.h"
 
 namespace {
 
@@ -14,11 +14,6 @@ struct TPart {
     double Loss;  // W
     QColor Colour;
 };
-
-QString Number(double value, char32_t decimalMark)
-{
-    return QString::fromStdString(FormatQuantity(value, 5, decimalMark));
-}
 
 std::array<TPart, 6> Parts(const TShortCircuitLossesResult& r)
 {
@@ -43,13 +38,6 @@ bool Drawable(const TShortCircuitLossesStage& stage)
            stage.Input.LossTolerance >= 0 && given < 1e6 * r.Loss && r.Loss < 1e6 * given;
 }
 
-void Text(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment align)
-{
-    const QString shown =
-        painter.fontMetrics().elidedText(text, Qt::ElideRight, int(std::max(0.0, box.width())));
-    painter.drawText(box, int(align | Qt::AlignVCenter), shown);
-}
-
 }  // namespace
 
 bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircuitLossesStage& stage,
@@ -60,8 +48,8 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     const TShortCircuitLossesResult& r = stage.Result;
     const double given = stage.Input.RatedLoss;
     const double tolerance = stage.Input.LossTolerance;
-    const auto watts = [decimalMark](double w) { return Number(w, decimalMark) + " Вт"; };
-    const auto percent = [decimalMark](double share) { return Number(100 * share, decimalMark) + " %"; };
+    const auto watts = [decimalMark](double w) { return PictureNumber(w, decimalMark) + " Вт"; };
+    const auto percent = [decimalMark](double share) { return PictureNumber(100 * share, decimalMark) + " %"; };
 
     painter.save();
     const double line = painter.fontMetrics().height() + 4;
@@ -69,7 +57,7 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     painter.setPen(Qt::black);
     // A narrow area takes the heading on two lines rather than cut it short.
     const QString heading = "Pк = " + watts(r.Loss) + "; задано " + watts(given) + ", отклонение " +
-                            Number(100 * r.LossDeviation, decimalMark) + " %";
+                            PictureNumber(100 * r.LossDeviation, decimalMark) + " %";
     const int headingLines = painter.fontMetrics().horizontalAdvance(heading) > inner.width() ? 2 : 1;
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), headingLines * line),
                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), heading);
@@ -97,10 +85,10 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
     painter.drawLine(QPointF(x(given), barTop - 0.8 * line), QPointF(x(given), barTop + barHeight + 6));
     painter.setPen(Qt::black);
-    const QString mark = "задано ±" + Number(100 * tolerance, decimalMark) + " %";
+    const QString mark = "задано ±" + PictureNumber(100 * tolerance, decimalMark) + " %";
     const double markWidth = painter.fontMetrics().horizontalAdvance(mark) + 4;
     const double markLeft = std::clamp(x(given) - markWidth / 2, inner.left(), inner.right() - markWidth);
-    Text(painter, QRectF(markLeft, barTop - 1.85 * line, markWidth, line), mark, Qt::AlignHCenter);
+    FittedText(painter, QRectF(markLeft, barTop - 1.85 * line, markWidth, line), mark, Qt::AlignHCenter);
 
     // The legend in one or two columns, as many rows as the height holds.
     const double legendTop = barTop + barHeight + 12;
@@ -113,7 +101,7 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
             break;
         const double left = inner.left() + (index % columns) * columnWidth;
         painter.fillRect(QRectF(left, rowTop + line / 2 - 5, 10, 10), part.Colour);
-        Text(painter, QRectF(left + 16, rowTop, columnWidth - 20, line),
+        FittedText(painter, QRectF(left + 16, rowTop, columnWidth - 20, line),
              QString(part.Name) + ": " + watts(part.Loss) + ", " + percent(part.Loss / r.Loss), Qt::AlignLeft);
         ++index;
     }

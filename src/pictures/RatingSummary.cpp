@@ -5,7 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "QuantityText.h"
+#include "PictureText.h"
 
 namespace {
 
@@ -28,11 +28,6 @@ void SetDesigned(TRatingSummaryRow& row, double given, double designed, double d
     row.OutOfDate = state == TStageState::OutOfDate;
     // A deviation that is not a number is no design to trust either.
     row.Warning = !(std::fabs(deviation) <= tolerance);
-}
-
-QString Number(double value)
-{
-    return QString::fromStdString(FormatQuantity(value, 5, DecimalMark));
 }
 
 QLabel* Cell(const QString& text, QWidget* parent, bool bold = false)
@@ -81,14 +76,14 @@ void TRatingSummary::Show(const TDesign& design)
     int line = 1;
     for (const TRatingSummaryRow& row : RatingSummaryRows(design)) {
         grid_->addWidget(Cell(row.Name, this), line, 0);
-        grid_->addWidget(Cell(Number(row.Given) + " " + row.Unit, this), line, 1);
+        grid_->addWidget(Cell(PictureNumber(row.Given, DecimalMark) + " " + row.Unit, this), line, 1);
         if (row.Designed) {
-            QString designed = Number(*row.Designed) + " " + row.Unit;
+            QString designed = PictureNumber(*row.Designed, DecimalMark) + " " + row.Unit;
             if (row.OutOfDate)
                 designed += " (устарело)";
             grid_->addWidget(Cell(designed, this), line, 2);
-            QLabel* deviation = Cell(Number(*row.Deviation * 100) + " % (допуск ±" +
-                                         Number(row.Tolerance * 100) + " %)",
+            QLabel* deviation = Cell(PictureNumber(*row.Deviation * 100, DecimalMark) + " % (допуск ±" +
+                                         PictureNumber(row.Tolerance * 100, DecimalMark) + " %)",
                                      this, row.Warning);
             QPalette palette = deviation->palette();
             palette.setColor(QPalette::WindowText, row.Warning ? Qt::darkRed : Qt::darkGreen);

@@ -1,14 +1,10 @@
 #include "ReportText.h"
 
-#include <cmath>
-
-#include "QuantityText.h"
+#include "PictureText.h"
 
 QString ReportNumber(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("—");
-    return QString::fromStdString(FormatQuantity(value, 5, ReportDecimalMark));
+    return PictureNumber(value, ReportDecimalMark);
 }
 
 QString Html(const std::string& text)
