@@ -106,6 +106,34 @@ void ComputeWindingsOfTheDesign(benchmark::State& state)
 }
 BENCHMARK(ComputeWindingsOfTheDesign);
 
+void ShortCircuitLossesStage(benchmark::State& state)
+{
+    const TShortCircuitLossesInput input = Example().ShortCircuitLosses->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcShortCircuitLosses(input));
+}
+BENCHMARK(ShortCircuitLossesStage);
+
+void ShortCircuitVoltageStage(benchmark::State& state)
+{
+    const TShortCircuitVoltageInput input = Example().ShortCircuitVoltage->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcShortCircuitVoltage(input));
+}
+BENCHMARK(ShortCircuitVoltageStage);
+
+// The table look-ups and both short-circuit stages, as the stage windows' buttons run them.
+void ComputeShortCircuitStagesOfTheDesign(benchmark::State& state)
+{
+    TDesign design = Example();
+    for (auto _ : state) {
+        ComputeShortCircuitLosses(design, BuiltInReferenceTables());
+        ComputeShortCircuitVoltage(design, BuiltInReferenceTables());
+        benchmark::DoNotOptimize(design);
+    }
+}
+BENCHMARK(ComputeShortCircuitStagesOfTheDesign);
+
 void SaveDesignFile(benchmark::State& state)
 {
     const std::filesystem::path file = Scratch();

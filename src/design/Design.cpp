@@ -198,6 +198,8 @@ TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
     ComputeMainDimensions(computed, tables);
     ComputeLvWinding(computed, tables);
     ComputeHvWinding(computed, tables);
+    ComputeShortCircuitLosses(computed, tables);
+    ComputeShortCircuitVoltage(computed, tables);
     design = std::move(computed);
-    return TStage::HvWinding;
+    return TStage::ShortCircuitVoltage;
 }

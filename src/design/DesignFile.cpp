@@ -18,6 +18,7 @@
 #include "EnumNames.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
+#include "ShortCircuitStagesJson.h"
 #include "WindingStagesJson.h"
 #include "WindingValues.h"
 
@@ -187,6 +188,10 @@ json KnownToJson(const TDesign& design)
         j["lvWinding"] = LvWindingToJson(*design.LvWinding);
     if (design.HvWinding)
         j["hvWinding"] = HvWindingToJson(*design.HvWinding);
+    if (design.ShortCircuitLosses)
+        j["shortCircuitLosses"] = ShortCircuitLossesToJson(*design.ShortCircuitLosses);
+    if (design.ShortCircuitVoltage)
+        j["shortCircuitVoltage"] = ShortCircuitVoltageToJson(*design.ShortCircuitVoltage);
     return j;
 }
 
@@ -242,6 +247,12 @@ const json& KnownKeys()
         hv.Result.Taps.resize(1);
         hv.Result.Checks.resize(1);
         hv.Candidates.resize(1);
+        TShortCircuitLossesStage& losses = design.ShortCircuitLosses.emplace();
+        losses.Values.resize(1);
+        losses.Result.Checks.resize(1);
+        TShortCircuitVoltageStage& voltage = design.ShortCircuitVoltage.emplace();
+        voltage.Values.resize(1);
+        voltage.Result.Checks.resize(1);
         json known = KnownToJson(design);
         MergeUnknown(known, RetiredKeys());
         // Any key of the overrides is one the designer set, not a newer version's.
@@ -439,6 +450,10 @@ TDesign KnownFrom(const TObject& top)
         design.LvWinding = LvWindingFrom(top.Object("lvWinding"));
     if (top.Find("hvWinding"))
         design.HvWinding = HvWindingFrom(top.Object("hvWinding"));
+    if (top.Find("shortCircuitLosses"))
+        design.ShortCircuitLosses = ShortCircuitLossesFrom(top.Object("shortCircuitLosses"));
+    if (top.Find("shortCircuitVoltage"))
+        design.ShortCircuitVoltage = ShortCircuitVoltageFrom(top.Object("shortCircuitVoltage"));
     FillTableLists(design);
 
     // A stage marked as computed must have its results in the file; an autotransformer's first
@@ -453,6 +468,8 @@ TDesign KnownFrom(const TObject& top)
     requireKept(TStage::MainDimensions, design.MainDimensions.has_value(), "mainDimensions");
     requireKept(TStage::LvWinding, design.LvWinding.has_value(), "lvWinding");
     requireKept(TStage::HvWinding, design.HvWinding.has_value(), "hvWinding");
+    requireKept(TStage::ShortCircuitLosses, design.ShortCircuitLosses.has_value(), "shortCircuitLosses");
+    requireKept(TStage::ShortCircuitVoltage, design.ShortCircuitVoltage.has_value(), "shortCircuitVoltage");
     return design;
 }
 

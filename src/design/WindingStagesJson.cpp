@@ -1,56 +1,12 @@
 #include "WindingStagesJson.h"
 
 #include <cmath>
-#include <initializer_list>
-#include <utility>
+
+#include "RecordFieldsJson.h"
 
 namespace DesignJson {
 
 namespace {
-
-// The numbers and counts of a record, each under its member's name, for both directions.
-template <class T>
-struct TFields {
-    std::initializer_list<std::pair<const char*, double T::*>> Numbers;
-    std::initializer_list<std::pair<const char*, int T::*>> Counts = {};
-};
-
-template <class T>
-void Write(json& j, const T& record, const TFields<T>& fields)
-{
-    for (const auto& [name, member] : fields.Numbers)
-        j[name] = record.*member;
-    for (const auto& [name, member] : fields.Counts)
-        j[name] = record.*member;
-}
-
-template <class T>
-void Read(const TObject& o, T& record, const TFields<T>& fields)
-{
-    for (const auto& [name, member] : fields.Numbers)
-        record.*member = o.Number(name);
-    for (const auto& [name, member] : fields.Counts)
-        record.*member = o.Count(name);
-}
-
-template <class Element>
-json ListToJson(const std::vector<Element>& list, json (*write)(const Element&))
-{
-    json j = json::array();
-    j.get_ref<json::array_t&>().reserve(list.size());
-    for (const Element& element : list)
-        j.push_back(write(element));
-    return j;
-}
-
-template <class Element>
-std::vector<Element> ListFrom(const TObject& o, std::string_view key, Element (*read)(const TObject&))
-{
-    std::vector<Element> list;
-    list.reserve(o.Array(key).size());
-    ForEachObject(o, key, [&list, read](const TObject& element) { list.push_back(read(element)); });
-    return list;
-}
 
 // ---- The LV winding
 

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
@@ -90,20 +92,41 @@ TEST_F(DesignFileTest, EveryKindOfDesignComesBack)
     }
 }
 
-// A file of the version before the windings: no stage 3 or 4, not even as states.
-TEST_F(DesignFileTest, FileWithoutTheWindingStagesLoads)
+struct OlderFileRow {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> missing;  // stage keys and their states
+    TStage firstMissing;
+    const char* lastKept;
+};
+
+// Files of the versions before the windings and before the short-circuit stages: the later
+// stages are absent, not even as states, and compute as this version does.
+const OlderFileRow OlderFiles[] = {
+    {"before the windings: no stage 3 to 6",
+     {{"lvWinding", "LvWinding"}, {"hvWinding", "HvWinding"}, {"shortCircuitLosses", "ShortCircuitLosses"},
+      {"shortCircuitVoltage", "ShortCircuitVoltage"}},
+     TStage::LvWinding, "mainDimensions"},
+    {"before the short-circuit stages: no stage 5 or 6",
+     {{"shortCircuitLosses", "ShortCircuitLosses"}, {"shortCircuitVoltage", "ShortCircuitVoltage"}},
+     TStage::ShortCircuitLosses, "hvWinding"},
+};
+
+TEST_F(DesignFileTest, FileWithoutTheLaterStagesLoads)
 {
-    json document = DesignToJson(example_);
-    document.erase("lvWinding");
-    document.erase("hvWinding");
-    document["states"].erase("LvWinding");
-    document["states"].erase("HvWinding");
-    TDesign loaded = LoadDesign(Write("older.json", document.dump()));
-    EXPECT_FALSE(loaded.LvWinding);
-    EXPECT_EQ(loaded.State(TStage::HvWinding), TStageState::NotComputed);
-    EXPECT_EQ(DesignToJson(loaded)["mainDimensions"], document["mainDimensions"]);
-    ComputeAvailableStages(loaded, BuiltInReferenceTables());
-    EXPECT_EQ(DesignToJson(loaded), DesignToJson(example_));
+    for (const OlderFileRow& row : OlderFiles) {
+        json document = DesignToJson(example_);
+        for (const auto& [key, state] : row.missing) {
+            document.erase(key);
+            document["states"].erase(state);
+        }
+        TDesign loaded = LoadDesign(Write("older.json", document.dump()));
+        EXPECT_EQ(loaded.State(row.firstMissing), TStageState::NotComputed) << row.name;
+        EXPECT_FALSE(loaded.ShortCircuitLosses) << row.name;
+        EXPECT_EQ(loaded.LvWinding.has_value(), row.firstMissing != TStage::LvWinding) << row.name;
+        EXPECT_EQ(DesignToJson(loaded)[row.lastKept], document[row.lastKept]) << row.name;
+        ComputeAvailableStages(loaded, BuiltInReferenceTables());
+        EXPECT_EQ(DesignToJson(loaded), DesignToJson(example_)) << row.name;
+    }
 }
 
 // As the version before wrote a design: the tables' lists in the stages' inputs, each
@@ -265,6 +288,14 @@ const BadFileRow BadFiles[] = {
      "mainDimensions: ключ отсутствует, а этап отмечен как рассчитанный"},
     {"HV winding computed, without results", [](const json& e) { return Without(e, "/hvWinding"_json_pointer); },
      "hvWinding: ключ отсутствует, а этап отмечен как рассчитанный"},
+    {"losses computed, without results", [](const json& e) { return Without(e, "/shortCircuitLosses"_json_pointer); },
+     "shortCircuitLosses: ключ отсутствует, а этап отмечен как рассчитанный"},
+    {"a winding's loss as text",
+     [](const json& e) { return Spoiled(e, "/shortCircuitLosses/result/Hv/LeadLoss"_json_pointer, "2,07"); },
+     "shortCircuitLosses.result.Hv.LeadLoss: ожидается число"},
+    {"HV turns of the short circuit negative",
+     [](const json& e) { return Spoiled(e, "/shortCircuitVoltage/input/Hv/Turns"_json_pointer, -850); },
+     "shortCircuitVoltage.input.Hv.Turns: ожидается неотрицательное число"},
     {"half a turn", [](const json& e) { return Spoiled(e, "/lvWinding/result/Turns"_json_pointer, 34.5); },
      "lvWinding.result.Turns: ожидается целое неотрицательное число"},
     {"a candidate's width missing",
@@ -337,7 +368,7 @@ TEST_F(DesignFileTest, SmallestHandWrittenDesignComputes)
         "overrides": {"k": 0.55, "a": 1.36, "beta": 2.0, "dn": 0.165,
                       "aw1": 0.00236, "bw1": 0.008, "nax1": 2, "nrad1": 3}})");
     TDesign design = LoadDesign(file);
-    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::HvWinding);
+    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::ShortCircuitVoltage);
     for (const char* stage : {"mainDimensions", "lvWinding", "hvWinding"})
         EXPECT_EQ(DesignToJson(design)[stage], DesignToJson(example_)[stage]) << stage;
 }

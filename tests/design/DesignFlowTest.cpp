@@ -184,7 +184,7 @@ TEST(DesignFlow, ImpossibleFirstStageRatingIsNotKept)
 TEST(DesignFlow, ExampleDWindingsThroughTheTables)
 {
     TDesign design = ExampleDesign();
-    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::HvWinding);
+    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::ShortCircuitVoltage);
     const TLvWindingStage& lv = *design.LvWinding;
     EXPECT_EQ(lv.Result.Turns, 34);
     EXPECT_EQ(lv.Input.Layers, 2);
@@ -246,8 +246,6 @@ TEST(DesignFlow, ExampleDShortCircuitThroughTheTables)
 {
     TDesign design = ExampleDesign();
     ComputeAvailableStages(design, Tables());
-    ComputeShortCircuitLosses(design, Tables());
-    ComputeShortCircuitVoltage(design, Tables());
     const TShortCircuitLossesStage& losses = *design.ShortCircuitLosses;
     EXPECT_LT(RelativeError(losses.Result.Loss, 3652.12), 1e-5);
     EXPECT_LT(RelativeError(losses.Result.Lv.EddyFactor, 1.00765), 1e-5);
