@@ -17,10 +17,7 @@ using nlohmann::json;
 
 double ValueOf(const std::vector<TTableValue>& values, std::string_view key)
 {
-    const TTableValue* value = FindValue(values, key);
-    if (!value)
-        throw EDesignError("Нет значения " + std::string(key) + " для расчета основных размеров.");
-    return value->Value;
+    return RequiredValue(values, key, "расчета основных размеров");
 }
 
 std::string ClassNote(double voltageClass)

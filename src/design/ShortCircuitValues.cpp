@@ -14,12 +14,6 @@ namespace {
 constexpr std::string_view LossesPurpose = "расчета потерь короткого замыкания";
 constexpr std::string_view VoltagePurpose = "расчета напряжения короткого замыкания";
 
-void RequireStage(const TDesign& design, TStage stage, bool kept, const char* first)
-{
-    if (!kept || design.State(stage) == TStageState::NotComputed)
-        throw EDesignError(std::string("Сначала рассчитайте ") + first + ".");
-}
-
 TRowKeys KeysOf(const TDesign& design, TConnection connection)
 {
     return {{{"RatedPower", design.Rating.RatedPower}},

@@ -13,6 +13,12 @@ const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string
     return found == values.end() ? nullptr : &*found;
 }
 
+void RequireStage(const TDesign& design, TStage stage, bool kept, const char* first)
+{
+    if (!kept || design.State(stage) == TStageState::NotComputed)
+        throw EDesignError(std::string("Сначала рассчитайте ") + first + ".");
+}
+
 double RequiredValue(const std::vector<TTableValue>& values, std::string_view key, std::string_view purpose)
 {
     const TTableValue* value = FindValue(values, key);

@@ -8,6 +8,11 @@
 #include "TableValue.h"
 
 struct TDesign;
+enum class TStage : int;
+
+// Raises EDesignError, naming the stage to compute first ("основные размеры (второй этап)"),
+// unless the stage is kept and computed.
+void RequireStage(const TDesign& design, TStage stage, bool kept, const char* first);
 
 // How a stage names one of its values.
 struct TNaming {

@@ -35,10 +35,7 @@ double Number(const TReferenceTables& tables, std::string_view table, std::strin
 
 double ValueOf(const std::vector<TTableValue>& values, std::string_view key)
 {
-    const TTableValue* value = FindValue(values, key);
-    if (!value)
-        throw EDesignError("Нет значения " + std::string(key) + " для расчета обмоток.");
-    return value->Value;
+    return RequiredValue(values, key, "расчета обмоток");
 }
 
 // The keys the winding tables are chosen by; the winding height is stage 2's l for the LV
@@ -84,12 +81,6 @@ std::optional<TRectangularCandidate> FirstRectangular(const TDesign& design, con
     } catch (const EDesignError&) {
     }
     return std::nullopt;
-}
-
-void RequireStage(const TDesign& design, TStage stage, bool kept, const char* first)
-{
-    if (!kept || design.State(stage) == TStageState::NotComputed)
-        throw EDesignError(std::string("Сначала рассчитайте ") + first + ".");
 }
 
 } // namespace
