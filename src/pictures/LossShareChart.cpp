@@ -113,7 +113,7 @@ QWidget* MakeLossShareChartView(const TShortCircuitLossesStage& stage, QWidget* 
 {
     return MakePictureView(
         [stage](QPainter& painter, const QRectF& area) { return DrawLossShareChart(painter, area, stage); },
-        QSize(300, 230), parent);
+        QSize(300, 250), parent);
 }
 
 QImage RenderLossShareChart(const TShortCircuitLossesStage& stage, QSize size, double scale, char32_t decimalMark)

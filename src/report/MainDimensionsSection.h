@@ -11,6 +11,7 @@ struct TReportImages {
     QString WindingsSketch;
     QString LossShareChart;
     QString LeakageFieldChart;
+    QString LimitsChart;
 };
 
 // Stage 2: what came from the first stage, the choices and table values with their sources,

@@ -139,7 +139,8 @@ QString ReportHtml(const TDesign& design, const TReportImages& images)
     }
     if (design.ShortCircuitVoltage) {
         html += StageHeading(design, TStage::ShortCircuitVoltage);
-        html += ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart);
+        html += ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart,
+                                           images.LimitsChart);
     }
     return html + "</body>\n</html>\n";
 }

@@ -9,6 +9,7 @@
 #include "MainDimensionsSketch.h"
 #include "PictureView.h"
 #include "ReportText.h"
+#include "ShortCircuitLimitsChart.h"
 #include "WindingsSketch.h"
 
 namespace {
@@ -19,6 +20,7 @@ const QSize SketchSize(ReportPictureWidth, 520);
 
 const QSize LossShareSize(ReportPictureWidth, 170);
 const QSize LeakageFieldSize(ReportPictureWidth, 300);
+const QSize LimitsSize(ReportPictureWidth, 170);
 
 QImage RenderSketch(const TDrawPicture& draw)
 {
@@ -46,8 +48,9 @@ TReportPictures ReportPictures(const TDesign& design)
     if (design.ShortCircuitLosses)
         pictures.LossShareChart =
             RenderLossShareChart(*design.ShortCircuitLosses, LossShareSize, PrintScale, ReportDecimalMark);
-    if (design.ShortCircuitVoltage)
-        pictures.LeakageFieldChart =
-            RenderLeakageFieldChart(*design.ShortCircuitVoltage, LeakageFieldSize, PrintScale, ReportDecimalMark);
+    if (const auto& stage = design.ShortCircuitVoltage) {
+        pictures.LeakageFieldChart = RenderLeakageFieldChart(*stage, LeakageFieldSize, PrintScale, ReportDecimalMark);
+        pictures.LimitsChart = RenderShortCircuitLimitsChart(*stage, LimitsSize, PrintScale, ReportDecimalMark);
+    }
     return pictures;
 }

@@ -13,6 +13,7 @@ struct TReportPictures {
     QImage WindingsSketch;  // the limb with the windings as computed; null without them
     QImage LossShareChart;  // stage 5's
     QImage LeakageFieldChart;  // stage 6's
+    QImage LimitsChart;        // stage 6's
 };
 
 // The β sweep chart, the sketches of the limb and the short-circuit stages' charts, drawn finer than the screen for print; a

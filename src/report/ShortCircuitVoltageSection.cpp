@@ -63,7 +63,8 @@ QString WindingsResults(const TShortCircuitVoltageResult& r)
 
 }  // namespace
 
-QString ShortCircuitVoltageSection(const TShortCircuitVoltageStage& stage, const QString& leakageFieldChart)
+QString ShortCircuitVoltageSection(const TShortCircuitVoltageStage& stage, const QString& leakageFieldChart,
+                                   const QString& limitsChart)
 {
     QString html;
     html += InputsAndValues(InputsTable(stage.Input), stage.Values, true);
@@ -71,5 +72,7 @@ QString ShortCircuitVoltageSection(const TShortCircuitVoltageStage& stage, const
     html += ResultsAndChecks(VoltageResults(stage.Result), stage.Result.Checks);
     html += Picture(leakageFieldChart, "Рисунок 5. Поле рассеяния между обмотками при ударном токе; размеры в мм",
                     "Диаграмма поля рассеяния не построена: размеры или токи этапа неполны.");
+    html += Picture(limitsChart, "Рисунок 6. uк, напряжения в проводах и температуры обмоток против допустимых",
+                    "Диаграмма проверок не построена: величины этапа или их пределы неполны.");
     return html;
 }

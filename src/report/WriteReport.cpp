@@ -53,7 +53,8 @@ void Commit(QSaveFile& out, const std::filesystem::path& file)
 void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
 {
     out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch), DataUri(pictures.WindingsSketch),
-                           DataUri(pictures.LossShareChart), DataUri(pictures.LeakageFieldChart)})
+                           DataUri(pictures.LossShareChart), DataUri(pictures.LeakageFieldChart),
+                           DataUri(pictures.LimitsChart)})
                   .toUtf8());
 }
 
@@ -74,6 +75,7 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     sources.WindingsSketch = add("velkor-windings-sketch.png", pictures.WindingsSketch);
     sources.LossShareChart = add("velkor-loss-share.png", pictures.LossShareChart);
     sources.LeakageFieldChart = add("velkor-leakage-field.png", pictures.LeakageFieldChart);
+    sources.LimitsChart = add("velkor-limits.png", pictures.LimitsChart);
     QFont font("Liberation Sans");
     font.setPointSizeF(10);
     document.setDefaultFont(font);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,7 +66,7 @@ bool OneLine(const QString& error)
 }
 
 // The warning of that key in any stage's checks, or none.
-const TCheck* FindWarning(const TDesign& design, const std::string& key)
+std::optional<TCheck> FindWarning(const TDesign& design, const std::string& key)
 {
     const TChecks* lists[] = {
         design.MainDimensions ? &design.MainDimensions->Result.Checks : nullptr,
@@ -72,10 +74,10 @@ const TCheck* FindWarning(const TDesign& design, const std::string& key)
         design.ShortCircuitVoltage ? &design.ShortCircuitVoltage->Result.Checks : nullptr,
     };
     for (const TChecks* checks : lists)
-        for (const TCheck& check : checks ? *checks : TChecks{})
-            if (check.Key == key && check.Level == TCheckLevel::Warning)
-                return &check;
-    return nullptr;
+        for (std::size_t i = 0; checks && i < checks->size(); ++i)
+            if ((*checks)[i].Key == key && (*checks)[i].Level == TCheckLevel::Warning)
+                return (*checks)[i];
+    return std::nullopt;
 }
 
 }  // namespace
@@ -265,7 +267,7 @@ void VelkorDesignTest::ExitCodes()
         QVERIFY2(run.Out.contains(says) && run.Error.isEmpty(), qPrintable(run.Error));
     // The check that warns names what to change, and the design is written with it.
     if (exitCode == 1) {
-        const TCheck* check = FindWarning(LoadDesign(arguments.last().toStdString()), warned.toStdString());
+        const std::optional<TCheck> check = FindWarning(LoadDesign(arguments.last().toStdString()), warned.toStdString());
         QVERIFY2(check, qPrintable(warned));
         QVERIFY2(QString::fromStdString(check->Message).contains(mends), check->Message.c_str());
     }
@@ -319,8 +321,8 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QVERIFY(text.contains("<td>2,3857</td>"));
     QVERIFY(text.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>"));
     QVERIFY(text.contains("<td>3652,1</td>") && text.contains("<td>4,4834</td>"));
-    // The chart, both sketches, the loss share and the leakage field.
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 5);
+    // The chart, both sketches, the loss share, the leakage field and the short circuit's limits.
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 6);
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 
@@ -332,7 +334,7 @@ void VelkorDesignTest::ReportWithoutTheChartModuleSaysSo()
     QCOMPARE(Run({in, "--report", html}, dir_.filePath("no-modules-here")).ExitCode, 0);
     const QString text = QString::fromUtf8(ReadAll(html));
     QVERIFY(text.contains(BetaSweepChartUnavailableText()));
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 4);
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 5);
 }
 
 QTEST_MAIN(VelkorDesignTest)

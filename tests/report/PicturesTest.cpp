@@ -12,6 +12,7 @@
 #include "LossShareChart.h"
 #include "MainDimensionsSketch.h"
 #include "ReferenceTables.h"
+#include "ShortCircuitLimitsChart.h"
 #include "WindingsSketch.h"
 
 namespace {
@@ -178,40 +179,50 @@ void PicturesTest::ShortCircuitChartsStayInsideTheirAreas_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<bool>("lossesDrawn");
     QTest::addColumn<bool>("fieldDrawn");
+    QTest::addColumn<bool>("limitsDrawn");
     const QRect page(40, 30, 640, 300);
     const auto same = TDesignChange([](TDesign&) {});
-    QTest::newRow("worked design") << same << page << true << true;
-    QTest::newRow("worked design, a narrow window") << same << QRect(40, 30, 240, 230) << true << true;
-    QTest::newRow("worked design, a wide flat area") << same << QRect(40, 30, 700, 90) << true << true;
-    QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 30, 30) << false << false;
+    QTest::newRow("worked design") << same << page << true << true << true;
+    QTest::newRow("worked design, a narrow window") << same << QRect(40, 30, 240, 230) << true << true << true;
+    QTest::newRow("worked design, a wide flat area") << same << QRect(40, 30, 700, 90) << true << true << true;
+    QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 30, 30) << false << false << false;
     QTest::newRow("Pk ten times the rating's") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Input.RatedLoss = 365;
         d.ShortCircuitLosses->Result.LossDeviation = 9;
-    }) << page << true << true;
+    }) << page << true << true << true;
     QTest::newRow("rating's Pk ten times the design's, tolerance 100 %") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Input.RatedLoss = 36500;
         d.ShortCircuitLosses->Input.LossTolerance = 1;
-    }) << page << true << true;
+    }) << page << true << true << true;
     QTest::newRow("all of Pk in the tank") << TDesignChange([](TDesign& d) {
         TShortCircuitLossesResult& r = d.ShortCircuitLosses->Result;
         r.Lv = r.Hv = {};
         r.Loss = r.TankLoss;
-    }) << page << true << true;
+    }) << page << true << true << true;
     QTest::newRow("Pk not a number") << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.Loss = NaN; })
-                                     << page << false << true;
+                                     << page << false << true << true;
     QTest::newRow("a loss negative")
-        << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.TankLoss = -5; }) << page << false << true;
+        << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.TankLoss = -5; }) << page << false << true << true;
     QTest::newRow("rating's Pk zero")
-        << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Input.RatedLoss = 0; }) << page << false << true;
+        << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Input.RatedLoss = 0; }) << page << false << true << true;
     QTest::newRow("no LV–HV channel")
-        << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage->Input.LvHvGap = 0; }) << page << true << true;
+        << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage->Input.LvHvGap = 0; }) << page << true << true << true;
     QTest::newRow("peak current infinite") << TDesignChange([](TDesign& d) {
         d.ShortCircuitVoltage->Result.Hv.PeakCurrent = Infinity;
-    }) << page << true << false;
+    }) << page << true << false << true;
     QTest::newRow("windings of no width") << TDesignChange([](TDesign& d) {
         TShortCircuitVoltageInput& in = d.ShortCircuitVoltage->Input;
         in.LvRadialSize = in.HvRadialSize = in.LvHvGap = 0;
-    }) << page << true << false;
+    }) << page << true << false << true;
+    QTest::newRow("θк a thousand times its limit") << TDesignChange([](TDesign& d) {
+        d.ShortCircuitVoltage->Result.Lv.Temperature = 250'000;
+    }) << page << true << true << true;
+    QTest::newRow("stress limit zero") << TDesignChange([](TDesign& d) {
+        d.ShortCircuitVoltage->Input.Heating.MaxStress = 0;
+    }) << page << true << true << false;
+    QTest::newRow("uk not a number")
+        << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage->Result.Voltage = NaN; }) << page << true << true
+        << false;
 }
 
 void PicturesTest::ShortCircuitChartsStayInsideTheirAreas()
@@ -220,6 +231,7 @@ void PicturesTest::ShortCircuitChartsStayInsideTheirAreas()
     QFETCH(QRect, area);
     QFETCH(bool, lossesDrawn);
     QFETCH(bool, fieldDrawn);
+    QFETCH(bool, limitsDrawn);
     TDesign design = ExampleDesign();
     QVERIFY(design.ShortCircuitLosses && design.ShortCircuitVoltage);
     change(design);
@@ -228,6 +240,9 @@ void PicturesTest::ShortCircuitChartsStayInsideTheirAreas()
     });
     CheckDrawnInside(area, fieldDrawn, [&design](QPainter& painter, const QRectF& place) {
         return DrawLeakageFieldChart(painter, place, *design.ShortCircuitVoltage, U',');
+    });
+    CheckDrawnInside(area, limitsDrawn, [&design](QPainter& painter, const QRectF& place) {
+        return DrawShortCircuitLimitsChart(painter, place, *design.ShortCircuitVoltage, U',');
     });
 }
 

@@ -183,7 +183,7 @@ void ReportTest::HtmlIsOneFileWithItsPictures()
         QVERIFY(image.width() >= 640);
         ++pictures;
     }
-    QCOMPARE(pictures, 5);
+    QCOMPARE(pictures, 6);
 }
 
 // A design file comes from anywhere: its texts must never become markup in the report.
@@ -218,7 +218,7 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
     QVERIFY(html.contains("Эскиз не построен"));
     // The windings' sketch draws the limb as stage 3 took it; the short-circuit charts their own stages.
-    QCOMPARE(html.count("src=\"data:image/png;base64,"), 4);
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 5);
 }
 
 // The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
@@ -311,6 +311,7 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("Рисунок 4. Составляющие потерь короткого замыкания"),
                                     QString("6. Расчет напряжения КЗ и механических сил в обмотках"),
                                     QString("Рисунок 5. Поле рассеяния между обмотками"),
+                                    QString("Рисунок 6. uк, напряжения в проводах и температуры обмоток"),
                                     QString("Сводка: заданные и рассчитанные Pк и uк")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
 }
