@@ -26,8 +26,11 @@ const std::vector<TResultLines::TLine>& EarlierLines()
     return lines;
 }
 
+// None from a file that keeps the HV winding without the LV one.
 std::vector<double> EarlierValues(const TDesign& design)
 {
+    if (!design.LvWinding || !design.HvWinding)
+        return {};
     const TLvWindingResult& lv = design.LvWinding->Result;
     const THvWindingResult& hv = design.HvWinding->Result;
     return {design.Rating.RatedPower,

@@ -28,8 +28,11 @@ const std::vector<TResultLines::TLine>& EarlierLines()
     return lines;
 }
 
+// None from a file that keeps the losses without the windings.
 std::vector<double> EarlierValues(const TDesign& design)
 {
+    if (!design.LvWinding || !design.HvWinding || !design.ShortCircuitLosses)
+        return {};
     const TLvWindingStage& lv = *design.LvWinding;
     const THvWindingStage& hv = *design.HvWinding;
     return {design.Rating.ShortCircuitVoltage,

@@ -152,6 +152,41 @@ private slots:
         QVERIFY(Text(QStringLiteral("Voltage"), Window(Voltage)) != voltage);
     }
 
+    // A file may keep a later stage without a winding it came from: the window shows blank
+    // values handed on, and computing it ends in the error box.
+    void designWithoutAWindingChangesNothing_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<TStage>("missing");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("losses without the LV winding") << Losses << TStage::LvWinding << "LvMetalMass";
+        QTest::newRow("voltage without the HV winding") << Voltage << TStage::HvWinding << "HvTurns";
+    }
+    void designWithoutAWindingChangesNothing()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(TStage, missing);
+        QFETCH(QString, box);
+        ComputeExampleD(TStage(int(stage) - 1));
+        TDesign design = CurrentDesign().Design();
+        if (missing == TStage::LvWinding)
+            design.LvWinding.reset();
+        else
+            design.HvWinding.reset();
+        design.States[int(missing) - 1] = TStageState::NotComputed;
+        CurrentDesign().Design() = design;
+        CurrentDesign().Keep();
+        const std::string kept = DesignText(CurrentDesign().Design());
+
+        Open(stage);
+        QVERIFY(Text(box, Window(stage)).trimmed().isEmpty());
+        ModalBoxes boxes;
+        Calculate(stage);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        QCOMPARE(DesignText(CurrentDesign().Design()), kept);
+    }
+
 private:
     std::optional<ProgramWindows> windows;
 };
