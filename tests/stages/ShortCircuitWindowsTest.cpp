@@ -1,20 +1,14 @@
 // What the short-circuit losses and the short-circuit voltage and forces windows have of their
 // own: stage 6's choices, the checks beside their values, the rating's Pk and uk against the
 // designed ones, and the out-of-date marking that runs from the HV winding through both.
-#include <optional>
-
 #include <QApplication>
 #include <QTest>
 
-#include "CurrentDesign.h"
-#include "Frame.h"
 #include "ModalBoxes.h"
-#include "ProgramWindows.h"
 #include "RatingSummary.h"
 #include "StageProgram.h"
 #include "StageSteps.h"
-
-Q_DECLARE_METATYPE(TStage)
+#include "StageWindowsFixture.h"
 
 namespace {
 
@@ -32,20 +26,10 @@ QStringList SummaryTexts(TStage stage)
 
 }  // namespace
 
-class ShortCircuitWindowsTest : public QObject {
+class ShortCircuitWindowsTest : public StageWindowsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpFrame(); }
-    void init()
-    {
-        windows.emplace();
-        // Each case starts from an empty design: none inherits another's choices.
-        CurrentDesign().Design() = TDesign{};
-        CurrentDesign().Keep();
-    }
-    void cleanup() { windows.reset(); }
-
     // Stage 6's choices stand pre-filled with the method's defaults: 4 s, an infinite network.
     void choicesStartFromTheDefaults()
     {
@@ -186,9 +170,6 @@ private slots:
         QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
         QCOMPARE(DesignText(CurrentDesign().Design()), kept);
     }
-
-private:
-    std::optional<ProgramWindows> windows;
 };
 
 int main(int argc, char* argv[])

@@ -3,21 +3,16 @@
 // before them, computed, a conductor picked, and what they say while a stage before them is
 // missing or out of date.
 #include <filesystem>
-#include <optional>
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
-#include "CurrentDesign.h"
-#include "Frame.h"
 #include "ModalBoxes.h"
-#include "ProgramWindows.h"
 #include "StageProgram.h"
 #include "StageSteps.h"
-
-Q_DECLARE_METATYPE(TStage)
+#include "StageWindowsFixture.h"
 
 namespace {
 
@@ -36,20 +31,10 @@ QStringList Column(const QTableWidget* table, int column)
 
 }  // namespace
 
-class StageWindowsTest : public QObject {
+class StageWindowsTest : public StageWindowsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpFrame(); }
-    void init()
-    {
-        windows.emplace();
-        // Each case starts from an empty design: none inherits another's choices.
-        CurrentDesign().Design() = TDesign{};
-        CurrentDesign().Keep();
-    }
-    void cleanup() { windows.reset(); }
-
     // Made at the first press, top-level, hidden by closing; while the stage before is missing,
     // it says which and opens that stage's window.
     void opensAndSendsToTheStageBefore_data()
@@ -480,9 +465,6 @@ private slots:
         Open(TStage::ShortCircuitVoltage);
         QVERIFY(!Window(TStage::ShortCircuitVoltage)->findChild<QPushButton*>(QStringLiteral("NextStage")));
     }
-
-private:
-    std::optional<ProgramWindows> windows;
 };
 
 int main(int argc, char* argv[])
