@@ -18,7 +18,9 @@
 #include "ElectricalQuantities.h"
 #include "HvWinding.h"
 #include "LvWinding.h"
+#include "MagneticSystem.h"
 #include "MainDimensions.h"
+#include "NoLoad.h"
 #include "Rating.h"
 #include "ShortCircuitLosses.h"
 #include "ShortCircuitVoltage.h"
@@ -82,6 +84,21 @@ struct TShortCircuitVoltageStage {
     TShortCircuitVoltageResult Result;
 };
 
+// What stage 7 used and gave.
+struct TMagneticSystemStage {
+    std::vector<TTableValue> Values;
+    TMagneticSystemInput Input;
+    TMagneticSystemResult Result;
+};
+
+// What stage 8 used and gave; the chart of Px and i0 against Bс over T6's range.
+struct TNoLoadStage {
+    std::vector<TTableValue> Values;
+    TNoLoadInput Input;
+    TNoLoadResult Result;
+    TNoLoadChart Chart;
+};
+
 struct TDesign {
     TDesignKind Kind = TDesignKind::Transformer;
     TRating Rating;
@@ -93,6 +110,8 @@ struct TDesign {
     std::optional<THvWindingStage> HvWinding;
     std::optional<TShortCircuitLossesStage> ShortCircuitLosses;
     std::optional<TShortCircuitVoltageStage> ShortCircuitVoltage;
+    std::optional<TMagneticSystemStage> MagneticSystem;
+    std::optional<TNoLoadStage> NoLoad;
     std::array<TStageState, StageCount> States{};  // by stage number − 1
     nlohmann::json Extras = nlohmann::json::object();  // keys of a file this version does not know
 
@@ -127,6 +146,11 @@ void ComputeHvWinding(TDesign& design, const TReferenceTables& tables);
 // impossible.
 void ComputeShortCircuitLosses(TDesign& design, const TReferenceTables& tables);
 void ComputeShortCircuitVoltage(TDesign& design, const TReferenceTables& tables);
+
+// Compute stage 7 (8) from the design and the tables, and keep it; EDesignError, and nothing
+// changed, when stage 6 (7) is not computed or out of date or an input is impossible.
+void ComputeMagneticSystem(TDesign& design, const TReferenceTables& tables);
+void ComputeNoLoad(TDesign& design, const TReferenceTables& tables);
 
 // Computes, in order, every stage the design has the inputs for; gives the last one computed.
 // Raises EDesignError as the first of them does when the design is not ready for it, and then
