@@ -98,9 +98,9 @@ void TShortCircuitLossesWindow::ShowResults(const TDesign& design, bool computed
     const TShortCircuitLossesStage* stage =
         computed && design.ShortCircuitLosses ? &*design.ShortCircuitLosses : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, EarlierValues(design), {}, {}, nullptr);
+        ShowShortCircuit(design, EarlierValues(design), {}, {}, {});
         return;
     }
     ShowShortCircuit(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                     MakeLossShareChartView(*stage, nullptr));
+                     {MakeLossShareChartView(*stage, nullptr)});
 }

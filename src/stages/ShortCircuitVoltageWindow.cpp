@@ -1,6 +1,7 @@
 #include "ShortCircuitVoltageWindow.h"
 
 #include "LeakageFieldChart.h"
+#include "ShortCircuitLimitsChart.h"
 #include "ShortCircuitValues.h"
 
 namespace {
@@ -118,7 +119,7 @@ std::vector<double> ResultValues(const TShortCircuitVoltageResult& r)
 
 TShortCircuitVoltageWindow::TShortCircuitVoltageWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TShortCircuitWindow(current, TStage::ShortCircuitVoltage, neighbours,
-                          {EarlierLines(), ResultLines(), QStringLiteral("ПОЛЕ РАССЕЯНИЯ ПРИ КОРОТКОМ ЗАМЫКАНИИ"),
+                          {EarlierLines(), ResultLines(), QStringLiteral("ПОЛЕ РАССЕЯНИЯ И ПРЕДЕЛЫ ПРИ КОРОТКОМ ЗАМЫКАНИИ"),
                            QStringLiteral("Рассчитать напряжение короткого замыкания и силы в обмотках"),
                            ShortCircuitVoltageValues, ComputeShortCircuitVoltage})
 {
@@ -130,9 +131,9 @@ void TShortCircuitVoltageWindow::ShowResults(const TDesign& design, bool compute
     const TShortCircuitVoltageStage* stage =
         computed && design.ShortCircuitVoltage ? &*design.ShortCircuitVoltage : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, EarlierValues(design), {}, {}, nullptr);
+        ShowShortCircuit(design, EarlierValues(design), {}, {}, {});
         return;
     }
     ShowShortCircuit(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                     MakeLeakageFieldChartView(*stage, nullptr));
+                     {MakeLeakageFieldChartView(*stage, nullptr), MakeShortCircuitLimitsChartView(*stage, nullptr)});
 }

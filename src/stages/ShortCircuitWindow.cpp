@@ -24,7 +24,7 @@ TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, 
     resultsColumn->addWidget(summary_);
     resultsColumn->addWidget(results_);
 
-    chartPlace_ = new QVBoxLayout;
+    chartPlace_ = new QHBoxLayout;
     // A chart of a few bands: the inputs and results above keep the height it does not need.
     auto* chartColumn = new QWidget;
     chartColumn->setMaximumHeight(320);
@@ -36,25 +36,26 @@ TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, 
     pictures->addWidget(chartColumn, 1);
 
     MakeStagePage({earlier_, results, pictures,
-                   QStringLiteral("Результаты и график устарели: предыдущий этап рассчитан заново. "
+                   QStringLiteral("Результаты и графики устарели: предыдущий этап рассчитан заново. "
                                   "Нажмите «Рассчитать»."),
                    parts.CalculateTip, parts.Values, parts.Compute});
 }
 
 void TShortCircuitWindow::ShowShortCircuit(const TDesign& design, const std::vector<double>& earlier,
                                            const std::vector<double>& results, const TChecks& checks,
-                                           QWidget* chart)
+                                           const std::vector<QWidget*>& charts)
 {
     earlier_->Show(earlier);
     results_->Show(results, checks);
     summary_->Show(design);
-    delete chart_;
-    if (chart) {
-        chart_ = chart;
-    } else {
-        auto* note = new QLabel(QStringLiteral("График появится после расчета."));
+    for (QWidget* chart : charts_)
+        delete chart;
+    charts_ = charts;
+    if (charts_.empty()) {
+        auto* note = new QLabel(QStringLiteral("Графики появятся после расчета."));
         note->setTextFormat(Qt::PlainText);
-        chart_ = note;
+        charts_.push_back(note);
     }
-    chartPlace_->addWidget(chart_);
+    for (QWidget* chart : charts_)
+        chartPlace_->addWidget(chart, 1);
 }

@@ -5,7 +5,7 @@
 #include "ResultLines.h"
 #include "StageWindow.h"
 
-class QVBoxLayout;
+class QHBoxLayout;
 class TRatingSummary;
 
 // What the two short-circuit windows share: the values of the stages before, the rating's Pk
@@ -25,15 +25,16 @@ protected:
     TShortCircuitWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
                         const TShortCircuitParts& parts);
 
-    // The values of the stages before; the results and their chart, none while there are none
-    // to show (chart null).
+    // The values of the stages before; the results and their charts side by side, none while
+    // there are none to show.
     void ShowShortCircuit(const TDesign& design, const std::vector<double>& earlier,
-                          const std::vector<double>& results, const TChecks& checks, QWidget* chart);
+                          const std::vector<double>& results, const TChecks& checks,
+                          const std::vector<QWidget*>& charts);
 
 private:
     TResultLines* earlier_;
     TResultLines* results_;
     TRatingSummary* summary_;
-    QVBoxLayout* chartPlace_;
-    QWidget* chart_ = nullptr;
+    QHBoxLayout* chartPlace_;
+    std::vector<QWidget*> charts_;
 };
