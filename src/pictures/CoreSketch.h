@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QWidget>
+
+#include "DecimalMark.h"
+#include "Design.h"
+
+// The magnetic system of stage 7, to scale: on the left the front view of the three limbs and
+// the two yokes with the LV and HV windings on the limbs (as stages 3 and 4 computed them), the
+// limb pitch C, the limb height lс, the yoke height and the windings' height l1 written on it;
+// on the right the stepped section of the limb inside its circle dн, each pack's width written
+// beside it where there is room, and every pack again in a table below. The section has a scale
+// of its own, larger than the front view's. Fits itself into area; gives false, and draws
+// nothing, while stage 7 is not computed and up to date or its figures cannot be drawn.
+bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design,
+                    char32_t decimalMark = DecimalMark);
+
+// The sketch as a widget for the stage window (it keeps a copy of the design), and as an image
+// for the report.
+QWidget* MakeCoreSketchView(const TDesign& design, QWidget* parent);
+QImage RenderCoreSketch(const TDesign& design, QSize size, double scale = 1, char32_t decimalMark = DecimalMark);

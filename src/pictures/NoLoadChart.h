@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QWidget>
+
+#include "DecimalMark.h"
+#include "Design.h"
+
+// The no-load loss Px (left scale) and the no-load current i0 (right scale) against the limb
+// induction Bс over its recommended range, shaded, as the stage's chart gives them; the rating's
+// Px and i0 and the limits of their design targets as dashed lines, the design's own point
+// marked with its figures. Fits itself into area; gives false, and draws nothing, when the chart
+// has fewer than two points or its figures are not finite and positive.
+bool DrawNoLoadChart(QPainter& painter, const QRectF& area, const TNoLoadStage& stage,
+                     char32_t decimalMark = DecimalMark);
+
+// The chart as a widget for the stage window, and as an image for the report.
+QWidget* MakeNoLoadChartView(const TNoLoadStage& stage, QWidget* parent);
+QImage RenderNoLoadChart(const TNoLoadStage& stage, QSize size, double scale = 1,
+                         char32_t decimalMark = DecimalMark);
