@@ -5,51 +5,14 @@
 
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "NoLoadPower.h"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Sqrt2 = std::numbers::sqrt2;
-
 // The mass constants below are the textbook's for steel of 7650 kg/m³; another density scales
 // them, since each is that density times a shape factor.
 constexpr double TextbookSteelDensity = 7650;
-
-struct TLosses {
-    double Active = 0;    // Px, W
-    double Apparent = 0;  // Qx, VA
-};
-
-// The no-load formulas of the magnetic system at one point of the sweep.
-TLosses NoLoadAt(const TSteelData& steel, double Bc, double By, double Gc, double Gy, double Gu,
-                 double limbSection, double yokeSection)
-{
-    const TNoLoadCoefficients& k = steel.Coefficients;
-    const TSteelRow limb = SteelAt(steel, Bc);
-    const TSteelRow yoke = SteelAt(steel, By);
-    const TSteelRow oblique = SteelAt(steel, Bc / Sqrt2);
-    const double obliqueSection = Sqrt2 * limbSection;
-
-    const double steelLoss = limb.SpecificLoss * Gc + yoke.SpecificLoss * Gy -
-                             4 * yoke.SpecificLoss * Gu +
-                             (limb.SpecificLoss + yoke.SpecificLoss) / 2 * k.Corners * Gu;
-    const double jointLoss = oblique.JointLossOblique * k.ObliqueJoints * obliqueSection +
-                             limb.JointLossStraight * k.StraightLimbJoints * limbSection +
-                             yoke.JointLossStraight * k.StraightYokeJoints * yokeSection;
-    const double Px = (k.Cutting * k.Burrs * steelLoss + jointLoss) * k.YokeShape * k.Pressing *
-                      k.Restacking;
-
-    const double steelPower = limb.SpecificPower * Gc + yoke.SpecificPower * Gy -
-                              4 * yoke.SpecificPower * Gu +
-                              (limb.SpecificPower + yoke.SpecificPower) / 2 * k.CornersQ *
-                                  k.PlateWidthQ * Gu;
-    const double jointPower = oblique.JointPowerOblique * k.ObliqueJoints * obliqueSection +
-                              limb.JointPowerStraight * k.StraightLimbJoints * limbSection +
-                              yoke.JointPowerStraight * k.StraightYokeJoints * yokeSection;
-    const double Qx = (k.CuttingQ * k.BurrsQ * steelPower + jointPower) * k.YokeShapeQ *
-                      k.PressingQ * k.RestackingQ;
-    return {Px, Qx};
-}
 
 } // namespace
 
@@ -101,11 +64,13 @@ std::vector<TBetaSweepPoint> SweepBeta(const TBetaSweepInput& input, std::span<c
         p.RelativeCost = input.MetalCostRatio * p.MetalMass + p.SteelMass;
 
         const double limbSection = kc * Pi * p.Diameter * p.Diameter / 4;
-        const TLosses noLoad = NoLoadAt(input.Steel, Bc, Bc / ky, p.LimbMass, p.YokeMass,
-                                        p.CornerMass, limbSection, ky * limbSection);
-        p.NoLoadLoss = noLoad.Active;
-        p.MagnetisingPower = noLoad.Apparent;
-        p.NoLoadCurrent = noLoad.Apparent / (10 * in.RatedPower);
+        const TCoreMasses core{p.LimbMass,   p.YokeMass,        p.CornerMass,
+                               limbSection, ky * limbSection, std::numbers::sqrt2 * limbSection};
+        const TNoLoadPower noLoad =
+            NoLoadPower(SpecificNoLoadAt(input.Steel, Bc, Bc / ky), input.Steel.Coefficients, core);
+        p.NoLoadLoss = noLoad.Loss;
+        p.MagnetisingPower = noLoad.Power;
+        p.NoLoadCurrent = noLoad.Power / (10 * in.RatedPower);
 
         const double turnVoltage = 4.44 * in.Frequency * Bc * limbSection;
         p.MeanCurrentDensity = MeanCurrentDensity(in, turnVoltage, a * p.Diameter);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "CoreValues.h"
 #include "DesignErrors.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
@@ -49,7 +50,9 @@ void RequireUpToDate(const TDesign& design, TStage earlier, const std::string& w
 // What each stage from the second on asks for first, by stage number − 2.
 constexpr const char* EarlierStageNames[] = {"основные размеры (второй этап)", "обмотку НН (третий этап)",
                                              "обмотку ВН (четвертый этап)",
-                                             "потери короткого замыкания (пятый этап)"};
+                                             "потери короткого замыкания (пятый этап)",
+                                             "напряжение короткого замыкания (шестой этап)",
+                                             "магнитную систему (седьмой этап)"};
 
 // Raises EDesignError unless every stage before this one is computed and up to date.
 void RequireEarlierStages(const TDesign& design, TStage stage)
@@ -191,6 +194,29 @@ void ComputeShortCircuitVoltage(TDesign& design, const TReferenceTables& tables)
     Keep(design, &TDesign::ShortCircuitVoltage, TStage::ShortCircuitVoltage, std::move(stage));
 }
 
+void ComputeMagneticSystem(TDesign& design, const TReferenceTables& tables)
+{
+    RequireEarlierStages(design, TStage::MagneticSystem);
+    TMagneticSystemStage stage;
+    stage.Values = MagneticSystemValues(design, tables);
+    stage.Input = MagneticSystemInputOf(design, stage.Values, tables);
+    stage.Result = CalcMagneticSystem(stage.Input);
+    Keep(design, &TDesign::MagneticSystem, TStage::MagneticSystem, std::move(stage));
+}
+
+void ComputeNoLoad(TDesign& design, const TReferenceTables& tables)
+{
+    RequireEarlierStages(design, TStage::NoLoad);
+    TNoLoadStage stage;
+    stage.Values = NoLoadValues(design, tables);
+    stage.Input = NoLoadInputOf(design, stage.Values);
+    stage.Result = CalcNoLoad(stage.Input);
+    const TMagneticSystemResult& core = design.MagneticSystem->Result;
+    stage.Chart = NoLoadAgainstInduction(stage.Input, tables.Steel(design.Rating.SteelGrade), core.LimbInduction,
+                                         core.YokeInduction, design.MagneticSystem->Input.LimbInductionRange);
+    Keep(design, &TDesign::NoLoad, TStage::NoLoad, std::move(stage));
+}
+
 TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
 {
     // On a copy: a stage that cannot be computed leaves the design as it was.
@@ -200,6 +226,11 @@ TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
     ComputeHvWinding(computed, tables);
     ComputeShortCircuitLosses(computed, tables);
     ComputeShortCircuitVoltage(computed, tables);
+    ComputeMagneticSystem(computed, tables);
+    // The no-load guarantees are the rating's data that a design may not have been given yet.
+    const bool noLoadGiven = computed.Rating.NoLoadLoss > 0 && computed.Rating.NoLoadCurrent > 0;
+    if (noLoadGiven)
+        ComputeNoLoad(computed, tables);
     design = std::move(computed);
-    return TStage::ShortCircuitVoltage;
+    return noLoadGiven ? TStage::NoLoad : TStage::MagneticSystem;
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "CoreStagesJson.h"
 #include "Design.h"
 #include "DesignErrors.h"
 #include "DesignJson.h"
@@ -192,6 +193,10 @@ json KnownToJson(const TDesign& design)
         j["shortCircuitLosses"] = ShortCircuitLossesToJson(*design.ShortCircuitLosses);
     if (design.ShortCircuitVoltage)
         j["shortCircuitVoltage"] = ShortCircuitVoltageToJson(*design.ShortCircuitVoltage);
+    if (design.MagneticSystem)
+        j["magneticSystem"] = MagneticSystemToJson(*design.MagneticSystem);
+    if (design.NoLoad)
+        j["noLoad"] = NoLoadToJson(*design.NoLoad);
     return j;
 }
 
@@ -253,6 +258,15 @@ const json& KnownKeys()
         TShortCircuitVoltageStage& voltage = design.ShortCircuitVoltage.emplace();
         voltage.Values.resize(1);
         voltage.Result.Checks.resize(1);
+        TMagneticSystemStage& core = design.MagneticSystem.emplace();
+        core.Values.resize(1);
+        core.Input.WidthRatios.resize(1);
+        core.Result.Packs.resize(1);
+        core.Result.Checks.resize(1);
+        TNoLoadStage& noLoad = design.NoLoad.emplace();
+        noLoad.Values.resize(1);
+        noLoad.Result.Checks.resize(1);
+        noLoad.Chart.Points.resize(1);
         json known = KnownToJson(design);
         MergeUnknown(known, RetiredKeys());
         // Any key of the overrides is one the designer set, not a newer version's.
@@ -454,6 +468,10 @@ TDesign KnownFrom(const TObject& top)
         design.ShortCircuitLosses = ShortCircuitLossesFrom(top.Object("shortCircuitLosses"));
     if (top.Find("shortCircuitVoltage"))
         design.ShortCircuitVoltage = ShortCircuitVoltageFrom(top.Object("shortCircuitVoltage"));
+    if (top.Find("magneticSystem"))
+        design.MagneticSystem = MagneticSystemFrom(top.Object("magneticSystem"));
+    if (top.Find("noLoad"))
+        design.NoLoad = NoLoadFrom(top.Object("noLoad"));
     FillTableLists(design);
 
     // A stage marked as computed must have its results in the file; an autotransformer's first
@@ -470,6 +488,8 @@ TDesign KnownFrom(const TObject& top)
     requireKept(TStage::HvWinding, design.HvWinding.has_value(), "hvWinding");
     requireKept(TStage::ShortCircuitLosses, design.ShortCircuitLosses.has_value(), "shortCircuitLosses");
     requireKept(TStage::ShortCircuitVoltage, design.ShortCircuitVoltage.has_value(), "shortCircuitVoltage");
+    requireKept(TStage::MagneticSystem, design.MagneticSystem.has_value(), "magneticSystem");
+    requireKept(TStage::NoLoad, design.NoLoad.has_value(), "noLoad");
     return design;
 }
 

@@ -27,7 +27,6 @@ struct TNoLoadInput {
     double CurrentLimit = 0.30;
     double TotalTolerance = 0.05;   // Px + Pk above the guarantees' sum
     double TotalLimit = 0.10;
-    bool OutsideSteelData = false;  // an induction of stage 7 lies outside the steel's rows
 };
 
 struct TNoLoadResult {

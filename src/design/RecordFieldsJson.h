@@ -35,6 +35,23 @@ void Read(const TObject& o, T& record, const TFields<T>& fields)
         record.*member = o.Count(name);
 }
 
+// A record of numbers and counts as an object of its own.
+template <class T>
+json RecordToJson(const T& record, const TFields<T>& fields)
+{
+    json j = json::object();
+    Write(j, record, fields);
+    return j;
+}
+
+template <class T>
+T RecordFrom(const TObject& o, const TFields<T>& fields)
+{
+    T record;
+    Read(o, record, fields);
+    return record;
+}
+
 template <class Element>
 json ListToJson(const std::vector<Element>& list, json (*write)(const Element&))
 {

@@ -6,23 +6,6 @@ namespace DesignJson {
 
 namespace {
 
-// A record of numbers and counts, and one winding's part of it under its own key.
-template <class T>
-json RecordToJson(const T& record, const TFields<T>& fields)
-{
-    json j = json::object();
-    Write(j, record, fields);
-    return j;
-}
-
-template <class T>
-T RecordFrom(const TObject& o, const TFields<T>& fields)
-{
-    T record;
-    Read(o, record, fields);
-    return record;
-}
-
 // ---- Short-circuit losses
 
 const TFields<TWindingLossInput> WindingLossInputFields{

@@ -368,8 +368,9 @@ TEST_F(DesignFileTest, SmallestHandWrittenDesignComputes)
         "overrides": {"k": 0.55, "a": 1.36, "beta": 2.0, "dn": 0.165,
                       "aw1": 0.00236, "bw1": 0.008, "nax1": 2, "nrad1": 3}})");
     TDesign design = LoadDesign(file);
-    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::ShortCircuitVoltage);
-    for (const char* stage : {"mainDimensions", "lvWinding", "hvWinding"})
+    // Without the rating's no-load guarantees the design stops at its core.
+    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::MagneticSystem);
+    for (const char* stage : {"mainDimensions", "lvWinding", "hvWinding", "magneticSystem"})
         EXPECT_EQ(DesignToJson(design)[stage], DesignToJson(example_)[stage]) << stage;
 }
 

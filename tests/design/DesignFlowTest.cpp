@@ -184,7 +184,7 @@ TEST(DesignFlow, ImpossibleFirstStageRatingIsNotKept)
 TEST(DesignFlow, ExampleDWindingsThroughTheTables)
 {
     TDesign design = ExampleDesign();
-    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::ShortCircuitVoltage);
+    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::NoLoad);
     const TLvWindingStage& lv = *design.LvWinding;
     EXPECT_EQ(lv.Result.Turns, 34);
     EXPECT_EQ(lv.Input.Layers, 2);

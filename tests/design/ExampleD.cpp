@@ -28,7 +28,9 @@ TDesign ExampleDesign()
     design.Rating.NoLoadLoss = 740;
     design.Rating.NoLoadCurrent = 2.3;
     design.Overrides = {{"k", 0.55},        {"a", 1.36},     {"beta", 2.0},   {"dn", 0.165},
-                        {"aw1", 0.00236},   {"bw1", 0.008},  {"nax1", 2},     {"nrad1", 3}};
+                        {"aw1", 0.00236},   {"bw1", 0.008},  {"nax1", 2},     {"nrad1", 3},
+                        // The specific data the example assumes at its inductions.
+                        {"pc", 1.30},       {"py", 1.30},    {"qc", 1.70},    {"qy", 1.70}};
     return design;
 }
 
@@ -169,4 +171,35 @@ const TCheck& CheckNamed(const TChecks& checks, const std::string& key)
 double RelativeError(double actual, double expected)
 {
     return std::abs(actual - expected) / std::abs(expected);
+}
+
+TMagneticSystemInput ExampleMagneticSystemInput()
+{
+    TMagneticSystemInput in;
+    in.LimbDiameter = 0.165;
+    in.TurnVoltage = 400 / std::sqrt(3.0) / 34;
+    in.StackingFactor = 0.97;
+    in.WindingHeight = Height;
+    in.WindingToYoke = 0.030;
+    in.LimbPitch = 0.31088;
+    in.WidthRatios = {0.960, 0.878, 0.770, 0.638, 0.478, 0.280};
+    in.IdealFill = 0.9228;
+    in.LimbInductionRange = {1.55, 1.65};
+    return in;
+}
+
+TNoLoadInput ExampleNoLoadInput()
+{
+    TNoLoadInput in;
+    in.RatedPower = 250;
+    in.RatedNoLoadLoss = 740;
+    in.RatedNoLoadCurrent = 2.3;
+    in.RatedShortCircuitLoss = 3700;
+    in.ShortCircuitLoss = CalcShortCircuitLosses(ExampleShortCircuitLossesInput()).Loss;  // 3652.12 W
+    const TMagneticSystemResult core = CalcMagneticSystem(ExampleMagneticSystemInput());
+    in.Core = {core.LimbMass,    core.YokeMass,    core.CornerMass,
+               core.LimbSection, core.YokeSection, core.ObliqueSection};
+    in.Specific = {1.30, 1.30, 300, 600, 600, 1.70, 1.70, 3000, 25000, 25000};
+    in.Coefficients = TNoLoadCoefficients{};  // the example's, as the record's defaults
+    return in;
 }

@@ -5,7 +5,9 @@
 #include "Design.h"
 #include "HvWinding.h"
 #include "LvWinding.h"
+#include "MagneticSystem.h"
 #include "MainDimensions.h"
+#include "NoLoad.h"
 #include "ShortCircuitLosses.h"
 #include "ShortCircuitVoltage.h"
 
@@ -38,3 +40,8 @@ double RelativeError(double actual, double expected);
 // masses and surfaces computed from the conductors and diameters it lists.
 TShortCircuitLossesInput ExampleShortCircuitLossesInput();
 TShortCircuitVoltageInput ExampleShortCircuitVoltageInput();
+
+// Stage 7's explicit input from the worked example's windings, with T8's six steps; stage 8's
+// from its core, with the specific data and coefficients it assumes.
+TMagneticSystemInput ExampleMagneticSystemInput();
+TNoLoadInput ExampleNoLoadInput();
