@@ -99,16 +99,19 @@ struct OlderFileRow {
     const char* lastKept;
 };
 
-// Files of the versions before the windings and before the short-circuit stages: the later
-// stages are absent, not even as states, and compute as this version does.
+// Files of the versions before the windings, before the short-circuit stages and before the
+// core stages: the later stages are absent, not even as states, and compute as this version does.
 const OlderFileRow OlderFiles[] = {
-    {"before the windings: no stage 3 to 6",
+    {"before the windings: no stage 3 to 8",
      {{"lvWinding", "LvWinding"}, {"hvWinding", "HvWinding"}, {"shortCircuitLosses", "ShortCircuitLosses"},
-      {"shortCircuitVoltage", "ShortCircuitVoltage"}},
+      {"shortCircuitVoltage", "ShortCircuitVoltage"}, {"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}},
      TStage::LvWinding, "mainDimensions"},
-    {"before the short-circuit stages: no stage 5 or 6",
-     {{"shortCircuitLosses", "ShortCircuitLosses"}, {"shortCircuitVoltage", "ShortCircuitVoltage"}},
+    {"before the short-circuit stages: no stage 5 to 8",
+     {{"shortCircuitLosses", "ShortCircuitLosses"}, {"shortCircuitVoltage", "ShortCircuitVoltage"},
+      {"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}},
      TStage::ShortCircuitLosses, "hvWinding"},
+    {"before the core stages: no stage 7 or 8", {{"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}},
+     TStage::MagneticSystem, "shortCircuitVoltage"},
 };
 
 TEST_F(DesignFileTest, FileWithoutTheLaterStagesLoads)
@@ -121,7 +124,8 @@ TEST_F(DesignFileTest, FileWithoutTheLaterStagesLoads)
         }
         TDesign loaded = LoadDesign(Write("older.json", document.dump()));
         EXPECT_EQ(loaded.State(row.firstMissing), TStageState::NotComputed) << row.name;
-        EXPECT_FALSE(loaded.ShortCircuitLosses) << row.name;
+        EXPECT_EQ(loaded.ShortCircuitLosses.has_value(), row.firstMissing > TStage::ShortCircuitLosses) << row.name;
+        EXPECT_FALSE(loaded.MagneticSystem) << row.name;
         EXPECT_EQ(loaded.LvWinding.has_value(), row.firstMissing != TStage::LvWinding) << row.name;
         EXPECT_EQ(DesignToJson(loaded)[row.lastKept], document[row.lastKept]) << row.name;
         ComputeAvailableStages(loaded, BuiltInReferenceTables());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "DesignErrors.h"
@@ -302,6 +303,100 @@ TEST(DesignFlow, ShortCircuitStagesNeedTheStageBeforeUpToDate)
     design.Overrides["tk"] = 4;
     design.Overrides["kb"] = -1;
     refused(ComputeShortCircuitLosses, "коэффициент потерь в баке kб");
+}
+
+// The worked example's core and no-load losses from the tables, with the specific data it assumes.
+TEST(DesignFlow, ExampleDCoreThroughTheTables)
+{
+    TDesign design = ExampleDesign();
+    ComputeAvailableStages(design, Tables());
+    const TMagneticSystemStage& core = *design.MagneticSystem;
+    EXPECT_EQ(ValueOfKey(core.Values, "steps").Value, 6);
+    EXPECT_EQ(ValueOfKey(core.Values, "grid").Value, 0.005);
+    EXPECT_EQ(ValueOfKey(core.Values, "kkr0").Value, 0.9228);
+    EXPECT_EQ(ValueOfKey(core.Values, "gammaSt").Confidence, TConfidence::Low);
+    EXPECT_EQ(core.Input.LimbInductionRange.Max, 1.65);  // T6 for 250 kVA
+    EXPECT_LT(RelativeError(core.Result.LimbLength, 0.3642), 1e-5);
+    EXPECT_LT(RelativeError(core.Result.SteelMass, 392.239), 1e-5);
+    EXPECT_LT(RelativeError(core.Result.LimbInduction, 1.60034), 1e-5);
+    EXPECT_FALSE(HasWarnings(core.Result.Checks));
+
+    const TNoLoadStage& noLoad = *design.NoLoad;
+    EXPECT_LT(RelativeError(noLoad.Result.Loss, 742.324), 1e-5);
+    EXPECT_LT(RelativeError(noLoad.Result.MagnetisingPower, 3461.47), 1e-5);
+    EXPECT_FALSE(HasWarnings(noLoad.Result.Checks));
+    EXPECT_EQ(ValueOfKey(noLoad.Values, "pzk").Value, 300);   // the oblique joint's row
+    EXPECT_EQ(ValueOfKey(noLoad.Values, "kpu").Value, 8.58);  // T23
+    EXPECT_EQ(ValueOfKey(noLoad.Values, "kpsh").Value, 1.01); // T23 up to 250 kVA
+    EXPECT_EQ(ValueOfKey(noLoad.Values, "cosphi").Value, 0.8);
+    EXPECT_EQ(ValueOfKey(noLoad.Values, "dPx").Value, 0.075);
+    for (const auto* values : {&core.Values, &noLoad.Values})
+        for (const TTableValue& value : *values)
+            EXPECT_FALSE(value.Source.empty()) << value.Key;
+    EXPECT_EQ(noLoad.Chart.Range.Min, 1.55);
+    EXPECT_LT(RelativeError(noLoad.Chart.Design.Loss, noLoad.Result.Loss), 1e-12);
+}
+
+// The designer's specific loss of the limb steel: Px grows by the limb's and the corners'
+// share of it, and the value stays the designer's through a save and a load.
+TEST(DesignFlow, EditedSteelValueChangesPxAndIsKept)
+{
+    TDesign design = ExampleDesign();
+    ComputeAvailableStages(design, Tables());
+    const double before = design.NoLoad->Result.Loss;
+    design.Overrides["pc"] = 1.40;
+    ComputeNoLoad(design, Tables());
+    const TMagneticSystemResult& core = design.MagneticSystem->Result;
+    const TNoLoadCoefficients k;  // the example's, T23's for 250 kVA
+    const double expected = before + k.Cutting * k.Burrs * 0.10 * (core.LimbMass + k.Corners * core.CornerMass / 2) *
+                                         k.YokeShape * k.Pressing * k.Restacking;
+    EXPECT_LT(RelativeError(design.NoLoad->Result.Loss, expected), 1e-12);
+    EXPECT_TRUE(ValueOfKey(design.NoLoad->Values, "pc").Overridden);
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "velkor-edited-steel.json";
+    SaveDesign(file, design);
+    TDesign loaded = LoadDesign(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(loaded.Overrides.at("pc"), 1.40);
+    EXPECT_EQ(loaded.NoLoad->Result.Loss, design.NoLoad->Result.Loss);
+    ComputeNoLoad(loaded, Tables());
+    EXPECT_EQ(loaded.NoLoad->Result.Loss, design.NoLoad->Result.Loss);
+    EXPECT_EQ(ValueOfKey(loaded.NoLoad->Values, "pc").Value, 1.40);
+}
+
+TEST(DesignFlow, CoreStagesNeedTheStageBeforeUpToDate)
+{
+    TDesign design = ExampleDesign();
+    const auto refused = [&design](TCompute compute, const char* says) { ExpectRefused(design, compute, says); };
+    ComputeMainDimensions(design, Tables());
+    ComputeLvWinding(design, Tables());
+    ComputeHvWinding(design, Tables());
+    ComputeShortCircuitLosses(design, Tables());
+    refused(ComputeMagneticSystem, "Сначала рассчитайте напряжение короткого замыкания");
+    ComputeShortCircuitVoltage(design, Tables());
+    refused(ComputeNoLoad, "Сначала рассчитайте магнитную систему");
+    ComputeMagneticSystem(design, Tables());
+    ComputeNoLoad(design, Tables());
+
+    // The windings again: the core and its losses out of date, and stage 8 waits for stage 7.
+    ComputeShortCircuitVoltage(design, Tables());
+    EXPECT_EQ(design.State(TStage::MagneticSystem), TStageState::OutOfDate);
+    EXPECT_EQ(design.State(TStage::NoLoad), TStageState::OutOfDate);
+    refused(ComputeNoLoad, "Рассчитайте заново магнитную систему");
+    ComputeMagneticSystem(design, Tables());
+    EXPECT_EQ(design.State(TStage::NoLoad), TStageState::OutOfDate);
+
+    // A designer's impossible value or a missing guarantee ends the stage and changes nothing.
+    for (const double steps : {0.0, 2.5, 13.0}) {
+        design.Overrides["steps"] = steps;
+        refused(ComputeMagneticSystem, "число ступеней стержня");
+    }
+    design.Overrides.erase("steps");
+    design.Overrides["cosphi"] = 1.5;
+    refused(ComputeNoLoad, "cos φ");
+    design.Overrides.erase("cosphi");
+    design.Rating.NoLoadLoss = 0;
+    refused(ComputeNoLoad, "заданные потери холостого хода Px");
 }
 
 // 25 kVA leaves too little height a turn for any rectangular wire in one or two layers: the
