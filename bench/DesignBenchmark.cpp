@@ -134,6 +134,46 @@ void ComputeShortCircuitStagesOfTheDesign(benchmark::State& state)
 }
 BENCHMARK(ComputeShortCircuitStagesOfTheDesign);
 
+void MagneticSystemStage(benchmark::State& state)
+{
+    const TMagneticSystemInput input = Example().MagneticSystem->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcMagneticSystem(input));
+}
+BENCHMARK(MagneticSystemStage);
+
+void NoLoadStage(benchmark::State& state)
+{
+    const TNoLoadInput input = Example().NoLoad->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcNoLoad(input));
+}
+BENCHMARK(NoLoadStage);
+
+// The chart's 21 points and the design's, each the stage's formulas again.
+void NoLoadChart(benchmark::State& state)
+{
+    const TDesign& design = Example();
+    const TMagneticSystemStage& core = *design.MagneticSystem;
+    const TSteelData& steel = BuiltInReferenceTables().Steel(design.Rating.SteelGrade);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NoLoadAgainstInduction(design.NoLoad->Input, steel, core.Result.LimbInduction,
+                                                        core.Result.YokeInduction, core.Input.LimbInductionRange));
+}
+BENCHMARK(NoLoadChart);
+
+// The table look-ups, both core stages and the chart, as the stage windows' buttons run them.
+void ComputeCoreStagesOfTheDesign(benchmark::State& state)
+{
+    TDesign design = Example();
+    for (auto _ : state) {
+        ComputeMagneticSystem(design, BuiltInReferenceTables());
+        ComputeNoLoad(design, BuiltInReferenceTables());
+        benchmark::DoNotOptimize(design);
+    }
+}
+BENCHMARK(ComputeCoreStagesOfTheDesign);
+
 void SaveDesignFile(benchmark::State& state)
 {
     const std::filesystem::path file = Scratch();
