@@ -107,7 +107,8 @@ TEST(MagneticSystem, ChecksNameWhatToChange)
     for (const Row& row : rows) {
         TMagneticSystemInput in = ExampleMagneticSystemInput();
         row.set(in);
-        const TCheck& check = CheckNamed(CalcMagneticSystem(in).Checks, row.key);
+        const TMagneticSystemResult r = CalcMagneticSystem(in);
+        const TCheck& check = CheckNamed(r.Checks, row.key);
         EXPECT_EQ(check.Level, TCheckLevel::Warning) << row.name;
         EXPECT_NE(check.Message.find(row.says), std::string::npos) << row.name << ": " << check.Message;
     }

@@ -63,7 +63,8 @@ TEST(NoLoad, GuaranteesNameWhatToChange)
         in.RatedNoLoadLoss = row.lossGiven;
         in.RatedNoLoadCurrent = row.currentGiven;
         in.RatedShortCircuitLoss = row.scLossGiven;
-        const TCheck& check = CheckNamed(CalcNoLoad(in).Checks, row.key);
+        const TNoLoadResult r = CalcNoLoad(in);
+        const TCheck& check = CheckNamed(r.Checks, row.key);
         EXPECT_EQ(check.Level, row.says ? TCheckLevel::Warning : TCheckLevel::Passed) << row.name << ": " << check.Message;
         if (row.says) {
             EXPECT_NE(check.Message.find(row.says), std::string::npos) << row.name << ": " << check.Message;
