@@ -58,6 +58,31 @@ TEST(MagneticSystem, ExampleDFigures)
         EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message;
 }
 
+// The published fragments of a 250 kVA course project: Gс = Gс′ + Gс″ = 279.04 + 13.6 kg and
+// Gст = Gс + Gя = 292.64 + 276.2 kg. Its dimensions are not visible, so the fixture chooses a
+// core that has its parts: a fine plate grid makes Gс″ go with dн³, then l1 gives Gс′ and C
+// gives Gя.
+TEST(MagneticSystem, ExampleACoreMasses)
+{
+    TMagneticSystemInput in = ExampleMagneticSystemInput();
+    in.PlateGrid = 1e-9;
+    const double joint = CalcMagneticSystem(in).LimbJointMass;
+    in.LimbDiameter *= std::cbrt(13.6 / joint);
+    TMagneticSystemResult r = CalcMagneticSystem(in);
+    in.WindingHeight = 279.04 / (in.Limbs * r.LimbSection * in.SteelDensity) - 2 * in.WindingToYoke;
+    in.LimbPitch = (276.2 - 2 * r.CornerMass) / (2 * (in.Limbs - 1) * r.YokeSection * in.SteelDensity);
+    r = CalcMagneticSystem(in);
+    const ResultRow rows[] = {
+        {"Gс′", [](const auto& r) { return r.LimbWindowMass; }, 279.04},
+        {"Gс″", [](const auto& r) { return r.LimbJointMass; }, 13.6},
+        {"Gс = Gс′ + Gс″", [](const auto& r) { return r.LimbMass; }, 292.64},
+        {"Gя", [](const auto& r) { return r.YokeMass; }, 276.2},
+        {"Gст = Gс + Gя", [](const auto& r) { return r.SteelMass; }, 568.84},
+    };
+    for (const ResultRow& row : rows)
+        EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << row.name << ": " << row.of(r);
+}
+
 // The packs of T8's ideal widths for every step count, on the 5 mm grid of a 0.3 m limb: each
 // corner inside the circle, together filling it more with each step, never above the ideal.
 TEST(MagneticSystem, PacksForOneToTwelveSteps)
