@@ -117,6 +117,36 @@ TEST(ReferenceTables, ShortCircuitTables)
     }
 }
 
+struct CoreRow {
+    const char* name;
+    const char* table;
+    TRowKeys keys;
+    const char* field;
+    double expected;
+};
+
+// The core stages' tables: the steps by the limb's diameter, T23 by power, T31's sum of losses.
+const CoreRow CoreRows[] = {
+    {"6 steps up to 0.20 m", "CoreChoices", {{{"Diameter", 0.165}}, {}}, "steps", 6},
+    {"7 steps above 0.20 m", "CoreChoices", {{{"Diameter", 0.25}}, {}}, "steps", 7},
+    {"5 mm plate grid", "CoreChoices", {{{"Diameter", 0.165}}, {}}, "grid", 0.005},
+    {"T23 kпш up to 250 kVA", "T23", {{{"RatedPower", 250}}, {}}, "Restacking", 1.01},
+    {"T23 kпш up to 630 kVA", "T23", {{{"RatedPower", 400}}, {}}, "Restacking", 1.02},
+    {"T23 kпу of the combined scheme", "T23", {{{"RatedPower", 250}}, {}}, "Corners", 8.58},
+    {"T31 Px + Pk +5 % in the design", "T31", {}, "TotalTarget", 0.05},
+    {"cos φ of the load", "NoLoadChoices", {}, "PowerFactor", 0.8},
+};
+
+TEST(ReferenceTables, CoreTables)
+{
+    for (const CoreRow& row : CoreRows)
+        EXPECT_EQ(FieldAt(row.table, row.keys, row.field), row.expected) << row.name;
+    // The 3404 rows keep the worked example's data at 1.6 T.
+    const TSteelRow at16 = SteelAt(BuiltInReferenceTables().Steel("3404"), 1.6);
+    EXPECT_EQ(at16.SpecificLoss, 1.30);
+    EXPECT_EQ(at16.SpecificPower, 1.70);
+}
+
 TEST(ReferenceTables, MissingCaseOrKeyNamesIt)
 {
     const auto messageOf = [](std::string_view table, const TRowKeys& keys) {
