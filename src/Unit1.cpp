@@ -49,7 +49,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     ConnectGuarded(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     ConnectGuarded(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    for (QPushButton* stage : {Button8, Button9, Button10, Button11})
+    ConnectGuarded(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    ConnectGuarded(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    for (QPushButton* stage : {Button10, Button11})
         ConnectGuarded(stage, &QPushButton::clicked, this, &TForm1::FurtherStageClick);
     ConnectGuarded(N2, &QAction::triggered, this, &TForm1::N2Click);
     ConnectGuarded(Readme1, &QAction::triggered, this, &TForm1::Readme1Click);
@@ -98,6 +100,16 @@ void TForm1::Button7Click()
     ShowStageWindow(TStage::ShortCircuitVoltage, {this, Form2});
 }
 
+void TForm1::Button8Click()
+{
+    ShowStageWindow(TStage::MagneticSystem, {this, Form2});
+}
+
+void TForm1::Button9Click()
+{
+    ShowStageWindow(TStage::NoLoad, {this, Form2});
+}
+
 void TForm1::N2Click()
 {
     MakeVisible(Form3);
@@ -123,7 +135,7 @@ void TForm1::Timer1Timer()
         stage->show();
 }
 
-// The design stages after the short circuit are not built yet.
+// The thermal stages are not built yet.
 void TForm1::FurtherStageClick()
 {
     ShowNotice(QStringLiteral("Этот этап расчета пока не реализован."));

@@ -27,6 +27,8 @@ private:
     void Button5Click();
     void Button6Click();
     void Button7Click();
+    void Button8Click();
+    void Button9Click();
     void N2Click();
     void Readme1Click();
     void Timer1Timer();

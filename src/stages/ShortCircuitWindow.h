@@ -31,6 +31,9 @@ protected:
                           const std::vector<double>& results, const TChecks& checks,
                           const std::vector<QWidget*>& charts);
 
+    // The column of the values handed on, for a choice of the stage's own above them.
+    TResultLines* Earlier() const { return earlier_; }
+
 private:
     TResultLines* earlier_;
     TResultLines* results_;

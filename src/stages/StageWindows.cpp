@@ -9,7 +9,9 @@
 #include "CurrentDesign.h"
 #include "HvWindingWindow.h"
 #include "LvWindingWindow.h"
+#include "MagneticSystemWindow.h"
 #include "MainDimensionsWindow.h"
+#include "NoLoadWindow.h"
 #include "ShortCircuitLossesWindow.h"
 #include "ShortCircuitVoltageWindow.h"
 #include "Windows.h"
@@ -29,6 +31,8 @@ const struct {
     {"Расчет обмотки высокого напряжения", "Обмотка ВН"},
     {"Расчет потерь короткого замыкания", "Потери КЗ"},
     {"Расчет напряжения КЗ и механических сил в обмотках", "Напряжение и силы КЗ"},
+    {"Расчет магнитной системы трансформатора", "Магнитная система"},
+    {"Определение потерь холостого хода", "Потери ХХ"},
 };
 
 QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
@@ -44,6 +48,10 @@ QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
         return new TShortCircuitLossesWindow(CurrentDesign(), neighbours);
     case TStage::ShortCircuitVoltage:
         return new TShortCircuitVoltageWindow(CurrentDesign(), neighbours);
+    case TStage::MagneticSystem:
+        return new TMagneticSystemWindow(CurrentDesign(), neighbours);
+    case TStage::NoLoad:
+        return new TNoLoadWindow(CurrentDesign(), neighbours);
     default:
         return nullptr;
     }

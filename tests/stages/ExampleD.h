@@ -50,3 +50,20 @@ inline void ChooseExampleDConductor(QWidget* window)
     for (const auto& [key, value] : choices)
         window->findChild<QLineEdit*>(QString::fromLatin1(key))->setText(ExampleText(value));
 }
+
+// Example D's no-load guarantees, Px = 740 W and i0 = 2,3 %, as the designer types them with the
+// rating.
+inline void ChooseExampleDNoLoad(QWidget* window)
+{
+    window->findChild<QLineEdit*>(QStringLiteral("NoLoadLoss"))->setText(ExampleText(740));
+    window->findChild<QLineEdit*>(QStringLiteral("NoLoadCurrent"))->setText(ExampleText(2.3L));
+}
+
+// The specific data Example D assumes at its inductions, as the designer types them over the
+// steel's own.
+inline void ChooseExampleDSteel(QWidget* window)
+{
+    const std::pair<const char*, long double> values[] = {{"pc", 1.30L}, {"py", 1.30L}, {"qc", 1.70L}, {"qy", 1.70L}};
+    for (const auto& [key, value] : values)
+        window->findChild<QLineEdit*>(QString::fromLatin1(key))->setText(ExampleText(value));
+}

@@ -12,7 +12,8 @@
 
 inline void Open(TStage stage)
 {
-    const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
+    const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5",
+                                   "Button6", "Button7", "Button8", "Button9"};
     Named<QPushButton>(QString::fromLatin1(buttons[int(stage) - 1]), Form1)->click();
 }
 
@@ -27,21 +28,28 @@ inline bool Shown(const QString& name, TStage stage)
 }
 
 // Example D through the windows up to the stage: the first two stages, then the LV winding
-// with the designer's conductor, then every later stage with its defaults.
+// with the designer's conductor, then every later stage with its defaults but the no-load
+// stage's assumed steel data; the rating's no-load guarantees typed with the main dimensions once
+// the core is asked for.
 inline void ComputeExampleD(TStage last)
 {
     CalculateExampleD(Form2);
     Open(TStage::MainDimensions);
     ChooseExampleD(Window(TStage::MainDimensions));
+    if (last >= TStage::MagneticSystem)
+        ChooseExampleDNoLoad(Window(TStage::MainDimensions));
     Calculate(TStage::MainDimensions);
     if (last >= TStage::LvWinding) {
         Open(TStage::LvWinding);
         ChooseExampleDConductor(Window(TStage::LvWinding));
         Calculate(TStage::LvWinding);
     }
-    for (TStage stage : {TStage::HvWinding, TStage::ShortCircuitLosses, TStage::ShortCircuitVoltage})
+    for (TStage stage : {TStage::HvWinding, TStage::ShortCircuitLosses, TStage::ShortCircuitVoltage,
+                         TStage::MagneticSystem, TStage::NoLoad})
         if (last >= stage) {
             Open(stage);
+            if (stage == TStage::NoLoad)
+                ChooseExampleDSteel(Window(stage));
             Calculate(stage);
         }
 }

@@ -1,5 +1,5 @@
 // The stage windows after the main dimensions (the LV and HV windings, the short-circuit losses,
-// voltage and forces) as a user meets them: opened from the main window, fed by the stages
+// voltage and forces, the magnetic system and the no-load losses) as a user meets them: opened from the main window, fed by the stages
 // before them, computed, a conductor picked, and what they say while a stage before them is
 // missing or out of date.
 #include <filesystem>
@@ -62,6 +62,13 @@ private slots:
         QTest::newRow("voltage, no losses")
             << voltage << 4 << "Сначала выполните предыдущий этап в окне «Расчет потерь короткого замыкания»"
             << losses;
+        QTest::newRow("core, no short-circuit voltage")
+            << TStage::MagneticSystem << 5
+            << "Сначала выполните предыдущий этап в окне «Расчет напряжения КЗ и механических сил в обмотках»"
+            << voltage;
+        QTest::newRow("no-load, no core")
+            << TStage::NoLoad << 6 << "Сначала выполните предыдущий этап в окне «Расчет магнитной системы трансформатора»"
+            << TStage::MagneticSystem;
     }
     void opensAndSendsToTheStageBefore()
     {
@@ -117,6 +124,17 @@ private slots:
         QTest::newRow("voltage: w1") << voltage << "LvTurns" << QStringLiteral("34");
         QTest::newRow("voltage: w2н") << voltage << "HvTurns" << QStringLiteral("850");
         QTest::newRow("voltage: a2") << voltage << "HvRadialSize" << Five(0.03308L);
+        const TStage core = TStage::MagneticSystem;
+        const TStage noLoad = TStage::NoLoad;
+        QTest::newRow("core: dн") << core << "LimbDiameter" << Five(0.165L);
+        QTest::newRow("core: final uв") << core << "TurnVoltage" << Five(6.79236L);
+        QTest::newRow("core: l1") << core << "WindingHeight" << Five(0.3042L);
+        QTest::newRow("core: C of the HV winding") << core << "LimbPitch" << Five(0.31088L);
+        QTest::newRow("no-load: Px of the rating") << noLoad << "RatedNoLoadLoss" << Five(740);
+        QTest::newRow("no-load: i0 of the rating") << noLoad << "RatedNoLoadCurrent" << Five(2.3L);
+        QTest::newRow("no-load: Pk of stage 5") << noLoad << "ShortCircuitLoss" << Five(3652.12L);
+        QTest::newRow("no-load: Gс") << noLoad << "LimbMass" << Five(171.088L);
+        QTest::newRow("no-load: Bс of the core") << noLoad << "LimbInduction" << Five(1.60034L);
     }
     void earlierValuesArrive()
     {
@@ -195,6 +213,26 @@ private slots:
         QTest::newRow("θк1 of IEC") << voltage << "LvTemperature" << Five(254.616L);
         QTest::newRow("θк2 of IEC") << voltage << "HvTemperature" << Five(215.947L);
         QTest::newRow("θк,уч1") << voltage << "LvTextbookTemperature" << Five(228.556L);
+        const TStage core = TStage::MagneticSystem;
+        const TStage noLoad = TStage::NoLoad;
+        QTest::newRow("Пф") << core << "SteppedArea" << Five(197.099e-4L);
+        QTest::newRow("kкр") << core << "FillFactor" << Five(0.921776L);
+        QTest::newRow("Пс") << core << "LimbSection" << Five(191.186e-4L);
+        QTest::newRow("Vу") << core << "CornerVolume" << Five(2646.53e-6L);
+        QTest::newRow("lс") << core << "LimbLength" << Five(0.3642L);
+        QTest::newRow("Gу") << core << "CornerMass" << Five(19.6386L);
+        QTest::newRow("Gя") << core << "YokeMass" << Five(221.151L);
+        QTest::newRow("Gс") << core << "LimbMass" << Five(171.088L);
+        QTest::newRow("Gст") << core << "SteelMass" << Five(392.239L);
+        QTest::newRow("Bс") << core << "LimbInduction" << Five(1.60034L);
+        QTest::newRow("Bкос") << core << "ObliqueInduction" << Five(1.13161L);
+        QTest::newRow("Px") << noLoad << "Loss" << Five(742.324L);
+        QTest::newRow("ΔPx in %") << noLoad << "LossDeviation" << Five(0.314113L);
+        QTest::newRow("Qx") << noLoad << "MagnetisingPower" << Five(3461.47L);
+        QTest::newRow("i0") << noLoad << "Current" << Five(1.38459L);
+        QTest::newRow("i0а") << noLoad << "ActiveCurrent" << Five(0.29693L);
+        QTest::newRow("i0р") << noLoad << "ReactiveCurrent" << Five(1.35238L);
+        QTest::newRow("Px + Pk") << noLoad << "TotalLoss" << Five(4394.44L);
     }
     void computesExampleD()
     {
@@ -245,6 +283,9 @@ private slots:
                                         << QStringLiteral("0");
         QTest::newRow("losses: twice the tank loss, Pб = 10·kб·S")
             << TStage::ShortCircuitLosses << "kb" << 0.03 << "TankLoss" << Five(75);
+        // η = 1 − (Px + Pk)/(S·cos φ + Px + Pk) with Example D's 4394,44 W.
+        QTest::newRow("no-load: η for a load of cos φ = 1")
+            << TStage::NoLoad << "cosphi" << 1.0 << "Efficiency" << Five(100 * (1 - 4394.44L / (250e3L + 4394.44L)));
     }
     void changedChoiceRecomputes()
     {
@@ -341,6 +382,16 @@ private slots:
         QTest::newRow("voltage: megabyte of digits") << voltage << "Sk" << QString(1 << 20, u'9') << "";
         QTest::newRow("voltage: no duration") << voltage << "tk" << "0" << "";
         QTest::newRow("voltage: beyond a double") << voltage << "theta0" << "-1E400" << "Floating point overflow.";
+        const TStage core = TStage::MagneticSystem;
+        const TStage noLoad = TStage::NoLoad;
+        QTest::newRow("core: letters for the steps") << core << "steps" << "семь" << "'семь' is not a valid floating point value.";
+        QTest::newRow("core: megabyte of digits") << core << "grid" << QString(1 << 20, u'5') << "";
+        QTest::newRow("core: more steps than the table") << core << "steps" << "13" << "";
+        QTest::newRow("core: no plate grid") << core << "grid" << "0" << "";
+        QTest::newRow("no-load: letters for pс") << noLoad << "pc" << "x" << "'x' is not a valid floating point value.";
+        QTest::newRow("no-load: megabyte of digits") << noLoad << "kpr" << QString(1 << 20, u'8') << "";
+        QTest::newRow("no-load: cos φ above 1") << noLoad << "cosphi" << "1,5" << "";
+        QTest::newRow("no-load: beyond a double") << noLoad << "qc" << "1E400" << "Floating point overflow.";
     }
     void badFieldTextChangesNothing()
     {
@@ -364,27 +415,29 @@ private slots:
     }
 
     // The stage before computed again: the results stay, marked, until computed anew.
+    // A thicker limb, a wider LV winding or a limb of more steps moves every later figure.
     void outOfDateWhenTheStageBeforeComputesAgain_data()
     {
         QTest::addColumn<TStage>("stage");
         QTest::addColumn<QString>("box");
-        QTest::newRow("LV after the main dimensions") << TStage::LvWinding << "Height";
-        QTest::newRow("HV after the LV winding") << TStage::HvWinding << "LimbPitch";
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::newRow("LV after the main dimensions") << TStage::LvWinding << "Height" << "dn" << 0.17;
+        QTest::newRow("HV after the LV winding") << TStage::HvWinding << "LimbPitch" << "a11" << 0.006;
+        QTest::newRow("no-load after the core") << TStage::NoLoad << "Loss" << "steps" << 8.0;
     }
     void outOfDateWhenTheStageBeforeComputesAgain()
     {
         QFETCH(TStage, stage);
         QFETCH(QString, box);
+        QFETCH(QString, field);
+        QFETCH(double, value);
         ComputeExampleD(stage);
         const TStage before = TStage(int(stage) - 1);
         QVERIFY(!Shown(QStringLiteral("OutOfDate"), stage));
         const QString result = Text(box, Window(stage));
 
-        // A wider LV winding, or a thinner limb, moves every later figure.
-        if (before == TStage::MainDimensions)
-            Named<QLineEdit>(QStringLiteral("dn"), Window(before))->setText(ExampleText(0.17L));
-        else
-            Named<QLineEdit>(QStringLiteral("a11"), Window(before))->setText(ExampleText(0.006L));
+        Named<QLineEdit>(field, Window(before))->setText(ExampleText(value));
         Calculate(before);
         QVERIFY(Shown(QStringLiteral("OutOfDate"), stage));
         QCOMPARE(Text(box, Window(stage)), result);
@@ -415,6 +468,8 @@ private slots:
         const TStage voltage = TStage::ShortCircuitVoltage;
         QTest::newRow("losses") << losses;
         QTest::newRow("voltage") << voltage;
+        QTest::newRow("core") << TStage::MagneticSystem;
+        QTest::newRow("no-load") << TStage::NoLoad;
     }
     void autoTransformerIsNotCovered()
     {
@@ -446,6 +501,11 @@ private slots:
         QTest::newRow("losses back") << losses << "PreviousStage" << TStage::HvWinding;
         QTest::newRow("losses on") << losses << "NextStage" << voltage;
         QTest::newRow("voltage back") << voltage << "PreviousStage" << losses;
+        const TStage core = TStage::MagneticSystem;
+        QTest::newRow("voltage on") << voltage << "NextStage" << core;
+        QTest::newRow("core back") << core << "PreviousStage" << voltage;
+        QTest::newRow("core on") << core << "NextStage" << TStage::NoLoad;
+        QTest::newRow("no-load back") << TStage::NoLoad << "PreviousStage" << core;
     }
     void movesAlongTheStages()
     {
@@ -460,10 +520,10 @@ private slots:
     }
 
     // The last stage with a window leads nowhere further.
-    void voltageLeadsNoFurther()
+    void noLoadLeadsNoFurther()
     {
-        Open(TStage::ShortCircuitVoltage);
-        QVERIFY(!Window(TStage::ShortCircuitVoltage)->findChild<QPushButton*>(QStringLiteral("NextStage")));
+        Open(TStage::NoLoad);
+        QVERIFY(!Window(TStage::NoLoad)->findChild<QPushButton*>(QStringLiteral("NextStage")));
     }
 };
 

@@ -183,8 +183,9 @@ private slots:
     void laterStagesNotBuilt_data()
     {
         QTest::addColumn<QString>("name");
-        // Button2 to Button7 open their stages' windows.
-        const QByteArrayList built{"Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
+        // Button2 to Button9 open their stages' windows.
+        const QByteArrayList built{"Button2", "Button3", "Button4", "Button5",
+                                   "Button6", "Button7", "Button8", "Button9"};
         for (const char* stage : StageButtons)
             if (!built.contains(stage))
                 QTest::newRow(stage) << QString::fromLatin1(stage);
