@@ -118,7 +118,7 @@ TNoLoadChart NoLoadAgainstInduction(const TNoLoadInput& input, const TSteelData&
     // The designer's values at the design's point stand; the rows give how they change with B.
     const TNoLoadSpecific rows = SpecificNoLoadAt(steel, limbInduction, yokeInduction);
     const TNoLoadSpecific& own = input.Specific;
-    const auto scale = [](double value, double own, double row) { return row > 0 ? value * own / row : own; };
+    const auto scale = [](double value, double designers, double row) { return row > 0 ? value * designers / row : designers; };
     const auto at = [&](double b) {
         const double yoke = yokeInduction * b / limbInduction;
         TNoLoadSpecific s = SpecificNoLoadAt(steel, b, yoke);
