@@ -1,6 +1,6 @@
-// The short-circuit losses ("losses") or the short-circuit voltage and forces ("voltage")
-// window after Example D's first six stages, each computed through its window, for
-// scripts/screenshot. Keeps its design in a folder of its own, gone when it ends; runs until it
+// The short-circuit losses ("losses"), the short-circuit voltage and forces ("voltage"), the
+// magnetic system ("core") or the no-load ("noload") window after Example D's stages up to it,
+// each computed through its window, for scripts/screenshot. Keeps its design in a folder of its own, gone when it ends; runs until it
 // is closed or ended.
 #include <QApplication>
 #include <QLineEdit>
@@ -19,10 +19,14 @@ namespace {
 void Compute(TStage stage, TStage last, const TStageNeighbours& neighbours)
 {
     ShowStageWindow(stage, neighbours);
-    if (stage == TStage::MainDimensions)
+    if (stage == TStage::MainDimensions) {
         ChooseExampleD(Window(stage));
+        ChooseExampleDNoLoad(Window(stage));
+    }
     if (stage == TStage::LvWinding)
         ChooseExampleDConductor(Window(stage));
+    if (stage == TStage::NoLoad)
+        ChooseExampleDSteel(Window(stage));
     Window(stage)->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
     if (stage != last)
         Window(stage)->hide();
@@ -34,8 +38,11 @@ int main(int argc, char* argv[])
 {
     StageProgram program(argc, argv);
     SetUpFrame();
-    const TStage last = argc > 1 && QByteArray(argv[1]) == "voltage" ? TStage::ShortCircuitVoltage
-                                                                       : TStage::ShortCircuitLosses;
+    const QByteArray shown = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const TStage last = shown == "voltage" ? TStage::ShortCircuitVoltage
+                        : shown == "core"  ? TStage::MagneticSystem
+                        : shown == "noload" ? TStage::NoLoad
+                                            : TStage::ShortCircuitLosses;
     TForm2 form2;
     Form2 = &form2;
     QWidget mainWindow;
