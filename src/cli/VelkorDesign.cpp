@@ -26,7 +26,9 @@ bool HasAnyWarning(const TDesign& design)
            (design.LvWinding && HasWarnings(design.LvWinding->Result.Checks)) ||
            (design.HvWinding && HasWarnings(design.HvWinding->Result.Checks)) ||
            (design.ShortCircuitLosses && HasWarnings(design.ShortCircuitLosses->Result.Checks)) ||
-           (design.ShortCircuitVoltage && HasWarnings(design.ShortCircuitVoltage->Result.Checks));
+           (design.ShortCircuitVoltage && HasWarnings(design.ShortCircuitVoltage->Result.Checks)) ||
+           (design.MagneticSystem && HasWarnings(design.MagneticSystem->Result.Checks)) ||
+           (design.NoLoad && HasWarnings(design.NoLoad->Result.Checks));
 }
 
 // The report is drawn off screen unless the user names a platform: it needs no display, and

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 
 #include "DrawingMarks.h"
+#include "DrawingScale.h"
 #include "LimbDrawing.h"
 #include "PictureText.h"
 #include "PictureView.h"
@@ -17,10 +18,6 @@ constexpr double Margin = 8;  // px
 // More limbs or packs than a drawing can tell apart come from no design of these stages.
 constexpr int MostLimbs = 9;
 constexpr std::size_t MostPacks = 40;
-
-const QColor SteelFill(232, 232, 232);
-const QColor SteelHatch(150, 150, 150);
-const QColor WindingHatch(80, 80, 80);
 
 // The windings' diameters, where stages 3 and 4 computed them.
 struct TWindingDiameters {
@@ -97,29 +94,7 @@ std::optional<TCore> CoreOf(const TDesign& design)
     return core;
 }
 
-// Metres of one view to the painter's pixels; y rises.
-struct TScale {
-    double OriginX = 0, OriginY = 0, PixelsPerMetre = 0;
-
-    QPointF operator()(double x, double y) const { return {OriginX + x * PixelsPerMetre, OriginY - y * PixelsPerMetre}; }
-    QRectF Rect(double x1, double y1, double x2, double y2) const
-    {
-        return QRectF((*this)(x1, y2), (*this)(x2, y1)).normalized();
-    }
-};
-
-void Steel(QPainter& painter, const QRectF& rect)
-{
-    painter.fillRect(rect, SteelFill);
-    Hatch(painter, rect, 7, true, SteelHatch);
-}
-
-void Outline(QPainter& painter, const QRectF& rect, double width)
-{
-    painter.setPen(QPen(Qt::black, width));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect);
-}
+using TScale = TDrawingScale;
 
 void DrawWindings(QPainter& painter, const TCore& c, const TScale& P)
 {
@@ -131,9 +106,7 @@ void DrawWindings(QPainter& painter, const TCore& c, const TScale& P)
                 const double axis = c.Axis(limb);
                 const QRectF rect = P.Rect(axis + side * inner / 2, c.WindingBottom, axis + side * outer / 2,
                                            c.WindingTop);
-                painter.fillRect(rect, Qt::white);
-                Hatch(painter, rect, 4, rising, WindingHatch);
-                Outline(painter, rect, std::clamp(rect.width() / 5, 0.3, 1.0));
+                WindingCut(painter, rect, rising);
             }
 }
 
@@ -144,12 +117,13 @@ void DrawFrontView(QPainter& painter, const TCore& c, const TScale& P, char32_t 
     const double yokeEnd = c.Axis(c.Limbs - 1) + c.LimbWidth / 2;
     const QRectF upper = P.Rect(-yokeEnd, c.Window, yokeEnd, c.Window + c.Yoke);
     const QRectF lower = P.Rect(-yokeEnd, -c.Yoke, yokeEnd, 0);
-    Steel(painter, upper);
-    Steel(painter, lower);
+    SteelCut(painter, upper);
+    SteelCut(painter, lower);
     for (int limb = 0; limb < c.Limbs; ++limb)
-        Steel(painter, P.Rect(c.Axis(limb) - c.LimbWidth / 2, 0, c.Axis(limb) + c.LimbWidth / 2, c.Window));
+        SteelCut(painter, P.Rect(c.Axis(limb) - c.LimbWidth / 2, 0, c.Axis(limb) + c.LimbWidth / 2, c.Window));
     // The core's outline: the yokes and each limb's sides in the window.
     painter.setPen(QPen(Qt::black, 1.2));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(upper);
     painter.drawRect(lower);
     for (int limb = 0; limb < c.Limbs; ++limb)
@@ -193,29 +167,37 @@ void DrawFrontView(QPainter& painter, const TCore& c, const TScale& P, char32_t 
     }
 }
 
-// The stepped section inside its circle; each pack's width on its upper band where the band
-// holds the text.
+// The stepped section inside its circle; each pack's width on it where its band holds the text.
 void DrawSection(QPainter& painter, const TCore& c, const TScale& P, char32_t decimalMark)
 {
     const auto mm = [decimalMark](double metres) { return SketchMillimetres(metres, decimalMark); };
-    for (const TCorePack& pack : c.Packs)
-        Steel(painter, P.Rect(-pack.Width / 2, -pack.HalfHeight, pack.Width / 2, pack.HalfHeight));
-    for (const TCorePack& pack : c.Packs)
-        Outline(painter, P.Rect(-pack.Width / 2, -pack.HalfHeight, pack.Width / 2, pack.HalfHeight), 0.8);
+    const QFontMetricsF metrics(painter.font());
+    // The widest pack whole across the middle, every other one in two halves above and below it.
+    double below = 0;
+    for (const TCorePack& pack : c.Packs) {
+        const double w = pack.Width / 2, h = pack.HalfHeight;
+        const std::vector<QRectF> parts = below == 0 ? std::vector{P.Rect(-w, -h, w, h)}
+                                                     : std::vector{P.Rect(-w, below, w, h), P.Rect(-w, -h, w, -below)};
+        for (const QRectF& part : parts) {
+            SteelCut(painter, part);
+            painter.setPen(QPen(Qt::black, 0.8));
+            painter.drawRect(part);
+        }
+        below = h;
+    }
     const double r = c.Diameter / 2;
     painter.setPen(QPen(Qt::black, 0.6, Qt::DashLine));
     painter.drawEllipse(P(0, 0), r * P.PixelsPerMetre, r * P.PixelsPerMetre);
     ThinLine(painter, P(-r, 0) - QPointF(6, 0), P(r, 0) + QPointF(6, 0), Qt::DashDotLine);
     ThinLine(painter, P(0, -r) + QPointF(0, 6), P(0, r) - QPointF(0, 6), Qt::DashDotLine);
 
-    const QFontMetricsF metrics(painter.font());
     painter.setPen(Qt::black);
-    double below = 0;
+    below = 0;
     for (const TCorePack& pack : c.Packs) {
         const QString text = mm(pack.Width);
-        const double bandHeight = (pack.HalfHeight - below) * P.PixelsPerMetre;
-        const double middle = &pack == &c.Packs.front() ? 0 : (below + pack.HalfHeight) / 2;
-        if (bandHeight >= metrics.height() && metrics.horizontalAdvance(text) + 4 <= pack.Width * P.PixelsPerMetre)
+        const double band = (pack.HalfHeight - below) * P.PixelsPerMetre;
+        const double middle = below == 0 ? 0 : (below + pack.HalfHeight) / 2;
+        if (band >= metrics.height() && metrics.horizontalAdvance(text) + 4 <= pack.Width * P.PixelsPerMetre)
             Label(painter, P(0, middle), text);
         below = pack.HalfHeight;
     }
@@ -227,21 +209,16 @@ void DrawSection(QPainter& painter, const TCore& c, const TScale& P, char32_t de
     Label(painter, QPointF(P(0, 0).x(), y), "dн = " + mm(c.Diameter));
 }
 
-void DrawPackTable(QPainter& painter, QPointF topLeft, const TCore& c, char32_t decimalMark)
+std::vector<TValueLine> PackLines(const TDesign& design, const TCore& c, char32_t decimalMark)
 {
     const auto mm = [decimalMark](double metres) { return SketchMillimetres(metres, decimalMark); };
-    const QFontMetricsF metrics(painter.font());
-    QFont bold = painter.font();
-    bold.setBold(true);
-    const QFont font = painter.font();
-    QPointF at = topLeft + QPointF(0, metrics.ascent());
-    painter.setFont(bold);
-    painter.drawText(at, "Пакеты: a × b, мм");
-    painter.setFont(font);
-    for (std::size_t i = 0; i < c.Packs.size(); ++i) {
-        at.ry() += metrics.lineSpacing();
-        painter.drawText(at, QString::number(i + 1) + ":  " + mm(c.Packs[i].Width) + " × " + mm(c.Packs[i].Thickness));
-    }
+    std::vector<TValueLine> lines{{"Пакеты a × b, мм", true}};
+    for (std::size_t i = 0; i < c.Packs.size(); ++i)
+        lines.push_back({QString::number(i + 1) + ":  " + mm(c.Packs[i].Width) + " × " + mm(c.Packs[i].Thickness)});
+    const TMagneticSystemResult& r = design.MagneticSystem->Result;
+    lines.push_back({"Пф = " + PictureNumber(1e4 * r.SteppedArea, decimalMark) + " см²"});
+    lines.push_back({"kкр = " + PictureNumber(r.FillFactor, decimalMark)});
+    return lines;
 }
 
 }  // namespace
@@ -255,28 +232,35 @@ bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.lineSpacing();
     const auto mm = [decimalMark](double metres) { return SketchMillimetres(metres, decimalMark); };
+    const std::vector<TValueLine> table = PackLines(design, c, decimalMark);
 
-    // The front view takes the left share; the section and the pack table the right.
-    const double sideWidth = std::clamp(area.width() * 0.34, 0.0, 260.0);
+    // The front view on the left; the section over the pack table on the right, as wide as the
+    // table needs and no less than a quarter of the place.
+    const double sideWidth = std::max(ValueLinesSize(painter, table).width() + 12, area.width() * 0.25);
     const QRectF front(area.left() + Margin, area.top() + Margin, area.width() - sideWidth - 3 * Margin,
                        area.height() - 2 * Margin);
     const QRectF side(front.right() + Margin, front.top(), sideWidth, front.height());
 
-    const double leftRoom = c.Windings ? 3 * ArrowLength + metrics.horizontalAdvance("l1 = " + mm(c.WindingTop - c.WindingBottom)) + 10 : 0;
+    const double leftRoom =
+        c.Windings ? 3 * ArrowLength + 10 + metrics.horizontalAdvance("l1 = " + mm(c.WindingTop - c.WindingBottom))
+                   : 0;
     const double rightRoom = 3 * ArrowLength + 10 +
                              std::max(metrics.horizontalAdvance("lс = " + mm(c.Window)),
                                       metrics.horizontalAdvance("hя = " + mm(c.Yoke)));
     const double topRoom = c.Limbs > 1 ? 2 * line : 0;
+    const double modelHeight = c.Window + 2 * c.Yoke;
     TScale F;
     F.PixelsPerMetre = std::min((front.width() - leftRoom - rightRoom) / (2 * c.HalfWidth()),
-                                (front.height() - topRoom) / (c.Window + 2 * c.Yoke));
-    const double tableHeight = (double(c.Packs.size()) + 1) * line + metrics.descent();
+                                (front.height() - topRoom) / modelHeight);
     TScale S;
-    S.PixelsPerMetre = std::min(side.width() - 2 * ArrowLength, side.height() - tableHeight - 2.5 * line) / c.Diameter;
+    S.PixelsPerMetre =
+        std::min(side.width() - 2 * ArrowLength, side.height() - ValueLinesSize(painter, table).height() - 2.5 * line) /
+        c.Diameter;
     if (!(F.PixelsPerMetre > 0) || !(S.PixelsPerMetre > 0))
         return false;
     F.OriginX = front.left() + leftRoom + c.HalfWidth() * F.PixelsPerMetre;
-    F.OriginY = front.top() + topRoom + (c.Window + c.Yoke) * F.PixelsPerMetre;
+    F.OriginY = front.top() + topRoom + (front.height() - topRoom - modelHeight * F.PixelsPerMetre) / 2 +
+                (c.Window + c.Yoke) * F.PixelsPerMetre;
     S.OriginX = side.center().x();
     S.OriginY = side.top() + c.Diameter / 2 * S.PixelsPerMetre;
 
@@ -286,7 +270,7 @@ bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design
     painter.setRenderHint(QPainter::Antialiasing);
     DrawFrontView(painter, c, F, decimalMark);
     DrawSection(painter, c, S, decimalMark);
-    DrawPackTable(painter, QPointF(side.left() + 6, S(0, -c.Diameter / 2).y() + 2 * line), c, decimalMark);
+    DrawValueLines(painter, QPointF(side.left() + 6, S(0, -c.Diameter / 2).y() + 2 * line), table);
     painter.restore();
     return true;
 }

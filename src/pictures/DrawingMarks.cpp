@@ -1,5 +1,6 @@
 #include "DrawingMarks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -32,6 +33,24 @@ void Hatch(QPainter& painter, const QRectF& rect, double spacing, bool rising, Q
         else
             painter.drawLine(QPointF(x, rect.top()), QPointF(x + h, rect.bottom()));
     }
+    painter.restore();
+}
+
+void SteelCut(QPainter& painter, const QRectF& rect)
+{
+    painter.fillRect(rect, QColor(232, 232, 232));
+    Hatch(painter, rect, 7, true, QColor(150, 150, 150));
+}
+
+void WindingCut(QPainter& painter, const QRectF& rect, bool rising)
+{
+    painter.fillRect(rect, Qt::white);
+    Hatch(painter, rect, 4, rising, QColor(80, 80, 80));
+    // A layer of a few pixels would turn black inside its outline.
+    painter.save();
+    painter.setPen(QPen(Qt::black, std::clamp(rect.width() / 5, 0.3, 1.2)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
     painter.restore();
 }
 
@@ -93,4 +112,41 @@ void Label(QPainter& painter, QPointF at, const QString& text, TLabelAnchor anch
     }
     painter.fillRect(box, Qt::white);
     painter.drawText(box, Qt::AlignCenter, text);
+}
+
+namespace {
+
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+void DrawValueLines(QPainter& painter, QPointF topLeft, const std::vector<TValueLine>& lines)
+{
+    const QFont font = painter.font();
+    const QFontMetricsF metrics(font);
+    QPointF at = topLeft + QPointF(0, metrics.ascent());
+    for (const TValueLine& line : lines) {
+        if (line.Heading && &line != &lines.front())
+            at.ry() += metrics.lineSpacing() / 2;
+        painter.setFont(line.Heading ? Bold(font) : font);
+        painter.drawText(at, line.Text);
+        at.ry() += metrics.lineSpacing();
+    }
+    painter.setFont(font);
+}
+
+QSizeF ValueLinesSize(const QPainter& painter, const std::vector<TValueLine>& lines)
+{
+    const QFontMetricsF metrics(painter.font());
+    const QFontMetricsF bold(Bold(painter.font()));
+    QSizeF size(0, metrics.descent());
+    for (const TValueLine& line : lines) {
+        size.setWidth(std::max(size.width(), (line.Heading ? bold : metrics).horizontalAdvance(line.Text)));
+        size.rheight() += metrics.lineSpacing() * (line.Heading && &line != &lines.front() ? 1.5 : 1);
+    }
+    return size;
 }

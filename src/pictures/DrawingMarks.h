@@ -4,10 +4,14 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
+#include <vector>
+
 // The marks of a designer's drawing, in the painter's pixels: hatching, dimension lines with
-// arrows, thin and centre lines, the wavy line where a part is cut off, and labels.
+// arrows, thin and centre lines, the wavy line where a part is cut off, labels, and the lines of
+// values written beside a drawing.
 
 inline constexpr double ArrowLength = 7;  // px
 
@@ -24,8 +28,22 @@ void ThinLine(QPainter& painter, QPointF a, QPointF b, Qt::PenStyle style = Qt::
 // Where a drawn part is cut off: a thin wavy line from a to b.
 void BreakLine(QPainter& painter, QPointF a, QPointF b);
 
+// A cut through steel: grey, hatched; through a winding or one of its layers: white, hatched
+// closer, rising or falling, in an outline no thicker than the part.
+void SteelCut(QPainter& painter, const QRectF& rect);
+void WindingCut(QPainter& painter, const QRectF& rect, bool rising);
+
 enum class TLabelAnchor { Centre, Left, Right };
 
 // A text on a white ground, so that it reads over hatching and lines; `at` is its centre, or the
 // middle of its left or right edge.
 void Label(QPainter& painter, QPointF at, const QString& text, TLabelAnchor anchor = TLabelAnchor::Centre);
+
+// One line of the values beside a drawing; a heading is bold, with half a line's room above it.
+struct TValueLine {
+    QString Text;
+    bool Heading = false;
+};
+
+void DrawValueLines(QPainter& painter, QPointF topLeft, const std::vector<TValueLine>& lines);
+QSizeF ValueLinesSize(const QPainter& painter, const std::vector<TValueLine>& lines);

@@ -6,36 +6,22 @@
 #include <QFontMetricsF>
 
 #include "DrawingMarks.h"
+#include "DrawingScale.h"
 #include "PictureText.h"
 
 namespace {
 
 constexpr double Margin = 8;  // px
 
-const QColor SteelFill(232, 232, 232);
-const QColor SteelHatch(150, 150, 150);
-const QColor WindingHatch(80, 80, 80);
-
-// Metres of the drawing to the painter's pixels.
-struct TScale {
-    double AxisX = 0, BaseY = 0, PixelsPerMetre = 0;
-
-    QPointF operator()(double x, double y) const { return {AxisX + x * PixelsPerMetre, BaseY - y * PixelsPerMetre}; }
-    QRectF Rect(double x1, double y1, double x2, double y2) const
-    {
-        return QRectF((*this)(x1, y2), (*this)(x2, y1)).normalized();
-    }
-};
+using TScale = TDrawingScale;
 
 // The core: the limb and the two yokes, cut off at the lines between the phases.
 void DrawCore(QPainter& painter, const TLimbDrawing& s, const TScale& P)
 {
     const QRectF upperYoke = P.Rect(-s.PhaseLine, s.Window, s.PhaseLine, s.Window + s.Yoke);
     const QRectF lowerYoke = P.Rect(-s.PhaseLine, -s.Yoke, s.PhaseLine, 0);
-    for (const QRectF& part : {upperYoke, lowerYoke, P.Rect(-s.Limb, 0, s.Limb, s.Window)}) {
-        painter.fillRect(part, SteelFill);
-        Hatch(painter, part, 7, true, SteelHatch);
-    }
+    for (const QRectF& part : {upperYoke, lowerYoke, P.Rect(-s.Limb, 0, s.Limb, s.Window)})
+        SteelCut(painter, part);
     painter.setPen(QPen(Qt::black, 1.2));
     painter.drawLine(upperYoke.topLeft(), upperYoke.topRight());
     painter.drawLine(lowerYoke.bottomLeft(), lowerYoke.bottomRight());
@@ -57,13 +43,8 @@ void DrawWindings(QPainter& painter, const TLimbDrawing& s, const TScale& P)
 {
     for (double side : {-1.0, 1.0}) {
         for (const TLimbDrawing::TBand& band : s.Bands) {
-            const QRectF rect = P.Rect(side * band.Inner, s.WindingBottom, side * band.Outer, s.WindingTop);
-            painter.fillRect(rect, Qt::white);
-            Hatch(painter, rect, 4, band.Rising, WindingHatch);
-            // A layer of a few pixels would turn black inside its outline.
-            painter.setPen(QPen(Qt::black, std::clamp(rect.width() / 5, 0.3, 1.2)));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(rect);
+            WindingCut(painter, P.Rect(side * band.Inner, s.WindingBottom, side * band.Outer, s.WindingTop),
+                       band.Rising);
         }
         for (double radius : s.CentreLines)
             ThinLine(painter, P(side * radius, s.WindingBottom) + QPointF(0, 6),
@@ -161,23 +142,6 @@ void DrawNames(QPainter& painter, const TLimbDrawing& s, const TScale& P)
     Label(painter, P((s.Limb + s.PhaseLine) / 2, s.Window + s.Yoke / 2), "Ярмо");
 }
 
-void DrawValueTable(QPainter& painter, QPointF topLeft, const std::vector<TLimbDrawing::TTableLine>& lines)
-{
-    const QFont font = painter.font();
-    QFont bold = font;
-    bold.setBold(true);
-    const QFontMetricsF metrics(font);
-    QPointF at = topLeft + QPointF(0, metrics.ascent());
-    for (const TLimbDrawing::TTableLine& line : lines) {
-        if (line.Heading && &line != &lines.front())
-            at.ry() += metrics.lineSpacing() / 2;
-        painter.setFont(line.Heading ? bold : font);
-        painter.drawText(at, line.Text);
-        at.ry() += metrics.lineSpacing();
-    }
-    painter.setFont(font);
-}
-
 }  // namespace
 
 bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
@@ -186,9 +150,7 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
         return false;
     // Right of the drawing: the heights with their texts, then the table.
     const QFontMetricsF metrics(painter.font());
-    double tableWidth = 0;
-    for (const TLimbDrawing::TTableLine& line : s.Table)
-        tableWidth = std::max(tableWidth, metrics.horizontalAdvance(line.Text));
+    const double tableWidth = ValueLinesSize(painter, s.Table).width();
     const double heightsRoom = 4 * ArrowLength + 4 + metrics.horizontalAdvance("l0 = 00000");
     const double drawingWidth = area.width() - tableWidth - 3 * Margin - heightsRoom;
     const double drawingHeight = area.height() - 2 * Margin;
@@ -197,8 +159,8 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
     P.PixelsPerMetre = std::min(drawingWidth / (2 * s.PhaseLine), drawingHeight / modelHeight);
     if (!(P.PixelsPerMetre > 0))
         return false;
-    P.AxisX = area.left() + Margin + s.PhaseLine * P.PixelsPerMetre;
-    P.BaseY = area.top() + Margin + (drawingHeight + modelHeight * P.PixelsPerMetre) / 2 - s.Yoke * P.PixelsPerMetre;
+    P.OriginX = area.left() + Margin + s.PhaseLine * P.PixelsPerMetre;
+    P.OriginY = area.top() + Margin + (drawingHeight + modelHeight * P.PixelsPerMetre) / 2 - s.Yoke * P.PixelsPerMetre;
     const double heightX = P(s.PhaseLine, 0).x() + 4 * ArrowLength;
 
     painter.save();
@@ -210,7 +172,7 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
     painter.setPen(Qt::black);
     DrawDimensions(painter, s, P, heightX);
     DrawNames(painter, s, P);
-    DrawValueTable(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + Margin, area.top() + Margin), s.Table);
+    DrawValueLines(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + Margin, area.top() + Margin), s.Table);
     painter.restore();
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "DrawingMarks.h"
+
 // One limb of the core with what is wound on it, to scale, in the designer's manner, as the
 // sketches of the stages describe it: radii from the limb's axis and heights from the lower
 // yoke, in m. The drawing stands left, its dimensions written on it; every dimension again in a
@@ -40,11 +42,6 @@ struct TLimbDrawing {
         QString Text;
     };
 
-    struct TTableLine {
-        QString Text;
-        bool Heading = false;
-    };
-
     double Limb = 0, PhaseLine = 0;                             // radii
     double WindingBottom = 0, WindingTop = 0, Window = 0, Yoke = 0;  // heights
     std::vector<TBand> Bands;
@@ -53,7 +50,7 @@ struct TLimbDrawing {
     QString HeightText, GapText;      // "l = …" and "l0 = …", right of the drawing
     std::vector<TRadialMark> Marks;
     std::vector<TName> Names;
-    std::vector<TTableLine> Table;
+    std::vector<TValueLine> Table;
 };
 
 // Fits the drawing into area; texts keep their size and are cut off at its edge. A dimension or

@@ -9,12 +9,13 @@
 
 namespace {
 
-TRatingSummaryRow Row(QString name, QString unit, double given)
+TRatingSummaryRow Row(QString name, QString unit, double given, bool aboveOnly = false)
 {
     TRatingSummaryRow row;
     row.Name = std::move(name);
     row.Unit = std::move(unit);
     row.Given = given;
+    row.AboveOnly = aboveOnly;
     return row;
 }
 
@@ -27,7 +28,7 @@ void SetDesigned(TRatingSummaryRow& row, double given, double designed, double d
     row.Tolerance = tolerance;
     row.OutOfDate = state == TStageState::OutOfDate;
     // A deviation that is not a number is no design to trust either.
-    row.Warning = !(std::fabs(deviation) <= tolerance);
+    row.Warning = !((row.AboveOnly ? deviation : std::fabs(deviation)) <= tolerance);
 }
 
 QLabel* Cell(const QString& text, QWidget* parent, bool bold = false)
@@ -54,7 +55,28 @@ std::vector<TRatingSummaryRow> RatingSummaryRows(const TDesign& design)
     if (const auto& stage = design.ShortCircuitVoltage)
         SetDesigned(voltage, stage->Input.RatedVoltage, stage->Result.Voltage, stage->Result.VoltageDeviation,
                     stage->Input.VoltageTolerance, design.State(TStage::ShortCircuitVoltage));
-    return {loss, voltage};
+    std::vector<TRatingSummaryRow> rows{loss, voltage};
+    const TRating& rating = design.Rating;
+    if (design.NoLoad || (rating.NoLoadLoss > 0 && rating.NoLoadCurrent > 0)) {
+        TRatingSummaryRow noLoadLoss = Row("Потери холостого хода Px", "Вт", rating.NoLoadLoss, true);
+        TRatingSummaryRow current = Row("Ток холостого хода i0", "%", rating.NoLoadCurrent, true);
+        if (const auto& stage = design.NoLoad) {
+            const TNoLoadInput& in = stage->Input;
+            const TNoLoadResult& r = stage->Result;
+            SetDesigned(noLoadLoss, in.RatedNoLoadLoss, r.Loss, r.LossDeviation, in.LossTolerance,
+                        design.State(TStage::NoLoad));
+            SetDesigned(current, in.RatedNoLoadCurrent, r.Current, r.CurrentDeviation, in.CurrentTolerance,
+                        design.State(TStage::NoLoad));
+        }
+        rows.push_back(noLoadLoss);
+        rows.push_back(current);
+    }
+    return rows;
+}
+
+QString ToleranceText(const TRatingSummaryRow& row, char32_t decimalMark)
+{
+    return (row.AboveOnly ? "+" : "±") + PictureNumber(row.Tolerance * 100, decimalMark);
 }
 
 TRatingSummary::TRatingSummary(QWidget* parent) : QFrame(parent), grid_(new QGridLayout(this))
@@ -82,8 +104,8 @@ void TRatingSummary::Show(const TDesign& design)
             if (row.OutOfDate)
                 designed += " (устарело)";
             grid_->addWidget(Cell(designed, this), line, 2);
-            QLabel* deviation = Cell(PictureNumber(*row.Deviation * 100, DecimalMark) + " % (допуск ±" +
-                                         PictureNumber(row.Tolerance * 100, DecimalMark) + " %)",
+            QLabel* deviation = Cell(PictureNumber(*row.Deviation * 100, DecimalMark) + " % (допуск " +
+                                         ToleranceText(row, DecimalMark) + " %)",
                                      this, row.Warning);
             QPalette palette = deviation->palette();
             palette.setColor(QPalette::WindowText, row.Warning ? Qt::darkRed : Qt::darkGreen);

@@ -11,8 +11,8 @@
 
 class QGridLayout;
 
-// The rating's Pk and uk against the designed ones, so that the designer sees at once whether
-// to go back to an earlier stage.
+// The rating's Pk, uk, Px and i0 against the designed ones, so that the designer sees at once
+// whether to go back to an earlier stage.
 struct TRatingSummaryRow {
     QString Name;                      // "Потери короткого замыкания Pk", Russian
     QString Unit;                      // "Вт", "%"
@@ -20,12 +20,17 @@ struct TRatingSummaryRow {
     std::optional<double> Designed;    // none until the stage is computed
     std::optional<double> Deviation;   // (designed − given)/given
     double Tolerance = 0.05;           // the deviation allowed either way
+    bool AboveOnly = false;            // or above only: a loss or current below its guarantee is no fault
     bool OutOfDate = false;            // the stage was computed, but an earlier one changed since
-    bool Warning = false;              // the deviation lies outside ±Tolerance
+    bool Warning = false;              // the deviation lies outside its tolerance
 };
 
-// Pk (stage 5), then uk (stage 6).
+// Pk (stage 5), uk (stage 6), then Px and i0 (stage 8) once the rating gives them or the stage
+// is computed.
 std::vector<TRatingSummaryRow> RatingSummaryRows(const TDesign& design);
+
+// "±5", "+7,5": the tolerance in per cent, either way or above only.
+QString ToleranceText(const TRatingSummaryRow& row, char32_t decimalMark);
 
 // The rows as a small table for both short-circuit windows: value given, value designed,
 // deviation; a deviation outside its tolerance in the warning colour.

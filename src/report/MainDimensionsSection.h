@@ -12,6 +12,8 @@ struct TReportImages {
     QString LossShareChart;
     QString LeakageFieldChart;
     QString LimitsChart;
+    QString CoreSketch;
+    QString NoLoadChart;
 };
 
 // Stage 2: what came from the first stage, the choices and table values with their sources,

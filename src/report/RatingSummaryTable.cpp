@@ -8,7 +8,7 @@
 
 QString RatingSummaryTable(const TDesign& design)
 {
-    if (!design.ShortCircuitLosses && !design.ShortCircuitVoltage)
+    if (!design.ShortCircuitLosses && !design.ShortCircuitVoltage && !design.NoLoad)
         return {};
     THtmlTable table{"Величина", "Задано", "Рассчитано", "Отклонение, %", "Допуск, %"};
     for (const TRatingSummaryRow& row : RatingSummaryRows(design)) {
@@ -24,8 +24,8 @@ QString RatingSummaryTable(const TDesign& design)
                 deviation = "<span class=\"warning\"><b>" + deviation + " ⚠</b></span>";
         }
         table.AddRow({Html(row.Name), ReportNumber(row.Given) + unit, designed, deviation,
-                      "±" + Percent(row.Tolerance)},
+                      ToleranceText(row, ReportDecimalMark)},
                      row.Warning);
     }
-    return KeptTogether("<h3>Сводка: заданные и рассчитанные Pк и uк</h3>\n" + table.Html());
+    return KeptTogether("<h3>Сводка: заданные и рассчитанные Pк, uк, Px и i0</h3>\n" + table.Html());
 }

@@ -4,6 +4,8 @@
 #include "HtmlTable.h"
 #include "HvWindingSection.h"
 #include "LvWindingSection.h"
+#include "MagneticSystemSection.h"
+#include "NoLoadSection.h"
 #include "RatingSection.h"
 #include "RatingSummaryTable.h"
 #include "ReportText.h"
@@ -67,7 +69,7 @@ QString StateName(TStageState state)
 }
 
 // The stages whose figures the report writes out; the later ones only say where they stand.
-constexpr TStage LastReportedStage = TStage::ShortCircuitVoltage;
+constexpr TStage LastReportedStage = TStage::NoLoad;
 
 QString StagesOverview(const TDesign& design)
 {
@@ -141,6 +143,14 @@ QString ReportHtml(const TDesign& design, const TReportImages& images)
         html += StageHeading(design, TStage::ShortCircuitVoltage);
         html += ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart,
                                            images.LimitsChart);
+    }
+    if (design.MagneticSystem) {
+        html += StageHeading(design, TStage::MagneticSystem);
+        html += MagneticSystemSection(*design.MagneticSystem, images.CoreSketch);
+    }
+    if (design.NoLoad) {
+        html += StageHeading(design, TStage::NoLoad);
+        html += NoLoadSection(design, images.NoLoadChart);
     }
     return html + "</body>\n</html>\n";
 }

@@ -3,10 +3,12 @@
 #include <QPainter>
 
 #include "BetaSweepChart.h"
+#include "CoreSketch.h"
 #include "Design.h"
 #include "LeakageFieldChart.h"
 #include "LossShareChart.h"
 #include "MainDimensionsSketch.h"
+#include "NoLoadChart.h"
 #include "PictureView.h"
 #include "ReportText.h"
 #include "ShortCircuitLimitsChart.h"
@@ -17,14 +19,16 @@ namespace {
 constexpr double PrintScale = 3;  // device pixels per logical pixel: about 290 dpi on the page
 const QSize ChartSize(ReportPictureWidth, 400);
 const QSize SketchSize(ReportPictureWidth, 520);
+const QSize CoreSketchSize(ReportPictureWidth, 380);
 
 const QSize LossShareSize(ReportPictureWidth, 170);
 const QSize LeakageFieldSize(ReportPictureWidth, 300);
 const QSize LimitsSize(ReportPictureWidth, 170);
+const QSize NoLoadChartSize(ReportPictureWidth, 340);
 
-QImage RenderSketch(const TDrawPicture& draw)
+QImage RenderSketch(const TDrawPicture& draw, QSize size = SketchSize)
 {
-    return RenderPicture(draw, SketchSize, PrintScale);
+    return RenderPicture(draw, size, PrintScale);
 }
 
 }  // namespace
@@ -52,5 +56,11 @@ TReportPictures ReportPictures(const TDesign& design)
         pictures.LeakageFieldChart = RenderLeakageFieldChart(*stage, LeakageFieldSize, PrintScale, ReportDecimalMark);
         pictures.LimitsChart = RenderShortCircuitLimitsChart(*stage, LimitsSize, PrintScale, ReportDecimalMark);
     }
+    if (design.MagneticSystem && design.State(TStage::MagneticSystem) == TStageState::Computed)
+        pictures.CoreSketch = RenderSketch([&design](QPainter& painter, const QRectF& area) {
+            return DrawCoreSketch(painter, area, design, ReportDecimalMark);
+        }, CoreSketchSize);
+    if (design.NoLoad)
+        pictures.NoLoadChart = RenderNoLoadChart(*design.NoLoad, NoLoadChartSize, PrintScale, ReportDecimalMark);
     return pictures;
 }

@@ -14,8 +14,11 @@ struct TReportPictures {
     QImage LossShareChart;  // stage 5's
     QImage LeakageFieldChart;  // stage 6's
     QImage LimitsChart;        // stage 6's
+    QImage CoreSketch;         // stage 7's, while it is up to date
+    QImage NoLoadChart;        // stage 8's
 };
 
-// The β sweep chart, the sketches of the limb and the short-circuit stages' charts, drawn finer than the screen for print; a
-// picture of a stage the design has not computed is null. Needs a QApplication.
+// The β sweep chart, the sketches of the limb and of the core, and the charts of the later
+// stages, drawn finer than the screen for print; a picture of a stage the design has not
+// computed is null. Needs a QApplication.
 TReportPictures ReportPictures(const TDesign& design);

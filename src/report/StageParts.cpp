@@ -15,6 +15,19 @@ QString WithUnit(double value, const std::string& unit)
     return unit.empty() ? ReportNumber(value) : ReportNumber(value) + " " + Html(unit);
 }
 
+// The designer's own values named once more, so that none is taken for the table's.
+QString OverridesList(const std::vector<TTableValue>& values)
+{
+    QStringList entered;
+    for (const TTableValue& v : values)
+        if (v.Overridden)
+            entered << Html(v.Symbol) + " = " + WithUnit(v.Value, v.Unit) + " (по таблице " +
+                           WithUnit(v.Default, v.Unit) + ")";
+    if (entered.isEmpty())
+        return {};
+    return "<p><b>Заданы проектировщиком:</b> " + entered.join("; ") + ".</p>\n";
+}
+
 }  // namespace
 
 // Low confidence is marked, so that the reader knows which figure to check first. The sources
@@ -47,7 +60,7 @@ QString ValuesTable(const std::vector<TTableValue>& values)
                                   "табличного.<br><b>Источники</b>";
     for (std::size_t i = 0; i < sources.size(); ++i)
         html += "<br>[" + QString::number(i + 1) + "] " + Html(sources[i]);
-    return html + "</p>\n";
+    return html + "</p>\n" + OverridesList(values);
 }
 
 QString ChecksList(const TChecks& checks)

@@ -54,7 +54,8 @@ void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pic
 {
     out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch), DataUri(pictures.WindingsSketch),
                            DataUri(pictures.LossShareChart), DataUri(pictures.LeakageFieldChart),
-                           DataUri(pictures.LimitsChart)})
+                           DataUri(pictures.LimitsChart), DataUri(pictures.CoreSketch),
+                           DataUri(pictures.NoLoadChart)})
                   .toUtf8());
 }
 
@@ -76,6 +77,8 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     sources.LossShareChart = add("velkor-loss-share.png", pictures.LossShareChart);
     sources.LeakageFieldChart = add("velkor-leakage-field.png", pictures.LeakageFieldChart);
     sources.LimitsChart = add("velkor-limits.png", pictures.LimitsChart);
+    sources.CoreSketch = add("velkor-core-sketch.png", pictures.CoreSketch);
+    sources.NoLoadChart = add("velkor-no-load.png", pictures.NoLoadChart);
     QFont font("Liberation Sans");
     font.setPointSizeF(10);
     document.setDefaultFont(font);

@@ -72,6 +72,8 @@ std::optional<TCheck> FindWarning(const TDesign& design, const std::string& key)
         design.MainDimensions ? &design.MainDimensions->Result.Checks : nullptr,
         design.ShortCircuitLosses ? &design.ShortCircuitLosses->Result.Checks : nullptr,
         design.ShortCircuitVoltage ? &design.ShortCircuitVoltage->Result.Checks : nullptr,
+        design.MagneticSystem ? &design.MagneticSystem->Result.Checks : nullptr,
+        design.NoLoad ? &design.NoLoad->Result.Checks : nullptr,
     };
     for (const TChecks* checks : lists)
         for (std::size_t i = 0; checks && i < checks->size(); ++i)
@@ -93,12 +95,13 @@ class VelkorDesignTest : public QObject {
 private slots:
     void ExampleComputesToItsStageTwoValues_data();
     void ExampleComputesToItsStageTwoValues();
-    void ExampleComputesToItsWindingValues_data();
-    void ExampleComputesToItsWindingValues();
+    void ExampleComputesToItsLaterStagesValues_data();
+    void ExampleComputesToItsLaterStagesValues();
     void ExitCodes_data();
     void ExitCodes();
     void BadInputChangesNoFile_data();
     void BadInputChangesNoFile();
+    void EditedSteelValueChangesPx();
     void ReportIsWrittenOnRequest();
     void ReportWithoutTheChartModuleSaysSo();
 
@@ -143,7 +146,7 @@ void VelkorDesignTest::ExampleComputesToItsStageTwoValues()
 }
 
 // Turns, layers, taps and conductor sizes exact; the rest to 1e-5.
-void VelkorDesignTest::ExampleComputesToItsWindingValues_data()
+void VelkorDesignTest::ExampleComputesToItsLaterStagesValues_data()
 {
     QTest::addColumn<TDesignFigure>("figure");
     QTest::addColumn<double>("expected");
@@ -186,11 +189,28 @@ void VelkorDesignTest::ExampleComputesToItsWindingValues_data()
     QTest::newRow("Fр 366609 N") << FIGURE(d.ShortCircuitVoltage->Result.RadialForce) << 366609.445 << false;
     QTest::newRow("σ1 15.6033 MPa") << FIGURE(d.ShortCircuitVoltage->Result.Lv.Stress) << 15603300.6 << false;
     QTest::newRow("θк1 254.616 °C") << FIGURE(d.ShortCircuitVoltage->Result.Lv.Temperature) << 254.61647 << false;
+    QTest::newRow("6 packs") << FIGURE(d.MagneticSystem->Result.Packs.size()) << 6.0 << true;
+    QTest::newRow("a1 160 mm") << FIGURE(d.MagneticSystem->Result.Packs.at(0).Width) << 0.16 << false;
+    QTest::newRow("b1 40.31 mm") << FIGURE(d.MagneticSystem->Result.Packs.at(0).Thickness) << 0.0403113 << false;
+    QTest::newRow("a6 45 mm") << FIGURE(d.MagneticSystem->Result.Packs.at(5).Width) << 0.045 << false;
+    QTest::newRow("Пф 197.099 cm²") << FIGURE(d.MagneticSystem->Result.SteppedArea) << 0.0197099 << false;
+    QTest::newRow("kкр 0.921776") << FIGURE(d.MagneticSystem->Result.FillFactor) << 0.921776 << false;
+    QTest::newRow("Vу 2646.53 cm³") << FIGURE(d.MagneticSystem->Result.CornerVolume) << 0.00264653 << false;
+    QTest::newRow("Gя 221.151 kg") << FIGURE(d.MagneticSystem->Result.YokeMass) << 221.151 << false;
+    QTest::newRow("Gс 171.088 kg") << FIGURE(d.MagneticSystem->Result.LimbMass) << 171.088 << false;
+    QTest::newRow("Gст 392.239 kg") << FIGURE(d.MagneticSystem->Result.SteelMass) << 392.239 << false;
+    QTest::newRow("Bс 1.60034 T") << FIGURE(d.MagneticSystem->Result.LimbInduction) << 1.60034 << false;
+    QTest::newRow("Bкос 1.13161 T") << FIGURE(d.MagneticSystem->Result.ObliqueInduction) << 1.13161 << false;
+    QTest::newRow("Px 742.324 W") << FIGURE(d.NoLoad->Result.Loss) << 742.324 << false;
+    QTest::newRow("Qx 3461.47 VA") << FIGURE(d.NoLoad->Result.MagnetisingPower) << 3461.47 << false;
+    QTest::newRow("i0 1.38459 %") << FIGURE(d.NoLoad->Result.Current) << 1.38459 << false;
+    QTest::newRow("i0р 1.35238 %") << FIGURE(d.NoLoad->Result.ReactiveCurrent) << 1.35238 << false;
+    QTest::newRow("Px + Pk 4394.45 W") << FIGURE(d.NoLoad->Result.TotalLoss) << 4394.44835 << false;
 #undef FIGURE
 }
 
 // From the rating, the first stage and the designer's choices alone: no stage of the file is kept.
-void VelkorDesignTest::ExampleComputesToItsWindingValues()
+void VelkorDesignTest::ExampleComputesToItsLaterStagesValues()
 {
     QFETCH(TDesignFigure, figure);
     QFETCH(double, expected);
@@ -211,6 +231,8 @@ void VelkorDesignTest::ExampleComputesToItsWindingValues()
     QCOMPARE(design.State(TStage::HvWinding), TStageState::Computed);
     QCOMPARE(design.State(TStage::ShortCircuitLosses), TStageState::Computed);
     QCOMPARE(design.State(TStage::ShortCircuitVoltage), TStageState::Computed);
+    QCOMPARE(design.State(TStage::MagneticSystem), TStageState::Computed);
+    QCOMPARE(design.State(TStage::NoLoad), TStageState::Computed);
     const double actual = figure(design);
     if (exact)
         QCOMPARE(actual, expected);
@@ -243,6 +265,10 @@ void VelkorDesignTest::ExitCodes_data()
         << QStringList{lossy, "--strict", "-o", dir_.filePath("lossy-strict.json")} << 1 << "" << "Pk" << "плотность тока";
     QTest::newRow("uk 10 % below --strict: 1")
         << QStringList{lowUk, "--strict", "-o", dir_.filePath("low-uk-strict.json")} << 1 << "" << "uk" << "a12";
+    // The designer's corner factor takes Px 8 % above the rating's.
+    const QString highPx = UncomputedExample(dir_, "high-px.json", [](nlohmann::json& d) { d["overrides"]["kpu"] = 10.6; });
+    QTest::newRow("Px 8 % above --strict: 1")
+        << QStringList{highPx, "--strict", "-o", dir_.filePath("high-px-strict.json")} << 1 << "" << "Px" << "Bс";
     QTest::newRow("--help: 0, usage in Russian") << QStringList{"--help"} << 0
                                                  << "Использование: velkor-design ФАЙЛ" << "" << "";
     QTest::newRow("missing file: 2") << QStringList{dir_.filePath("none.json")} << 2 << "none.json" << "" << "";
@@ -309,6 +335,24 @@ void VelkorDesignTest::BadInputChangesNoFile()
     QVERIFY(reportName.isEmpty() || !QFile::exists(dir_.filePath(reportName)));
 }
 
+// pс 0.2 W/kg above the worked design's: Px rises by the limbs' and the corners' share of the
+// losses formula, kпр·kпз·kпя·kпп·kпш·(Gс + kпу·Gу/2)·Δpс, and the report names the value.
+void VelkorDesignTest::EditedSteelValueChangesPx()
+{
+    const QString in = UncomputedExample(dir_, "steel.json", [](nlohmann::json& d) { d["overrides"]["pc"] = 1.5; });
+    const QString out = dir_.filePath("steel-out.json");
+    const QString html = dir_.filePath("steel.html");
+    const TRun run = Run({in, "-o", out, "--report", html});
+    QVERIFY2(run.ExitCode == 0 && run.Error.isEmpty(), qPrintable(run.Error));
+    const TDesign design = LoadDesign(out.toStdString());
+    QCOMPARE(design.Overrides.at("pc"), 1.5);
+    QCOMPARE(design.NoLoad->Input.Specific.LimbLoss, 1.5);
+    const double expected = 742.324 + 1.05 * 1.00 * 1.00 * 1.03 * 1.01 * (171.088 + 8.58 * 19.6386 / 2) * 0.2;
+    const double actual = design.NoLoad->Result.Loss;
+    QVERIFY2(std::abs(actual - expected) <= 1e-5 * expected, qPrintable(QString::number(actual, 'g', 9)));
+    QVERIFY(QString::fromUtf8(ReadAll(html)).contains("pс = 1,5 Вт/кг (по таблице 1,3009 Вт/кг)"));
+}
+
 void VelkorDesignTest::ReportIsWrittenOnRequest()
 {
     const QString in = UncomputedExample(dir_, "reported.json");
@@ -321,8 +365,10 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QVERIFY(text.contains("<td>2,3857</td>"));
     QVERIFY(text.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>"));
     QVERIFY(text.contains("<td>3652,1</td>") && text.contains("<td>4,4834</td>"));
-    // The chart, both sketches, the loss share, the leakage field and the short circuit's limits.
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 6);
+    QVERIFY(text.contains("<td>392,24</td>") && text.contains("<td>742,32</td>"));
+    // The chart, both sketches of the limb, the loss share, the leakage field, the short
+    // circuit's limits, the core's sketch and the no-load chart.
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 8);
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 
@@ -334,7 +380,7 @@ void VelkorDesignTest::ReportWithoutTheChartModuleSaysSo()
     QCOMPARE(Run({in, "--report", html}, dir_.filePath("no-modules-here")).ExitCode, 0);
     const QString text = QString::fromUtf8(ReadAll(html));
     QVERIFY(text.contains(BetaSweepChartUnavailableText()));
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 5);
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 7);
 }
 
 QTEST_MAIN(VelkorDesignTest)

@@ -49,6 +49,8 @@ private slots:
     void HtmlHoldsEveryStagesFigures();
     void HtmlNamesTheSourceOfEveryTableValue();
     void HtmlHoldsTheTapsAndTheConductorsUsed();
+    void HtmlHoldsThePacksOfTheLimb();
+    void HtmlNamesTheDesignersOwnValues();
     void HtmlIsOneFileWithItsPictures();
     void HtmlEscapesTextsFromTheDesignFile();
     void FiguresThatAreNoNumbersShowAsDashes();
@@ -119,6 +121,28 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 6 Fр 3,6661E5 N") << 366609.445;
     QTest::newRow("stage 6 σ1 15,603 MPa") << 15.6033006;
     QTest::newRow("stage 6 θк1 254,62 °C") << 254.61647;
+    QTest::newRow("stage 7 Пф 0,01971 m²") << 0.0197099;
+    QTest::newRow("stage 7 kкр 0,92178") << 0.921776;
+    QTest::newRow("stage 7 Пс 0,019119 m²") << 0.0191186;
+    QTest::newRow("stage 7 Vу 0,0026465 m³") << 0.00264653;
+    QTest::newRow("stage 7 lс 0,3642 m") << 0.3642;
+    QTest::newRow("stage 7 Gу 19,639 kg") << 19.6386;
+    QTest::newRow("stage 7 Gя′ 181,87 kg") << 181.873;
+    QTest::newRow("stage 7 Gя 221,15 kg") << 221.151;
+    QTest::newRow("stage 7 Gс″ 11,288 kg") << 11.2876;
+    QTest::newRow("stage 7 Gс 171,09 kg") << 171.088;
+    QTest::newRow("stage 7 Gст 392,24 kg") << 392.239;
+    QTest::newRow("stage 7 Bс 1,6003 T") << 1.60034;
+    QTest::newRow("stage 7 Bкос 1,1316 T") << 1.13161;
+    QTest::newRow("stage 8 Px 742,32 W") << 742.324;
+    QTest::newRow("stage 8 ΔPx 0,31411 %") << 0.314113;
+    QTest::newRow("stage 8 Qx 3461,5 VA") << 3461.47;
+    QTest::newRow("stage 8 i0 1,3846 %") << 1.38459;
+    QTest::newRow("stage 8 i0a 0,29693 %") << 0.29693;
+    QTest::newRow("stage 8 i0р 1,3524 %") << 1.35238;
+    QTest::newRow("stage 8 Px + Pk 4394,4 W") << 4394.44835;
+    QTest::newRow("stage 8 ΔΣP -1,0259 %") << -1.02593806;
+    QTest::newRow("stage 8 η 97,85 %") << 97.8500158;
 }
 
 void ReportTest::HtmlHoldsEveryStagesFigures()
@@ -132,7 +156,8 @@ void ReportTest::HtmlNamesTheSourceOfEveryTableValue()
 {
     const TDesign design = ExampleD();
     const QString html = WriteHtml(design);
-    for (const auto* values : {&design.MainDimensions->Values, &design.LvWinding->Values, &design.HvWinding->Values}) {
+    for (const auto* values : {&design.MainDimensions->Values, &design.LvWinding->Values, &design.HvWinding->Values,
+                               &design.MagneticSystem->Values, &design.NoLoad->Values}) {
         QVERIFY(!values->empty());
         for (const TTableValue& value : *values)
             QVERIFY2(html.contains(QString::fromStdString(value.Source).toHtmlEscaped()), value.Key.c_str());
@@ -165,6 +190,38 @@ void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
     QVERIFY(html.contains("Принятый провод d = 2,5 мм задан проектировщиком и в список"));
 }
 
+// Widest first, in mm, with their areas, and their sum as stage 7 found it.
+void ReportTest::HtmlHoldsThePacksOfTheLimb()
+{
+    const QString html = WriteHtml(ExampleD());
+    QVERIFY(html.contains("<tr><td>1</td><td>160</td><td>40,311</td><td>20,156</td><td>64,498</td></tr>\n"
+                          "<tr><td>2</td><td>145</td><td>38,429</td><td>39,37</td><td>55,722</td></tr>\n"
+                          "<tr><td>3</td><td>125</td><td>28,963</td><td>53,852</td><td>36,204</td></tr>\n"
+                          "<tr><td>4</td><td>105</td><td>19,576</td><td>63,64</td><td>20,555</td></tr>\n"
+                          "<tr><td>5</td><td>80</td><td>17,029</td><td>72,154</td><td>13,624</td></tr>\n"
+                          "<tr><td>6</td><td>45</td><td>14,436</td><td>79,373</td><td>6,4964</td></tr>\n"
+                          "<tr><td><b>Итого</b></td><td></td><td></td><td></td><td><b>Пф = 197,1</b></td></tr>"));
+}
+
+// The worked design feeds its steel data as the example gives them, above the rows' own at its
+// induction; a coefficient entered now changes Px. Each one is named with the table's value.
+void ReportTest::HtmlNamesTheDesignersOwnValues()
+{
+    TDesign design = ExampleD();
+    design.Overrides["kpu"] = 10;
+    ComputeNoLoad(design, BuiltInReferenceTables());
+    const QString html = WriteHtml(design);
+    const qsizetype named = html.indexOf("<p><b>Заданы проектировщиком:</b> pс = 1,3 Вт/кг (по таблице 1,3009 Вт/кг); "
+                                         "pя = 1,3 Вт/кг (по таблице 1,3009 Вт/кг)");
+    QVERIFY(named > html.indexOf("8. Определение потерь холостого хода"));
+    QVERIFY(html.indexOf("qс = 1,7 ВА/кг (по таблице 1,7039 ВА/кг); qя = 1,7 ВА/кг (по таблице 1,7039 ВА/кг).</p>",
+                         named) > named);
+    QVERIFY(html.contains("<p><b>Заданы проектировщиком:</b> kпу = 10 (по таблице 8,58).</p>"));
+    const double loss = design.NoLoad->Result.Loss;
+    QVERIFY(loss > 742.324 * 1.01);
+    QVERIFY(html.contains("<td>Px</td><td>" + Figure(loss) + "</td>"));
+}
+
 // A browser opens it alone: HTML5 in UTF-8, the chart and the sketch inside as PNG data.
 void ReportTest::HtmlIsOneFileWithItsPictures()
 {
@@ -183,7 +240,7 @@ void ReportTest::HtmlIsOneFileWithItsPictures()
         QVERIFY(image.width() >= 640);
         ++pictures;
     }
-    QCOMPARE(pictures, 6);
+    QCOMPARE(pictures, 8);
 }
 
 // A design file comes from anywhere: its texts must never become markup in the report.
@@ -217,8 +274,9 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("<td>dн</td><td>—</td>"));
     QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
     QVERIFY(html.contains("Эскиз не построен"));
-    // The windings' sketch draws the limb as stage 3 took it; the short-circuit charts their own stages.
-    QCOMPARE(html.count("src=\"data:image/png;base64,"), 5);
+    // The windings' and the core's sketches draw the limb as stages 3 and 7 took it; the later
+    // charts their own stages.
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 7);
 }
 
 // The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
@@ -246,8 +304,9 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
                           "устарел: предыдущий этап рассчитан заново</span></td>"));
     QVERIFY(html.contains("<p class=\"outofdate\">Результаты этапа устарели"));
     QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
-    // The windings' sketch of an out-of-date stage would show what no longer holds.
+    // The sketches of out-of-date stages would show what no longer holds.
     QVERIFY(html.contains("Эскиз обмоток не построен"));
+    QVERIFY(html.contains("Эскиз магнитной системы не построен"));
 }
 
 void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
@@ -256,19 +315,35 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     QTest::addColumn<QStringList>("rows");
     const QString pk = "<td>Потери короткого замыкания Pк</td><td>3700 Вт</td>";
     const QString uk = "<td>Напряжение короткого замыкания uк</td><td>4,5 %</td>";
-    QTest::newRow("worked design: both within ±5 %") << TDesignChange([](TDesign&) {}) << QStringList{
-        "<tr>" + pk + "<td>3652,1 Вт</td><td>-1,2939</td><td>±5</td></tr>",
-        "<tr>" + uk + "<td>4,4834 %</td><td>-0,36877</td><td>±5</td></tr>"};
+    const QString px = "<td>Потери холостого хода Px</td><td>740 Вт</td>";
+    const QString i0 = "<td>Ток холостого хода i0</td><td>2,3 %</td>";
+    QTest::newRow("worked design: Pk and uk within ±5 %, Px and i0 within their margins above")
+        << TDesignChange([](TDesign&) {})
+        << QStringList{"<tr>" + pk + "<td>3652,1 Вт</td><td>-1,2939</td><td>±5</td></tr>",
+                       "<tr>" + uk + "<td>4,4834 %</td><td>-0,36877</td><td>±5</td></tr>",
+                       "<tr>" + px + "<td>742,32 Вт</td><td>0,31411</td><td>+7,5</td></tr>",
+                       "<tr>" + i0 + "<td>1,3846 %</td><td>-39,8</td><td>+15</td></tr>"};
     QTest::newRow("Pk 10 % above: marked") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Result.Loss = 4070;
         d.ShortCircuitLosses->Result.LossDeviation = 0.1;
     }) << QStringList{"<tr class=\"marked\">" + pk +
                       "<td>4070 Вт</td><td><span class=\"warning\"><b>10 ⚠</b></span></td><td>±5</td></tr>"};
+    // A no-load loss or current far below its guarantee is no fault.
+    QTest::newRow("Px 8 % above: marked; i0 half its guarantee: not") << TDesignChange([](TDesign& d) {
+        d.NoLoad->Result.Loss = 799.2;
+        d.NoLoad->Result.LossDeviation = 0.08;
+        d.NoLoad->Result.Current = 1.15;
+        d.NoLoad->Result.CurrentDeviation = -0.5;
+    }) << QStringList{"<tr class=\"marked\">" + px +
+                      "<td>799,2 Вт</td><td><span class=\"warning\"><b>8 ⚠</b></span></td><td>+7,5</td></tr>",
+                      "<tr>" + i0 + "<td>1,15 %</td><td>-50</td><td>+15</td></tr>"};
     QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {
         MarkLaterStagesOutOfDate(d, TStage::ShortCircuitLosses);
     }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td>"};
     QTest::newRow("uk not computed") << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage.reset(); })
                                      << QStringList{uk + "<td>не рассчитано</td><td></td>"};
+    QTest::newRow("no-load stage not computed") << TDesignChange([](TDesign& d) { d.NoLoad.reset(); })
+                                                << QStringList{px + "<td>не рассчитано</td><td></td>"};
 }
 
 // Whether to go back to an earlier stage, seen at once before the stages' pages.
@@ -279,7 +354,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign()
     TDesign design = ExampleD();
     change(design);
     const QString html = WriteHtml(design);
-    const qsizetype summary = html.indexOf("Сводка: заданные и рассчитанные Pк и uк");
+    const qsizetype summary = html.indexOf("Сводка: заданные и рассчитанные Pк, uк, Px и i0");
     QVERIFY(summary > 0 && summary < html.indexOf("<h2 class=\"stage\">"));
     for (const QString& row : rows)
         QVERIFY2(html.indexOf(row) > summary, qPrintable(row));
@@ -312,7 +387,13 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("6. Расчет напряжения КЗ и механических сил в обмотках"),
                                     QString("Рисунок 5. Поле рассеяния между обмотками"),
                                     QString("Рисунок 6. uк, напряжения в проводах и температуры обмоток"),
-                                    QString("Сводка: заданные и рассчитанные Pк и uк")})
+                                    QString("Сводка: заданные и рассчитанные Pк, uк, Px и i0"),
+                                    QString("7. Расчет магнитной системы трансформатора"),
+                                    QString("Пакеты ступенчатого сечения стержня"),
+                                    QString("Рисунок 7. Магнитная система с обмотками"),
+                                    QString("8. Определение потерь холостого хода"),
+                                    QString("Данные стали 3404"), QString("Поправочные коэффициенты"),
+                                    QString("Рисунок 8. Потери Px и ток i0 холостого хода")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 

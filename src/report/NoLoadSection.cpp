@@ -1,0 +1,121 @@
+#include "NoLoadSection.h"
+
+#include <algorithm>
+
+#include "Design.h"
+#include "HtmlTable.h"
+#include "QuantityTable.h"
+#include "ReportText.h"
+#include "StageParts.h"
+
+namespace {
+
+QString InputsTable(const TDesign& design, const TNoLoadInput& in)
+{
+    std::vector<TQuantityRow> rows{
+        {"Номинальная мощность", "S", in.RatedPower, "кВА"},
+        {"Потери холостого хода по заданию", "Px,зад", in.RatedNoLoadLoss, "Вт"},
+        {"Ток холостого хода по заданию", "i0,зад", in.RatedNoLoadCurrent, "%"},
+        {"Потери короткого замыкания по заданию", "Pк,зад", in.RatedShortCircuitLoss, "Вт"},
+        {"Потери короткого замыкания (этап 5)", "Pк", in.ShortCircuitLoss, "Вт"},
+        {"Масса стали стержней", "Gс", in.Core.LimbMass, "кг"},
+        {"Масса стали ярм", "Gя", in.Core.YokeMass, "кг"},
+        {"Масса стали угла", "Gу", in.Core.CornerMass, "кг"},
+        {"Активное сечение стержня", "Пс", in.Core.LimbSection, "м²"},
+        {"Активное сечение ярма", "Пя", in.Core.YokeSection, "м²"},
+        {"Сечение косого стыка", "Пкос", in.Core.ObliqueSection, "м²"},
+    };
+    if (const auto& core = design.MagneticSystem) {
+        rows.push_back({"Индукция в стержне", "Bс", core->Result.LimbInduction, "Тл"});
+        rows.push_back({"Индукция в ярме", "Bя", core->Result.YokeInduction, "Тл"});
+        rows.push_back({"Индукция в косом стыке", "Bкос", core->Result.ObliqueInduction, "Тл"});
+    }
+    return "<h3>Исходные данные из предыдущих этапов</h3>\n" + QuantityTable(rows);
+}
+
+std::vector<TTableValue> ValuesOf(const std::vector<TTableValue>& values, bool (*belongs)(const TTableValue&))
+{
+    std::vector<TTableValue> kept;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(kept), belongs);
+    return kept;
+}
+
+// The steel data and the coefficients are the figures to check first: each in a table of its own.
+QString ValuesTables(const TDesign& design, const std::vector<TTableValue>& values)
+{
+    const auto steel = ValuesOf(values, [](const TTableValue& v) { return v.Table == "T22"; });
+    const auto coefficients = ValuesOf(values, [](const TTableValue& v) { return v.Table == "T23"; });
+    const auto others = ValuesOf(values, [](const TTableValue& v) { return v.Table != "T22" && v.Table != "T23"; });
+    return "<h3>Данные стали " + Html(design.Rating.SteelGrade) + " при индукциях этапа 7 (таблица T22)</h3>\n" +
+           "<p class=\"warning\">Данные стали и поправочные коэффициенты ориентировочны: проверьте их по данным "
+           "поставщика стали и замените своими.</p>\n" +
+           ValuesTable(steel) + "<h3>Поправочные коэффициенты и число стыков (таблица T23)</h3>\n" +
+           ValuesTable(coefficients) + "<h3>Нагрузка и допуски</h3>\n" + ValuesTable(others);
+}
+
+// Px, i0 and Px + Pk against the rating's guarantees, the design's target and the standard's
+// limit; only a figure above its guarantee is at fault.
+QString GuaranteesTable(const TNoLoadInput& in, const TNoLoadResult& r)
+{
+    struct TRow {
+        QString Name, Unit;
+        double Given, Designed, Deviation, Target, Limit;
+    };
+    const TRow rows[] = {
+        {"Потери холостого хода Px", "Вт", in.RatedNoLoadLoss, r.Loss, r.LossDeviation, in.LossTolerance,
+         in.LossLimit},
+        {"Ток холостого хода i0", "%", in.RatedNoLoadCurrent, r.Current, r.CurrentDeviation, in.CurrentTolerance,
+         in.CurrentLimit},
+        {"Сумма потерь Px + Pк", "Вт", in.RatedNoLoadLoss + in.RatedShortCircuitLoss, r.TotalLoss, r.TotalDeviation,
+         in.TotalTolerance, in.TotalLimit},
+    };
+    THtmlTable table{"Величина", "Задано", "Рассчитано", "Отклонение, %", "Цель расчета, %", "Предел ГОСТ 11677, %",
+                     "Оценка"};
+    for (const TRow& row : rows) {
+        // A deviation that is not a number is no design to trust either.
+        const bool overLimit = !(row.Deviation <= row.Limit);
+        const bool overTarget = !(row.Deviation <= row.Target);
+        QString verdict = "в норме";
+        if (overLimit)
+            verdict = "<span class=\"warning\"><b>выше предела ГОСТ ⚠</b></span>";
+        else if (overTarget)
+            verdict = "<span class=\"warning\"><b>выше цели расчета ⚠</b></span>";
+        table.AddRow({Html(row.Name), ReportNumber(row.Given) + " " + row.Unit,
+                      ReportNumber(row.Designed) + " " + row.Unit, Percent(row.Deviation), "+" + Percent(row.Target),
+                      "+" + Percent(row.Limit), verdict},
+                     overTarget);
+    }
+    return KeptTogether("<h3>Заданные и рассчитанные величины холостого хода</h3>\n" + table.Html());
+}
+
+QString Results(const TNoLoadInput& in, const TNoLoadResult& r)
+{
+    return QuantityTable({
+        {"Потери холостого хода", "Px", r.Loss, "Вт"},
+        {"Отклонение от заданных", "ΔPx", 100 * r.LossDeviation, "%"},
+        {"Намагничивающая мощность", "Qx", r.MagnetisingPower, "ВА"},
+        {"Ток холостого хода", "i0", r.Current, "%"},
+        {"Активная составляющая тока холостого хода", "i0a", r.ActiveCurrent, "%"},
+        {"Реактивная составляющая тока холостого хода", "i0р", r.ReactiveCurrent, "%"},
+        {"Отклонение тока от заданного", "Δi0", 100 * r.CurrentDeviation, "%"},
+        {"Сумма потерь", "Px + Pк", r.TotalLoss, "Вт"},
+        {"Отклонение суммы от заданной", "ΔΣP", 100 * r.TotalDeviation, "%"},
+        {"КПД при номинальной нагрузке и cos φ = " + ReportNumber(in.PowerFactor), "η", 100 * r.Efficiency, "%"},
+    });
+}
+
+}  // namespace
+
+QString NoLoadSection(const TDesign& design, const QString& chart)
+{
+    const TNoLoadStage& stage = *design.NoLoad;
+    QString html = InputsTable(design, stage.Input);
+    html += ValuesTables(design, stage.Values);
+    html += GuaranteesTable(stage.Input, stage.Result);
+    html += ResultsAndChecks(Results(stage.Input, stage.Result), stage.Result.Checks);
+    html += Picture(chart,
+                    "Рисунок 8. Потери Px и ток i0 холостого хода в зависимости от индукции в стержне Bс; "
+                    "точка — расчет",
+                    "График холостого хода не построен: его точки неполны.");
+    return html;
+}
