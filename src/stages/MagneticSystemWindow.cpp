@@ -71,6 +71,8 @@ QWidget* MakePackTable(const TMagneticSystemResult& r)
         rows.append({QString::number(i + 1), QuantityText(r.Packs[i].Width * 1e3),
                      QuantityText(r.Packs[i].Thickness * 1e3)});
     table->Show(rows);
+    // As wide as its three columns: the sketch beside it takes the rest.
+    table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return table;
 }
 
@@ -80,7 +82,7 @@ TMagneticSystemWindow::TMagneticSystemWindow(TCurrentDesign& current, const TSta
     : TShortCircuitWindow(current, TStage::MagneticSystem, neighbours,
                           {EarlierLines(), ResultLines(), QStringLiteral("МАГНИТНАЯ СИСТЕМА И ПАКЕТЫ СТЕРЖНЯ"),
                            QStringLiteral("Рассчитать магнитную систему"), MagneticSystemValues,
-                           ComputeMagneticSystem})
+                           ComputeMagneticSystem, 440})
 {
     ShowDesign();
 }

@@ -25,9 +25,8 @@ TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, 
     resultsColumn->addWidget(results_);
 
     chartPlace_ = new QHBoxLayout;
-    // A chart of a few bands: the inputs and results above keep the height it does not need.
     auto* chartColumn = new QWidget;
-    chartColumn->setMaximumHeight(320);
+    chartColumn->setMaximumHeight(parts.ChartHeight);
     auto* chartLayout = new QVBoxLayout(chartColumn);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(MakeHeading(parts.ChartHeading));

@@ -21,6 +21,7 @@ protected:
         QString CalculateTip;
         std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
         void (*Compute)(TDesign&, const TReferenceTables&);
+        int ChartHeight = 320;  // a chart of a few bands: the inputs and results keep the rest
     };
     TShortCircuitWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
                         const TShortCircuitParts& parts);
