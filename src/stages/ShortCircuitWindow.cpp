@@ -20,7 +20,7 @@ TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, 
     auto* results = new QWidget;
     auto* resultsColumn = new QVBoxLayout(results);
     resultsColumn->setContentsMargins(0, 0, 0, 0);
-    resultsColumn->addWidget(MakeHeading(QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ Pк И uк")));
+    resultsColumn->addWidget(MakeHeading(QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ Pк, uк, Pх И i0")));
     resultsColumn->addWidget(summary_);
     resultsColumn->addWidget(results_);
 

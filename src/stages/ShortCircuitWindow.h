@@ -8,8 +8,9 @@
 class QHBoxLayout;
 class TRatingSummary;
 
-// What the two short-circuit windows share: the values of the stages before, the rating's Pk
-// and uk against the designed ones above the results with their checks, and the stage's chart.
+// What the short-circuit, core and no-load windows share: the values of the stages before, the
+// rating's Pk, uk, Px and i0 against the designed ones above the results with their checks, and
+// the stage's pictures.
 class TShortCircuitWindow : public TStageWindow {
     Q_OBJECT
 
