@@ -138,32 +138,44 @@ void DrawFrontView(QPainter& painter, const TCore& c, const TScale& P, char32_t 
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.lineSpacing();
     painter.setPen(Qt::black);
-    // The pitch between the limbs' axes, above the upper yoke.
+    // The pitch between the limbs' axes, above the upper yoke: on every span, or once over them
+    // all where a span is too short for its text.
+    const QString pitch = "C = " + mm(c.Pitch);
     const double pitchY = upper.top() - line;
+    const bool everySpan = metrics.horizontalAdvance(pitch) + 2 * ArrowLength < c.Pitch * P.PixelsPerMetre;
     for (int limb = 0; limb + 1 < c.Limbs; ++limb) {
         const QPointF a(P(c.Axis(limb), 0).x(), pitchY), b(P(c.Axis(limb + 1), 0).x(), pitchY);
         ThinLine(painter, QPointF(a.x(), upper.top()), a - QPointF(0, 4));
         ThinLine(painter, QPointF(b.x(), upper.top()), b - QPointF(0, 4));
         DimensionLine(painter, a, b);
-        Label(painter, (a + b) / 2 - QPointF(0, line / 2), "C = " + mm(c.Pitch));
+        if (everySpan)
+            Label(painter, (a + b) / 2 - QPointF(0, line / 2), pitch);
     }
-    // Right: the upper yoke's height and the limb's; left: the windings' height.
+    if (!everySpan && c.Limbs > 1)
+        Label(painter, QPointF(P(0, 0).x(), pitchY - line / 2), pitch);
+
+    // Right: the upper yoke's height and the limb's; left: the windings' height. The texts read
+    // upwards beside their lines; the yoke's goes inside its line where the two would meet.
     const double right = P(c.HalfWidth(), 0).x() + 3 * ArrowLength;
-    const double edge = upper.right();
     for (double y : {c.Window + c.Yoke, c.Window, 0.0})
-        ThinLine(painter, QPointF(edge, P(0, y).y()), QPointF(right + 4, P(0, y).y()));
+        ThinLine(painter, QPointF(upper.right(), P(0, y).y()), QPointF(right + 4, P(0, y).y()));
     DimensionLine(painter, QPointF(right, P(0, 0).y()), QPointF(right, P(0, c.Window).y()));
     DimensionLine(painter, QPointF(right, P(0, c.Window).y()), QPointF(right, P(0, c.Window + c.Yoke).y()));
-    Label(painter, QPointF(right + 3, P(0, c.Window / 2).y()), "lс = " + mm(c.Window), TLabelAnchor::Left);
-    Label(painter, QPointF(right + 3, P(0, c.Window + c.Yoke / 2).y()), "hя = " + mm(c.Yoke), TLabelAnchor::Left);
+    const QString limbText = "lс = " + mm(c.Window), yokeText = "hя = " + mm(c.Yoke);
+    const double textX = right + line / 2 + 1;
+    UprightLabel(painter, QPointF(textX, P(0, c.Window / 2).y()), limbText);
+    const double apart = (c.Window + c.Yoke) / 2 * P.PixelsPerMetre;
+    const double needed = (metrics.horizontalAdvance(limbText) + metrics.horizontalAdvance(yokeText)) / 2 + 8;
+    UprightLabel(painter, QPointF(apart >= needed ? textX : right - line / 2 - 1, P(0, c.Window + c.Yoke / 2).y()),
+                 yokeText);
     if (c.Windings) {
         const double left = P(-c.HalfWidth(), 0).x() - 3 * ArrowLength;
         const double outer = P(c.Axis(0) - c.Windings->HvOuter / 2, 0).x();
         for (double y : {c.WindingBottom, c.WindingTop})
             ThinLine(painter, QPointF(outer, P(0, y).y()), QPointF(left - 4, P(0, y).y()));
         DimensionLine(painter, QPointF(left, P(0, c.WindingBottom).y()), QPointF(left, P(0, c.WindingTop).y()));
-        Label(painter, QPointF(left - 3, P(0, (c.WindingBottom + c.WindingTop) / 2).y()), "l1 = " +
-              mm(c.WindingTop - c.WindingBottom), TLabelAnchor::Right);
+        UprightLabel(painter, QPointF(left - line / 2 - 1, P(0, (c.WindingBottom + c.WindingTop) / 2).y()),
+                     "l1 = " + mm(c.WindingTop - c.WindingBottom));
     }
 }
 
@@ -221,6 +233,87 @@ std::vector<TValueLine> PackLines(const TDesign& design, const TCore& c, char32_
     return lines;
 }
 
+// Where the parts stand: the front view's and the section's scales, and the pack table's corner.
+struct TLayout {
+    TScale Front, Section;
+    QPointF Table;
+};
+
+// The front view centred in place, its dimensions around it.
+TScale FrontIn(const TCore& c, const QRectF& place, const QFontMetricsF& metrics)
+{
+    // Each side's dimension line with its upright text.
+    const double room = 3 * ArrowLength + metrics.lineSpacing() + 4;
+    const double left = c.Windings ? room : 0;
+    const double right = room;
+    const double top = c.Limbs > 1 ? 2 * metrics.lineSpacing() : 0;
+    const double width = 2 * c.HalfWidth(), height = c.Window + 2 * c.Yoke;
+    TScale F;
+    F.PixelsPerMetre = std::min((place.width() - left - right) / width, (place.height() - top) / height);
+    F.OriginX = place.left() + left + (place.width() - left - right - width * F.PixelsPerMetre) / 2 +
+                c.HalfWidth() * F.PixelsPerMetre;
+    F.OriginY = place.top() + top + (place.height() - top - height * F.PixelsPerMetre) / 2 +
+                (c.Window + c.Yoke) * F.PixelsPerMetre;
+    return F;
+}
+
+// The section's circle at the top of place, centred across it, with room below for dн.
+TScale SectionIn(const TCore& c, const QRectF& place, double line)
+{
+    TScale S;
+    S.PixelsPerMetre = std::min(place.width() - 2 * ArrowLength, place.height() - 2.5 * line) / c.Diameter;
+    S.OriginX = place.center().x();
+    S.OriginY = place.top() + c.Diameter / 2 * S.PixelsPerMetre;
+    return S;
+}
+
+// Of the three arrangements (the section over the table right of the front view, the section
+// beside the table there, or both under the front view) the one that draws the front view
+// largest with a section of some size; none when nothing fits. A table longer than its place is
+// cut off at the area's edge.
+std::optional<TLayout> BestLayout(const QPainter& painter, const TCore& c, const QRectF& inner, QSizeF table)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double line = metrics.lineSpacing();
+    const double tableWidth = table.width() + 12;
+    const auto below = [&](const TScale& S) { return S(0, -c.Diameter / 2).y() + 2 * line; };
+    std::vector<TLayout> layouts;
+    {
+        const double side = std::max(tableWidth, inner.width() * 0.25);
+        const QRectF front(inner.left(), inner.top(), inner.width() - side - Margin, inner.height());
+        const double height = std::max(inner.height() - table.height(), 0.45 * inner.height());
+        const TScale S = SectionIn(c, QRectF(front.right() + Margin, inner.top(), side, height), line);
+        layouts.push_back({FrontIn(c, front, metrics), S, QPointF(front.right() + Margin + 6, below(S))});
+    }
+    {
+        const double circle = std::min(inner.height(), inner.width() * 0.25);
+        const double side = circle + tableWidth;
+        const QRectF front(inner.left(), inner.top(), inner.width() - side - Margin, inner.height());
+        const TScale S = SectionIn(c, QRectF(front.right() + Margin, inner.top(), circle, inner.height()), line);
+        layouts.push_back({FrontIn(c, front, metrics), S, QPointF(inner.right() - tableWidth + 6, inner.top())});
+    }
+    {
+        const double low = std::clamp(table.height(), 0.3 * inner.height(), 0.45 * inner.height());
+        const QRectF front(inner.left(), inner.top(), inner.width(), inner.height() - low - Margin);
+        const QRectF section(inner.left(), inner.bottom() - low, inner.width() - tableWidth, low);
+        const TScale S = SectionIn(c, section, line);
+        layouts.push_back({FrontIn(c, front, metrics), S,
+                           QPointF(S.OriginX + c.Diameter / 2 * S.PixelsPerMetre + 2 * ArrowLength, section.top())});
+    }
+    constexpr double SmallestCircle = 40;  // px
+    std::optional<TLayout> best;
+    for (bool roomy : {true, false}) {
+        for (const TLayout& layout : layouts)
+            if (layout.Front.PixelsPerMetre > 0 && layout.Section.PixelsPerMetre > 0 &&
+                (!roomy || layout.Section.PixelsPerMetre * c.Diameter >= SmallestCircle) &&
+                (!best || layout.Front.PixelsPerMetre > best->Front.PixelsPerMetre))
+                best = layout;
+        if (best)
+            return best;
+    }
+    return best;
+}
+
 }  // namespace
 
 bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design, char32_t decimalMark)
@@ -229,48 +322,18 @@ bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design
     if (!found || area.width() < 160 || area.height() < 120)
         return false;
     const TCore& c = *found;
-    const QFontMetricsF metrics(painter.font());
-    const double line = metrics.lineSpacing();
-    const auto mm = [decimalMark](double metres) { return SketchMillimetres(metres, decimalMark); };
     const std::vector<TValueLine> table = PackLines(design, c, decimalMark);
-
-    // The front view on the left; the section over the pack table on the right, as wide as the
-    // table needs and no less than a quarter of the place.
-    const double sideWidth = std::max(ValueLinesSize(painter, table).width() + 12, area.width() * 0.25);
-    const QRectF front(area.left() + Margin, area.top() + Margin, area.width() - sideWidth - 3 * Margin,
-                       area.height() - 2 * Margin);
-    const QRectF side(front.right() + Margin, front.top(), sideWidth, front.height());
-
-    const double leftRoom =
-        c.Windings ? 3 * ArrowLength + 10 + metrics.horizontalAdvance("l1 = " + mm(c.WindingTop - c.WindingBottom))
-                   : 0;
-    const double rightRoom = 3 * ArrowLength + 10 +
-                             std::max(metrics.horizontalAdvance("lс = " + mm(c.Window)),
-                                      metrics.horizontalAdvance("hя = " + mm(c.Yoke)));
-    const double topRoom = c.Limbs > 1 ? 2 * line : 0;
-    const double modelHeight = c.Window + 2 * c.Yoke;
-    TScale F;
-    F.PixelsPerMetre = std::min((front.width() - leftRoom - rightRoom) / (2 * c.HalfWidth()),
-                                (front.height() - topRoom) / modelHeight);
-    TScale S;
-    S.PixelsPerMetre =
-        std::min(side.width() - 2 * ArrowLength, side.height() - ValueLinesSize(painter, table).height() - 2.5 * line) /
-        c.Diameter;
-    if (!(F.PixelsPerMetre > 0) || !(S.PixelsPerMetre > 0))
+    const std::optional<TLayout> layout = BestLayout(painter, c, area.adjusted(Margin, Margin, -Margin, -Margin),
+                                                     ValueLinesSize(painter, table));
+    if (!layout)
         return false;
-    F.OriginX = front.left() + leftRoom + c.HalfWidth() * F.PixelsPerMetre;
-    F.OriginY = front.top() + topRoom + (front.height() - topRoom - modelHeight * F.PixelsPerMetre) / 2 +
-                (c.Window + c.Yoke) * F.PixelsPerMetre;
-    S.OriginX = side.center().x();
-    S.OriginY = side.top() + c.Diameter / 2 * S.PixelsPerMetre;
-
     painter.save();
     // Texts keep their size however small the drawing: they must not spill out of its place.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawFrontView(painter, c, F, decimalMark);
-    DrawSection(painter, c, S, decimalMark);
-    DrawValueLines(painter, QPointF(side.left() + 6, S(0, -c.Diameter / 2).y() + 2 * line), table);
+    DrawFrontView(painter, c, layout->Front, decimalMark);
+    DrawSection(painter, c, layout->Section, decimalMark);
+    DrawValueLines(painter, layout->Table, table);
     painter.restore();
     return true;
 }

@@ -114,6 +114,15 @@ void Label(QPainter& painter, QPointF at, const QString& text, TLabelAnchor anch
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
+void UprightLabel(QPainter& painter, QPointF at, const QString& text)
+{
+    painter.save();
+    painter.translate(at);
+    painter.rotate(-90);
+    Label(painter, QPointF(0, 0), text);
+    painter.restore();
+}
+
 namespace {
 
 QFont Bold(QFont font)

@@ -39,6 +39,9 @@ enum class TLabelAnchor { Centre, Left, Right };
 // middle of its left or right edge.
 void Label(QPainter& painter, QPointF at, const QString& text, TLabelAnchor anchor = TLabelAnchor::Centre);
 
+// The same, turned to read upwards along a vertical dimension line; `at` is its centre.
+void UprightLabel(QPainter& painter, QPointF at, const QString& text);
+
 // One line of the values beside a drawing; a heading is bold, with half a line's room above it.
 struct TValueLine {
     QString Text;

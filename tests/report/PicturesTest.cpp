@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -6,11 +7,13 @@
 #include <QtTest>
 
 #include "BetaSweepChart.h"
+#include "CoreSketch.h"
 #include "Design.h"
 #include "DesignFile.h"
 #include "LeakageFieldChart.h"
 #include "LossShareChart.h"
 #include "MainDimensionsSketch.h"
+#include "NoLoadChart.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitLimitsChart.h"
 #include "WindingsSketch.h"
@@ -41,6 +44,29 @@ bool AllWhite(const QImage& image, const QRect& rect)
     return true;
 }
 
+// Every length of the core and its windings times factor: the same drawing, larger or smaller.
+void ScaleCore(TDesign& d, double factor)
+{
+    TMagneticSystemStage& core = *d.MagneticSystem;
+    for (TCorePack& pack : core.Result.Packs) {
+        pack.Width *= factor;
+        pack.Thickness *= factor;
+        pack.HalfHeight *= factor;
+    }
+    for (double* length : {&core.Input.LimbDiameter, &core.Input.WindingHeight, &core.Input.WindingToYoke,
+                           &core.Result.LimbPitch, &core.Result.LimbLength, &core.Result.YokeWidth,
+                           &d.LvWinding->Result.InnerDiameter, &d.LvWinding->Result.OuterDiameter,
+                           &d.HvWinding->Result.InnerDiameter, &d.HvWinding->Result.OuterDiameter})
+        *length *= factor;
+}
+
+// The core computed again with so many steps.
+void Steps(TDesign& d, int steps)
+{
+    d.Overrides["steps"] = steps;
+    ComputeMagneticSystem(d, BuiltInReferenceTables());
+}
+
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -61,6 +87,10 @@ private slots:
     void WindingsSketchStaysInsideItsArea();
     void ShortCircuitChartsStayInsideTheirAreas_data();
     void ShortCircuitChartsStayInsideTheirAreas();
+    void CoreSketchStaysInsideItsArea_data();
+    void CoreSketchStaysInsideItsArea();
+    void NoLoadChartStaysInsideItsArea_data();
+    void NoLoadChartStaysInsideItsArea();
     void ChartIsDrawnWhateverTheSweepHolds_data();
     void ChartIsDrawnWhateverTheSweepHolds();
 };
@@ -243,6 +273,122 @@ void PicturesTest::ShortCircuitChartsStayInsideTheirAreas()
     });
     CheckDrawnInside(area, limitsDrawn, [&design](QPainter& painter, const QRectF& place) {
         return DrawShortCircuitLimitsChart(painter, place, *design.ShortCircuitVoltage, U',');
+    });
+}
+
+// The core as stage 7 may give it, or a file may hold it: any number of steps, any size, odd
+// figures.
+void PicturesTest::CoreSketchStaysInsideItsArea_data()
+{
+    QTest::addColumn<TDesignChange>("change");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("drawn");
+    const QRect page(40, 30, 640, 380);
+    const auto same = TDesignChange([](TDesign&) {});
+    QTest::newRow("worked design") << same << page << true;
+    QTest::newRow("worked design, a wide flat area") << same << QRect(40, 30, 700, 130) << true;
+    QTest::newRow("worked design, a tall narrow area") << same << QRect(40, 30, 240, 560) << true;
+    QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 100, 60) << false;
+    QTest::newRow("1 step") << TDesignChange([](TDesign& d) { Steps(d, 1); }) << page << true;
+    QTest::newRow("12 steps") << TDesignChange([](TDesign& d) { Steps(d, 12); }) << page << true;
+    QTest::newRow("12 steps, a narrow area") << TDesignChange([](TDesign& d) { Steps(d, 12); })
+                                             << QRect(40, 30, 300, 200) << true;
+    QTest::newRow("a core a hundred times as large") << TDesignChange([](TDesign& d) { ScaleCore(d, 100); }) << page
+                                                     << true;
+    QTest::newRow("a core a thousandth as large") << TDesignChange([](TDesign& d) { ScaleCore(d, 1e-3); }) << page
+                                                  << true;
+    QTest::newRow("one limb") << TDesignChange([](TDesign& d) { d.MagneticSystem->Input.Limbs = 1; }) << page << true;
+    QTest::newRow("no windings kept: the core alone")
+        << TDesignChange([](TDesign& d) { d.HvWinding.reset(); }) << page << true;
+    QTest::newRow("windings inside the limb: the core alone")
+        << TDesignChange([](TDesign& d) { d.LvWinding->Result.InnerDiameter = 0.1; }) << page << true;
+    QTest::newRow("stage 7 not computed") << TDesignChange([](TDesign& d) { d.MagneticSystem.reset(); }) << page
+                                          << false;
+    QTest::newRow("stage 7 out of date")
+        << TDesignChange([](TDesign& d) { MarkLaterStagesOutOfDate(d, TStage::ShortCircuitVoltage); }) << page
+        << false;
+    QTest::newRow("no packs") << TDesignChange([](TDesign& d) { d.MagneticSystem->Result.Packs.clear(); }) << page
+                              << false;
+    QTest::newRow("a thousand packs")
+        << TDesignChange([](TDesign& d) { d.MagneticSystem->Result.Packs.resize(1000); }) << page << false;
+    QTest::newRow("packs widening") << TDesignChange([](TDesign& d) {
+        std::swap(d.MagneticSystem->Result.Packs[0].Width, d.MagneticSystem->Result.Packs[1].Width);
+    }) << page << false;
+    QTest::newRow("a pack outside the circle")
+        << TDesignChange([](TDesign& d) { d.MagneticSystem->Result.Packs.back().HalfHeight = 0.2; }) << page << false;
+    QTest::newRow("pack width not a number")
+        << TDesignChange([](TDesign& d) { d.MagneticSystem->Result.Packs[2].Width = NaN; }) << page << false;
+    QTest::newRow("limb pitch infinite")
+        << TDesignChange([](TDesign& d) { d.MagneticSystem->Result.LimbPitch = Infinity; }) << page << false;
+    QTest::newRow("a hundred limbs") << TDesignChange([](TDesign& d) { d.MagneticSystem->Input.Limbs = 100; })
+                                     << page << false;
+    QTest::newRow("windings higher than the window")
+        << TDesignChange([](TDesign& d) { d.MagneticSystem->Input.WindingHeight = 1; }) << page << false;
+}
+
+void PicturesTest::CoreSketchStaysInsideItsArea()
+{
+    QFETCH(TDesignChange, change);
+    QFETCH(QRect, area);
+    QFETCH(bool, drawn);
+    TDesign design = ExampleDesign();
+    change(design);
+    CheckDrawnInside(area, drawn, [&design](QPainter& painter, const QRectF& place) {
+        return DrawCoreSketch(painter, place, design, U',');
+    });
+}
+
+// The chart's points as a file may hold them; the rating's guarantees far off or missing.
+void PicturesTest::NoLoadChartStaysInsideItsArea_data()
+{
+    QTest::addColumn<TDesignChange>("change");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("drawn");
+    const QRect page(40, 30, 640, 340);
+    const auto same = TDesignChange([](TDesign&) {});
+    QTest::newRow("worked design") << same << page << true;
+    QTest::newRow("worked design, a narrow window") << same << QRect(40, 30, 250, 200) << true;
+    QTest::newRow("worked design, a wide flat area") << same << QRect(40, 30, 700, 130) << true;
+    QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 120, 60) << false;
+    QTest::newRow("design's point beyond the range") << TDesignChange([](TDesign& d) {
+        d.NoLoad->Chart.Design.LimbInduction = 1.9;
+    }) << page << true;
+    QTest::newRow("rating's Px ten times the design's")
+        << TDesignChange([](TDesign& d) { d.NoLoad->Input.RatedNoLoadLoss = 7400; }) << page << true;
+    QTest::newRow("no guarantees given") << TDesignChange([](TDesign& d) {
+        d.NoLoad->Input.RatedNoLoadLoss = 0;
+        d.NoLoad->Input.RatedNoLoadCurrent = NaN;
+    }) << page << true;
+    QTest::newRow("range open") << TDesignChange([](TDesign& d) { d.NoLoad->Chart.Range = {}; }) << page << true;
+    QTest::newRow("flat curves") << TDesignChange([](TDesign& d) {
+        for (TNoLoadChartPoint& p : d.NoLoad->Chart.Points) {
+            p.Loss = 700;
+            p.Current = 1;
+        }
+    }) << page << true;
+    QTest::newRow("one point") << TDesignChange([](TDesign& d) { d.NoLoad->Chart.Points.resize(1); }) << page
+                               << false;
+    QTest::newRow("points falling in Bс") << TDesignChange([](TDesign& d) {
+        std::reverse(d.NoLoad->Chart.Points.begin(), d.NoLoad->Chart.Points.end());
+    }) << page << false;
+    QTest::newRow("a loss not a number")
+        << TDesignChange([](TDesign& d) { d.NoLoad->Chart.Points[3].Loss = NaN; }) << page << false;
+    QTest::newRow("a current infinite")
+        << TDesignChange([](TDesign& d) { d.NoLoad->Chart.Points[3].Current = Infinity; }) << page << false;
+    QTest::newRow("design's loss negative")
+        << TDesignChange([](TDesign& d) { d.NoLoad->Chart.Design.Loss = -1; }) << page << false;
+}
+
+void PicturesTest::NoLoadChartStaysInsideItsArea()
+{
+    QFETCH(TDesignChange, change);
+    QFETCH(QRect, area);
+    QFETCH(bool, drawn);
+    TDesign design = ExampleDesign();
+    QVERIFY(design.NoLoad);
+    change(design);
+    CheckDrawnInside(area, drawn, [&design](QPainter& painter, const QRectF& place) {
+        return DrawNoLoadChart(painter, place, *design.NoLoad, U',');
     });
 }
 
