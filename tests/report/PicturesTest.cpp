@@ -134,6 +134,21 @@ void CheckDrawnInside(const QRect& area, bool drawn, TDraw draw)
     QCOMPARE(AllWhite(image, area), !drawn);
 }
 
+// Either picture of the core's stages from the test's row: nothing outside its place, and the
+// place left empty where the stage cannot be drawn.
+void CheckCoreStagePicture(bool chart)
+{
+    QFETCH(TDesignChange, change);
+    QFETCH(QRect, area);
+    QFETCH(bool, drawn);
+    TDesign design = ExampleDesign();
+    change(design);
+    CheckDrawnInside(area, drawn, [&design, chart](QPainter& painter, const QRectF& place) {
+        return chart ? DrawNoLoadChart(painter, place, *design.NoLoad, U',')
+                     : DrawCoreSketch(painter, place, design, U',');
+    });
+}
+
 // The window and the report give the sketch a place; nothing may spill out of it, and a stage
 // it cannot draw leaves the place empty.
 void PicturesTest::SketchStaysInsideItsArea()
@@ -326,18 +341,6 @@ void PicturesTest::CoreSketchStaysInsideItsArea_data()
         << TDesignChange([](TDesign& d) { d.MagneticSystem->Input.WindingHeight = 1; }) << page << false;
 }
 
-void PicturesTest::CoreSketchStaysInsideItsArea()
-{
-    QFETCH(TDesignChange, change);
-    QFETCH(QRect, area);
-    QFETCH(bool, drawn);
-    TDesign design = ExampleDesign();
-    change(design);
-    CheckDrawnInside(area, drawn, [&design](QPainter& painter, const QRectF& place) {
-        return DrawCoreSketch(painter, place, design, U',');
-    });
-}
-
 // The chart's points as a file may hold them; the rating's guarantees far off or missing.
 void PicturesTest::NoLoadChartStaysInsideItsArea_data()
 {
@@ -379,17 +382,14 @@ void PicturesTest::NoLoadChartStaysInsideItsArea_data()
         << TDesignChange([](TDesign& d) { d.NoLoad->Chart.Design.Loss = -1; }) << page << false;
 }
 
+void PicturesTest::CoreSketchStaysInsideItsArea()
+{
+    CheckCoreStagePicture(false);
+}
+
 void PicturesTest::NoLoadChartStaysInsideItsArea()
 {
-    QFETCH(TDesignChange, change);
-    QFETCH(QRect, area);
-    QFETCH(bool, drawn);
-    TDesign design = ExampleDesign();
-    QVERIFY(design.NoLoad);
-    change(design);
-    CheckDrawnInside(area, drawn, [&design](QPainter& painter, const QRectF& place) {
-        return DrawNoLoadChart(painter, place, *design.NoLoad, U',');
-    });
+    CheckCoreStagePicture(true);
 }
 
 void PicturesTest::ChartIsDrawnWhateverTheSweepHolds_data()
