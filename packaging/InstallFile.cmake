@@ -17,7 +17,7 @@ function(velkor_installed_path out relative)
     set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
-# The desktop entry specification's Exec= key: a program path with a reserved character is
+# The Exec= key of a desktop entry: a program path with a reserved character is
 # quoted, with " ` $ \ escaped inside the quotes; % is doubled; then the value itself escapes \.
 function(velkor_exec_key out path)
     set(value "${path}")

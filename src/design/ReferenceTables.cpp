@@ -167,7 +167,7 @@ std::vector<std::string> TReferenceTables::SteelGrades() const
 TNoLoadCoefficients TReferenceTables::NoLoadCoefficients(double ratedPower) const
 {
     const TTableRow row = LookUpRow(*this, "T23", {{{"RatedPower", ratedPower}}, {}});
-    const auto number = [&](std::string_view name) { return ValueSpecOf(RowField(row, name)).Default; };
+    const auto number = [&](std::string_view name) { return TableEntryOf(RowField(row, name)).Default; };
     TNoLoadCoefficients k;
     k.Cutting = number("Cutting");
     k.Burrs = number("Burrs");

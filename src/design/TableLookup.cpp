@@ -63,14 +63,14 @@ const json& RowField(const TTableRow& row, std::string_view name)
     Fail(row.Table, "нет значения " + std::string(name));
 }
 
-TValueSpec ValueSpecOf(const json& field)
+TTableEntry TableEntryOf(const json& field)
 {
     if (field.is_number())
         return {field.get<double>(), {}};
-    TValueSpec spec{field.at("default").get<double>(), {}};
+    TTableEntry entry{field.at("default").get<double>(), {}};
     if (field.contains("min"))
-        spec.Recommended.Min = field.at("min").get<double>();
+        entry.Recommended.Min = field.at("min").get<double>();
     if (field.contains("max"))
-        spec.Recommended.Max = field.at("max").get<double>();
-    return spec;
+        entry.Recommended.Max = field.at("max").get<double>();
+    return entry;
 }

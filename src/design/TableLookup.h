@@ -34,8 +34,8 @@ TTableRow LookUpRow(const TReferenceTables& tables, std::string_view table, cons
 const nlohmann::json& RowField(const TTableRow& row, std::string_view name);
 
 // A value that a table gives as a number, or as {"default", "min", "max"}.
-struct TValueSpec {
+struct TTableEntry {
     double Default = 0;
     TRange Recommended;
 };
-TValueSpec ValueSpecOf(const nlohmann::json& field);
+TTableEntry TableEntryOf(const nlohmann::json& field);

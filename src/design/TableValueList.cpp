@@ -31,7 +31,7 @@ void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::strin
                          const std::string& note)
 {
     const nlohmann::json& table = *row.Path.front();
-    const TValueSpec spec = ValueSpecOf(RowField(row, field));
+    const TTableEntry entry = TableEntryOf(RowField(row, field));
     // The method's own choices are no table of the book: their source needs no table name.
     const bool isTable = row.Table.starts_with("T");
     std::string source = isTable ? row.Table + ": " + table.value("source", "") : table.value("source", "");
@@ -42,7 +42,7 @@ void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::strin
         source += "; вне таблицы, взята ее последняя строка";
         confidence = TConfidence::Low;
     }
-    Add(naming, spec, isTable ? row.Table : "", source, confidence, row.Outside);
+    Add(naming, entry, isTable ? row.Table : "", source, confidence, row.Outside);
 }
 
 void TValueList::Reconsider(std::string_view key, double default_, const std::string& note)
@@ -56,12 +56,12 @@ void TValueList::Reconsider(std::string_view key, double default_, const std::st
         }
 }
 
-void TValueList::Add(const TNaming& naming, const TValueSpec& spec, const std::string& table,
+void TValueList::Add(const TNaming& naming, const TTableEntry& entry, const std::string& table,
                      const std::string& source, TConfidence confidence, bool outside)
 {
     TTableValue value{naming.Key, naming.Symbol, naming.Name, naming.Unit,
-                      spec.Default, spec.Default, false, table, source, confidence,
-                      spec.Recommended, outside};
+                      entry.Default, entry.Default, false, table, source, confidence,
+                      entry.Recommended, outside};
     const auto overridden = design_.Overrides.find(naming.Key);
     if (overridden != design_.Overrides.end()) {
         value.Value = overridden->second;

@@ -38,7 +38,7 @@ public:
     void FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
                  const std::string& note = {});
 
-    void Add(const TNaming& naming, const TValueSpec& spec, const std::string& table,
+    void Add(const TNaming& naming, const TTableEntry& entry, const std::string& table,
              const std::string& source, TConfidence confidence, bool outside = false);
 
     // A default the stage has found better than the table's for this design, with why.

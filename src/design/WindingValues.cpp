@@ -30,7 +30,7 @@ std::vector<double> Numbers(const TReferenceTables& tables, std::string_view tab
 
 double Number(const TReferenceTables& tables, std::string_view table, std::string_view field)
 {
-    return ValueSpecOf(TableNode(tables, table).at(field)).Default;
+    return TableEntryOf(TableNode(tables, table).at(field)).Default;
 }
 
 double ValueOf(const std::vector<TTableValue>& values, std::string_view key)
@@ -54,7 +54,7 @@ TRowKeys KeysOf(const TDesign& design, const TReferenceTables& tables, double wi
 double CornerRadiusOf(double thickness, const TReferenceTables& tables)
 {
     const TTableRow row = LookUpRow(tables, "T14", {{{"Thickness", thickness}}, {}});
-    return ValueSpecOf(RowField(row, "CornerRadius")).Default;
+    return TableEntryOf(RowField(row, "CornerRadius")).Default;
 }
 
 // A conductor's size or count of parallels: its default is the first candidate's.

@@ -15,7 +15,7 @@ double FieldAt(std::string_view table, const TRowKeys& keys, std::string_view fi
     const TTableRow row = LookUpRow(BuiltInReferenceTables(), table, keys);
     if (outside)
         *outside = row.Outside;
-    return ValueSpecOf(RowField(row, field)).Default;
+    return TableEntryOf(RowField(row, field)).Default;
 }
 
 struct RangeRow {
@@ -80,7 +80,7 @@ TEST(ReferenceTables, CasesAndNestedRows)
     EXPECT_EQ(FieldAt("T5", copperLarge35, "beta"), 1.75);
     EXPECT_EQ(FieldAt("T12", aluminium35, "limit"), 2.7e6);
 
-    const TValueSpec beta = ValueSpecOf(RowField(LookUpRow(BuiltInReferenceTables(), "T5", copper10), "beta"));
+    const TTableEntry beta = TableEntryOf(RowField(LookUpRow(BuiltInReferenceTables(), "T5", copper10), "beta"));
     EXPECT_EQ(beta.Recommended.Min, 1.8);
     EXPECT_EQ(beta.Recommended.Max, 2.4);
 }
