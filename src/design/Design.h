@@ -25,6 +25,8 @@
 #include "ShortCircuitLosses.h"
 #include "ShortCircuitVoltage.h"
 #include "TableValue.h"
+#include "TankThermal.h"
+#include "WindingThermal.h"
 
 class TReferenceTables;
 
@@ -99,6 +101,20 @@ struct TNoLoadStage {
     TNoLoadChart Chart;
 };
 
+// What stage 9 used and gave.
+struct TWindingThermalStage {
+    std::vector<TTableValue> Values;
+    TWindingThermalInput Input;
+    TWindingThermalResult Result;
+};
+
+// What stage 10 used and gave.
+struct TTankThermalStage {
+    std::vector<TTableValue> Values;
+    TTankThermalInput Input;
+    TTankThermalResult Result;
+};
+
 struct TDesign {
     TDesignKind Kind = TDesignKind::Transformer;
     TRating Rating;
@@ -112,6 +128,8 @@ struct TDesign {
     std::optional<TShortCircuitVoltageStage> ShortCircuitVoltage;
     std::optional<TMagneticSystemStage> MagneticSystem;
     std::optional<TNoLoadStage> NoLoad;
+    std::optional<TWindingThermalStage> WindingThermal;
+    std::optional<TTankThermalStage> TankThermal;
     std::array<TStageState, StageCount> States{};  // by stage number − 1
     nlohmann::json Extras = nlohmann::json::object();  // keys of a file this version does not know
 
@@ -151,6 +169,11 @@ void ComputeShortCircuitVoltage(TDesign& design, const TReferenceTables& tables)
 // changed, when stage 6 (7) is not computed or out of date or an input is impossible.
 void ComputeMagneticSystem(TDesign& design, const TReferenceTables& tables);
 void ComputeNoLoad(TDesign& design, const TReferenceTables& tables);
+
+// Compute stage 9 (10) from the design and the tables, and keep it; EDesignError, and nothing
+// changed, when stage 8 (9) is not computed or out of date or an input is impossible.
+void ComputeWindingThermal(TDesign& design, const TReferenceTables& tables);
+void ComputeTankThermal(TDesign& design, const TReferenceTables& tables);
 
 // Computes, in order, every stage the design has the inputs for; gives the last one computed.
 // Raises EDesignError as the first of them does when the design is not ready for it, and then
