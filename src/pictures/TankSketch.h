@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QWidget>
+
+#include "DecimalMark.h"
+#include "Design.h"
+
+// The tank of stage 10, to scale: the front view, cut along the tank's length, above the plan,
+// as a drawing places them. The oval tank (straight length A − B, semicircular ends of
+// diameter B, height H) holds the active part: in front the core's yokes and limbs of stage 7
+// and the HV windings' outline, in plan the HV windings' circles D2″ at the pitch C under the
+// upper yoke. The cooling: the rows of bent tubes around the walls at their pitch in plan and
+// in profile at the tank's ends in front (the straight parts aᵢ, the bends R, the ends bᵢ
+// apart on the wall), or the hung radiators' blocks on the long walls in plan, or a smooth
+// tank. A, B, H and Hяк are written on it in mm; the cooling's figures in a table beside it.
+// Fits itself into area; gives false, and draws nothing, while stage 10 is not computed and up
+// to date or its figures cannot be drawn.
+bool DrawTankSketch(QPainter& painter, const QRectF& area, const TDesign& design,
+                    char32_t decimalMark = DecimalMark);
+
+// The sketch as a widget for the stage window (it keeps a copy of the design), and as an image
+// for the report.
+QWidget* MakeTankSketchView(const TDesign& design, QWidget* parent);
+QImage RenderTankSketch(const TDesign& design, QSize size, double scale = 1, char32_t decimalMark = DecimalMark);
