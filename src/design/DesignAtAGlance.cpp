@@ -1,0 +1,6 @@
+#include "DesignAtAGlance.h"
+
+std::array<TStageAtAGlance, StageCount> DesignAtAGlance(const TDesign&)
+{
+    return {};
+}
