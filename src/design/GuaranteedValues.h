@@ -19,6 +19,12 @@ enum class TGuaranteeVerdict {
     OutsideStandard,  // outside the standard's tolerance, or above the limit
 };
 
+// How far from the guarantee a designed value may lie, as a fraction of it.
+struct TTolerance {
+    double Share = 0;
+    bool AboveOnly = false;  // below the guarantee is no fault (a loss, a current)
+};
+
 struct TGuaranteedValue {
     std::string Key;     // "Pk", "uk", "Px", "i0", "Psum", "topOil", "windingLv", "windingHv"
     std::string Name;    // Russian: "Потери короткого замыкания"
@@ -31,10 +37,9 @@ struct TGuaranteedValue {
     std::optional<double> Designed;    // none while the stage is not computed
     // A guarantee: (designed − guaranteed)/guaranteed; a limit: designed − limit, in the unit.
     std::optional<double> Deviation;
-    double Tolerance = 0;          // the design's, a fraction; 0 for a limit
-    double StandardTolerance = 0;  // the standard's, a fraction; 0 for a limit
-    bool AboveOnly = false;        // the tolerances hold above the guarantee only
-    bool OutOfDate = false;        // the stage was computed, but an earlier one changed since
+    TTolerance Target;    // the design's (T31, half the standard's); none for a limit
+    TTolerance Standard;  // ГОСТ 11677's (T31); none for a limit
+    bool OutOfDate = false;  // the stage was computed, but an earlier one changed since
     TGuaranteeVerdict Verdict = TGuaranteeVerdict::NotComputed;
 };
 
