@@ -13,12 +13,13 @@
 
 enum class TGlanceState {
     NotComputed,
-    Computed,      // and every check passed
-    Warning,       // computed, up to date, and a check failed
-    OutOfDate,     // computed, but an earlier stage changed since
+    Computed,   // and every check passed
+    Warning,    // computed, up to date, and a check failed
+    OutOfDate,  // computed, but an earlier stage changed since
 };
 
 struct TGlanceFigure {
+    std::string Name;    // Russian, as the stage's window names it: "диаметр стержня"
     std::string Symbol;  // as the method writes it: "dн", "w1"
     std::string Unit;    // "м", "" for none
     double Value = 0;
@@ -30,8 +31,14 @@ struct TStageAtAGlance {
     TGlanceState State = TGlanceState::NotComputed;
     int Warnings = 0;                    // the failed checks of the stage as it was computed
     std::vector<TGlanceFigure> Figures;  // none while the stage has no results
+    // The symbols of the table values and choices that the design now gives otherwise than the
+    // stage used them (a design file edited by hand): they count once the stage is computed again.
+    std::vector<std::string> ChangedValues;
 };
 
-// Stage 1 is computed once the electrical quantities window handed a transformer over; an
-// autotransformer has no figures for the stages.
-std::array<TStageAtAGlance, StageCount> DesignAtAGlance(const TDesign& design);
+struct TDesignAtAGlance {
+    bool AutoTransformer = false;  // the first stage computed one: the later stages do not cover it
+    std::array<TStageAtAGlance, StageCount> Stages;  // by stage number − 1
+};
+
+TDesignAtAGlance DesignAtAGlance(const TDesign& design);
