@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "DesignAtAGlance.h"
+#include "DesignFile.h"
+#include "ExampleD.h"
+#include "GuaranteedValues.h"
+#include "ReferenceTables.h"
+
+namespace {
+
+using TStates = std::array<TGlanceState, StageCount>;
+constexpr TGlanceState N = TGlanceState::NotComputed;
+constexpr TGlanceState C = TGlanceState::Computed;
+constexpr TGlanceState W = TGlanceState::Warning;
+constexpr TGlanceState O = TGlanceState::OutOfDate;
+
+const TReferenceTables& Tables()
+{
+    return BuiltInReferenceTables();
+}
+
+// Example D through the no-load losses, as far as the tables take it.
+TDesign ExampleThroughNoLoad()
+{
+    TDesign design = ExampleDesign();
+    ComputeAvailableStages(design, Tables());
+    return design;
+}
+
+TStates States(const TDesignAtAGlance& glance)
+{
+    TStates states{};
+    for (int stage = 0; stage < StageCount; ++stage)
+        states[stage] = glance.Stages[stage].State;
+    return states;
+}
+
+const TStageAtAGlance& StageOf(const TDesignAtAGlance& glance, TStage stage)
+{
+    return glance.Stages[int(stage) - 1];
+}
+
+const TGlanceFigure& FigureOf(const TDesignAtAGlance& glance, TStage stage, const std::string& symbol)
+{
+    for (const TGlanceFigure& figure : StageOf(glance, stage).Figures)
+        if (figure.Symbol == symbol)
+            return figure;
+    throw std::runtime_error("no figure " + symbol);
+}
+
+const TGuaranteedValue& RowOf(const std::vector<TGuaranteedValue>& rows, const std::string& key)
+{
+    for (const TGuaranteedValue& row : rows)
+        if (row.Key == key)
+            return row;
+    throw std::runtime_error("no row " + key);
+}
+
+TDesign Reopened(const TDesign& design)
+{
+    return DesignFromJson(nlohmann::json::parse(DesignToJson(design).dump()));
+}
+
+// Example D through stage 8 has two warnings of its own: the LV winding's three radial
+// parallels without transposition, and the LV winding's 254.6 °C after the short circuit.
+constexpr TStates ExampleStates{C, C, W, C, C, W, C, C, N, N};
+
+// What each kind of change leaves of the states. An override alone changes no state: the
+// design keeps it, and it counts once its stage is computed again.
+struct TChangeRow {
+    const char* name;
+    void (*change)(TDesign&);
+    TStates states;
+};
+
+const TChangeRow Changes[] = {
+    {"nothing changed", [](TDesign&) {}, ExampleStates},
+    {"LV winding recomputed", [](TDesign& d) { ComputeLvWinding(d, Tables()); }, {C, C, W, O, O, O, O, O, N, N}},
+    {"first stage handed over again",
+     [](TDesign& d) { HandOverStarRating(d, 250, 3700, 10, 0.4); },
+     {C, O, O, O, O, O, O, O, N, N}},
+    {"main dimensions recomputed, then the LV winding",
+     [](TDesign& d) {
+         ComputeMainDimensions(d, Tables());
+         ComputeLvWinding(d, Tables());
+     },
+     {C, C, W, O, O, O, O, O, N, N}},
+    {"table value overridden, not recomputed", [](TDesign& d) { d.Overrides["a12"] = 0.010; }, ExampleStates},
+    {"table value overridden and its stage recomputed",
+     [](TDesign& d) {
+         d.Overrides["a12"] = 0.010;
+         ComputeMainDimensions(d, Tables());
+     },
+     {C, C, O, O, O, O, O, O, N, N}},
+    {"Pk's tolerance tightened and the stage recomputed",
+     [](TDesign& d) {
+         d.Overrides["dPk"] = 0.01;
+         ComputeShortCircuitLosses(d, Tables());
+     },
+     {C, C, W, C, W, O, O, O, N, N}},
+    {"saved and opened", [](TDesign& d) { d = Reopened(d); }, ExampleStates},
+    {"LV winding recomputed, saved and opened",
+     [](TDesign& d) {
+         ComputeLvWinding(d, Tables());
+         d = Reopened(d);
+     },
+     {C, C, W, O, O, O, O, O, N, N}},
+    {"autotransformer computed", [](TDesign& d) { SetAutoTransformer(d); }, {C, O, O, O, O, O, O, O, N, N}},
+};
+
+TEST(DesignAtAGlance, StatesAfterEachKindOfChange)
+{
+    for (const TChangeRow& row : Changes) {
+        TDesign design = ExampleThroughNoLoad();
+        row.change(design);
+        EXPECT_EQ(States(DesignAtAGlance(design)), row.states) << row.name;
+    }
+}
+
+TEST(DesignAtAGlance, EmptyDesignHasNothingComputed)
+{
+    const TDesignAtAGlance glance = DesignAtAGlance(TDesign{});
+    EXPECT_FALSE(glance.AutoTransformer);
+    for (int stage = 1; stage <= StageCount; ++stage) {
+        const TStageAtAGlance& s = StageOf(glance, TStage(stage));
+        EXPECT_EQ(s.Stage, TStage(stage));
+        EXPECT_EQ(s.State, N) << stage;
+        EXPECT_TRUE(s.Figures.empty()) << stage;
+    }
+}
+
+// The worked example's figures, and those held to a guarantee carry its verdict.
+TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
+{
+    const TDesignAtAGlance glance = DesignAtAGlance(ExampleThroughNoLoad());
+    const struct {
+        TStage stage;
+        const char* symbol;
+        double value;
+    } figures[] = {
+        {TStage::ElectricalQuantities, "S", 250},
+        {TStage::ElectricalQuantities, "Iф2", 14.4338},
+        {TStage::MainDimensions, "dн", 0.165},
+        {TStage::MainDimensions, "βн", 2.3857},
+        {TStage::MainDimensions, "l", 0.295499},
+        {TStage::ShortCircuitLosses, "Pк", 3652.12},
+        {TStage::ShortCircuitVoltage, "uк", 4.48341},
+        {TStage::MagneticSystem, "Gст", 392.239},
+        {TStage::NoLoad, "Pх", 742.324},
+        {TStage::NoLoad, "i0", 1.38459},
+    };
+    for (const auto& f : figures)
+        EXPECT_LT(RelativeError(FigureOf(glance, f.stage, f.symbol).Value, f.value), 1e-5) << f.symbol;
+
+    EXPECT_FALSE(FigureOf(glance, TStage::MainDimensions, "dн").Target);
+    const TGlanceFigure& pk = FigureOf(glance, TStage::ShortCircuitLosses, "Pк");
+    ASSERT_TRUE(pk.Target);
+    EXPECT_EQ(pk.Target->Guaranteed, 3700);
+    EXPECT_EQ(pk.Target->Verdict, TGuaranteeVerdict::Within);
+    EXPECT_EQ(StageOf(glance, TStage::LvWinding).Warnings, 1);
+    EXPECT_EQ(StageOf(glance, TStage::ShortCircuitVoltage).Warnings, 1);
+}
+
+// A value the design now gives otherwise than its stage used it is named until the stage is
+// computed again; a value taken back to its default is a change too.
+TEST(DesignAtAGlance, ChangedValuesAreNamedUntilRecomputed)
+{
+    TDesign design = ExampleThroughNoLoad();
+    const double before = FigureOf(DesignAtAGlance(design), TStage::MainDimensions, "l").Value;
+    for (const TStageAtAGlance& stage : DesignAtAGlance(design).Stages)
+        EXPECT_TRUE(stage.ChangedValues.empty()) << int(stage.Stage);
+
+    design.Overrides["a12"] = 0.010;
+    design.Overrides.erase("k");
+    const TDesignAtAGlance changed = DesignAtAGlance(design);
+    EXPECT_EQ(StageOf(changed, TStage::MainDimensions).ChangedValues, (std::vector<std::string>{"a12", "k"}));
+    EXPECT_EQ(FigureOf(changed, TStage::MainDimensions, "l").Value, before);
+
+    ComputeMainDimensions(design, Tables());
+    const TDesignAtAGlance recomputed = DesignAtAGlance(design);
+    EXPECT_TRUE(StageOf(recomputed, TStage::MainDimensions).ChangedValues.empty());
+    EXPECT_NE(FigureOf(recomputed, TStage::MainDimensions, "l").Value, before);
+}
+
+// Example D's guarantees, each within the design's tolerance; the rises wait for the tank.
+TEST(GuaranteedValues, ExampleThroughNoLoad)
+{
+    const std::vector<TGuaranteedValue> rows = GuaranteedValues(ExampleThroughNoLoad());
+    const struct {
+        const char* key;
+        double guaranteed;
+        double designed;
+        double deviation;
+    } expected[] = {
+        {"Pk", 3700, 3652.12, -0.0129394},  {"uk", 4.5, 4.48341, -0.00368768}, {"Px", 740, 742.324, 0.00314113},
+        {"i0", 2.3, 1.38459, -0.398004},    {"Psum", 4440, 4394.45, -0.0102590},
+    };
+    for (const auto& e : expected) {
+        const TGuaranteedValue& row = RowOf(rows, e.key);
+        EXPECT_EQ(row.Guaranteed, e.guaranteed) << e.key;
+        ASSERT_TRUE(row.Designed && row.Deviation) << e.key;
+        EXPECT_LT(RelativeError(*row.Designed, e.designed), 1e-5) << e.key;
+        EXPECT_NEAR(*row.Deviation, e.deviation, 2e-6) << e.key;  // the example's six digits
+        EXPECT_EQ(row.Verdict, TGuaranteeVerdict::Within) << e.key;
+        EXPECT_FALSE(row.OutOfDate) << e.key;
+    }
+    for (const char* key : {"topOil", "windingLv", "windingHv"}) {
+        const TGuaranteedValue& row = RowOf(rows, key);
+        EXPECT_TRUE(row.Limit) << key;
+        EXPECT_FALSE(row.Designed) << key;
+        EXPECT_EQ(row.Verdict, TGuaranteeVerdict::NotComputed) << key;
+    }
+    EXPECT_EQ(RowOf(rows, "topOil").Guaranteed, 60);
+    EXPECT_EQ(RowOf(rows, "windingHv").Guaranteed, 65);
+}
+
+// The tolerances are the ones the stages used; before a stage is computed, its defaults, and
+// the rating's no-load guarantees only once they are given.
+TEST(GuaranteedValues, TolerancesAsTheStagesUsedThem)
+{
+    TDesign design = ExampleThroughNoLoad();
+    design.Overrides["dPk"] = 0.01;
+    design.Overrides["duk"] = 0.001;
+    design.Overrides["dukMax"] = 0.002;
+    ComputeAvailableStages(design, Tables());
+    const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
+    // Pk 1.29 % low: outside ±1 %, within the standard's +10 % that holds above only.
+    EXPECT_EQ(RowOf(rows, "Pk").Target.Share, 0.01);
+    EXPECT_EQ(RowOf(rows, "Pk").Verdict, TGuaranteeVerdict::OutsideTarget);
+    // uk 0.37 % low: outside both tolerances, which hold either way.
+    EXPECT_EQ(RowOf(rows, "uk").Verdict, TGuaranteeVerdict::OutsideStandard);
+    EXPECT_EQ(ToleranceText(RowOf(rows, "uk"), U','), "±0,1 %, по ГОСТ 11677 ±0,2 %");
+    EXPECT_EQ(VerdictText(RowOf(rows, "uk")), "вне допуска ГОСТ 11677");
+
+    TDesign fresh;
+    HandOverStarRating(fresh, 250, 3700, 10, 0.4);
+    const std::vector<TGuaranteedValue> unset = GuaranteedValues(fresh);
+    EXPECT_EQ(ToleranceText(RowOf(unset, "Pk"), U','), "±5 %, по ГОСТ 11677 +10 %");
+    EXPECT_EQ(ToleranceText(RowOf(unset, "Px"), U','), "+7,5 %, по ГОСТ 11677 +15 %");
+    EXPECT_EQ(ToleranceText(RowOf(unset, "topOil"), U','), "не более 60 °C");
+    EXPECT_EQ(RowOf(unset, "Pk").Guaranteed, 3700);
+    EXPECT_FALSE(RowOf(unset, "Px").Guaranteed);
+    EXPECT_FALSE(RowOf(unset, "Psum").Guaranteed);
+    EXPECT_EQ(VerdictText(RowOf(unset, "Pk")), "не рассчитано");
+}
+
+// Recomputing an earlier stage leaves the figures standing, marked out of date.
+TEST(GuaranteedValues, OutOfDateAfterAnEarlierStage)
+{
+    TDesign design = ExampleThroughNoLoad();
+    ComputeHvWinding(design, Tables());
+    const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
+    for (const char* key : {"Pk", "uk", "Px", "i0", "Psum"}) {
+        EXPECT_TRUE(RowOf(rows, key).OutOfDate) << key;
+        EXPECT_TRUE(RowOf(rows, key).Designed) << key;
+    }
+}
+
+}  // namespace
