@@ -8,6 +8,7 @@
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitValues.h"
+#include "ThermalValues.h"
 #include "WindingValues.h"
 
 namespace {
@@ -52,7 +53,9 @@ constexpr const char* EarlierStageNames[] = {"основные размеры (�
                                              "обмотку ВН (четвертый этап)",
                                              "потери короткого замыкания (пятый этап)",
                                              "напряжение короткого замыкания (шестой этап)",
-                                             "магнитную систему (седьмой этап)"};
+                                             "магнитную систему (седьмой этап)",
+                                             "потери холостого хода (восьмой этап)",
+                                             "тепловой расчет обмоток (девятый этап)"};
 
 // Raises EDesignError unless every stage before this one is computed and up to date.
 void RequireEarlierStages(const TDesign& design, TStage stage)
@@ -217,6 +220,26 @@ void ComputeNoLoad(TDesign& design, const TReferenceTables& tables)
     Keep(design, &TDesign::NoLoad, TStage::NoLoad, std::move(stage));
 }
 
+void ComputeWindingThermal(TDesign& design, const TReferenceTables& tables)
+{
+    RequireEarlierStages(design, TStage::WindingThermal);
+    TWindingThermalStage stage;
+    stage.Values = WindingThermalValues(design, tables);
+    stage.Input = WindingThermalInputOf(design, stage.Values, tables);
+    stage.Result = CalcWindingThermal(stage.Input);
+    Keep(design, &TDesign::WindingThermal, TStage::WindingThermal, std::move(stage));
+}
+
+void ComputeTankThermal(TDesign& design, const TReferenceTables& tables)
+{
+    RequireEarlierStages(design, TStage::TankThermal);
+    TTankThermalStage stage;
+    stage.Values = TankThermalValues(design, tables);
+    stage.Input = TankThermalInputOf(design, stage.Values);
+    stage.Result = CalcTankThermal(stage.Input);
+    Keep(design, &TDesign::TankThermal, TStage::TankThermal, std::move(stage));
+}
+
 TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
 {
     // On a copy: a stage that cannot be computed leaves the design as it was.
@@ -229,8 +252,11 @@ TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
     ComputeMagneticSystem(computed, tables);
     // The no-load guarantees are the rating's data that a design may not have been given yet.
     const bool noLoadGiven = computed.Rating.NoLoadLoss > 0 && computed.Rating.NoLoadCurrent > 0;
-    if (noLoadGiven)
+    if (noLoadGiven) {
         ComputeNoLoad(computed, tables);
+        ComputeWindingThermal(computed, tables);
+        ComputeTankThermal(computed, tables);
+    }
     design = std::move(computed);
-    return noLoadGiven ? TStage::NoLoad : TStage::MagneticSystem;
+    return noLoadGiven ? TStage::TankThermal : TStage::MagneticSystem;
 }

@@ -30,14 +30,21 @@ double RequiredValue(const std::vector<TTableValue>& values, std::string_view ke
 void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
                          const std::string& note)
 {
-    const nlohmann::json& table = *row.Path.front();
     const TTableEntry entry = TableEntryOf(RowField(row, field));
+    // A node's own source and confidence cover the fields it holds and those below it: a table
+    // may gather values of different origins.
+    const auto node = std::find_if(row.Path.rbegin(), row.Path.rend(), [&](auto* n) { return n->contains(field); });
+    const auto named = [&](const char* what) {
+        const auto holder = std::find_if(node, row.Path.rend(), [&](auto* n) { return n->contains(what); });
+        return holder == row.Path.rend() ? std::string() : (*holder)->at(what).template get<std::string>();
+    };
     // The method's own choices are no table of the book: their source needs no table name.
     const bool isTable = row.Table.starts_with("T");
-    std::string source = isTable ? row.Table + ": " + table.value("source", "") : table.value("source", "");
+    std::string source = isTable ? row.Table + ": " + named("source") : named("source");
     if (!note.empty())
         source += "; " + note;
-    TConfidence confidence = *ValueNamed(ConfidenceNames, table.value("confidence", "Low"));
+    const std::string confidenceName = named("confidence");
+    TConfidence confidence = *ValueNamed(ConfidenceNames, confidenceName.empty() ? "Low" : confidenceName);
     if (row.Outside) {
         source += "; вне таблицы, взята ее последняя строка";
         confidence = TConfidence::Low;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "DesignErrors.h"
@@ -185,7 +186,7 @@ TEST(DesignFlow, ImpossibleFirstStageRatingIsNotKept)
 TEST(DesignFlow, ExampleDWindingsThroughTheTables)
 {
     TDesign design = ExampleDesign();
-    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::NoLoad);
+    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::TankThermal);
     const TLvWindingStage& lv = *design.LvWinding;
     EXPECT_EQ(lv.Result.Turns, 34);
     EXPECT_EQ(lv.Input.Layers, 2);
@@ -397,6 +398,113 @@ TEST(DesignFlow, CoreStagesNeedTheStageBeforeUpToDate)
     design.Overrides.erase("cosphi");
     design.Rating.NoLoadLoss = 0;
     refused(ComputeNoLoad, "заданные потери холостого хода Px");
+}
+
+// The worked example's winding and tank rises from the tables: its two rows of round 30 mm tubes
+// are the automatic choice. Three LV conductors side by side are warned about; nothing else is.
+TEST(DesignFlow, ExampleDThermalThroughTheTables)
+{
+    TDesign design = ExampleDesign();
+    ComputeAvailableStages(design, Tables());
+    const TWindingThermalStage& windings = *design.WindingThermal;
+    EXPECT_LT(RelativeError(windings.Result.Lv.MeanRise, 19.5242), 1e-5);
+    EXPECT_LT(RelativeError(windings.Result.Hv.MeanRise, 19.977), 1e-5);
+    EXPECT_EQ(windings.Input.HvCoilLayers, 6);
+    EXPECT_EQ(windings.Input.LvInsulation, 0.000225);
+    EXPECT_EQ(ValueOfKey(windings.Values, "lambda").Confidence, TConfidence::High);
+    for (const TCheck& check : windings.Result.Checks)
+        EXPECT_EQ(check.Level, check.Key == "nrad" ? TCheckLevel::Warning : TCheckLevel::Passed) << check.Message;
+
+    const TTankThermalStage& tank = *design.TankThermal;
+    EXPECT_EQ(tank.Result.Rows, 2);
+    EXPECT_EQ(tank.Result.TubesPerRow, 48);
+    EXPECT_LT(RelativeError(tank.Result.Height, 1.0342), 1e-5);
+    EXPECT_LT(RelativeError(tank.Result.ConvectionSurface, 15.5615), 1e-5);
+    EXPECT_LT(RelativeError(tank.Result.TopOilRise, 50.4555), 1e-5);
+    EXPECT_LT(RelativeError(tank.Result.HvRise, 62.0233), 1e-5);
+    EXPECT_FALSE(HasWarnings(tank.Result.Checks));
+    EXPECT_EQ(ValueOfKey(tank.Values, "s1").Table, "T26");
+    EXPECT_EQ(ValueOfKey(tank.Values, "Hyk").Recommended.Min, 0.16);
+    EXPECT_EQ(ValueOfKey(tank.Values, "kf2").Confidence, TConfidence::Low);
+    EXPECT_EQ(ValueOfKey(tank.Values, "Pm").Confidence, TConfidence::Low);  // the 30 mm tube, recalled
+    EXPECT_EQ(ValueOfKey(tank.Values, "kfr").Confidence, TConfidence::Medium);  // the project's radiator
+    EXPECT_EQ(ValueOfKey(tank.Values, "thetaTop").Confidence, TConfidence::High);
+    for (const auto* values : {&windings.Values, &tank.Values})
+        for (const TTableValue& value : *values) {
+            EXPECT_FALSE(value.Source.empty()) << value.Key;
+            EXPECT_FALSE(value.OutsideTable) << value.Key;
+        }
+}
+
+// The designer's choices of the tank: each recomputes the stage as the same choice given to
+// the stage function does, and an impossible one changes nothing.
+TEST(DesignFlow, TankChoicesRecomputeTheTank)
+{
+    TDesign design = ExampleDesign();
+    ComputeAvailableStages(design, Tables());
+    const TTankThermalInput before = design.TankThermal->Input;
+    const struct {
+        const char* name;
+        const char* key;
+        double value;
+        std::function<void(TTankThermalInput&)> same;
+    } rows[] = {
+        {"three rows", "rows", 3, [](auto& in) { in.Rows = 3; }},
+        {"30 tubes per row", "tubes", 30, [](auto& in) { in.TubesPerRow = 30; }},
+        {"a taller tank", "Hyk", 0.45, [](auto& in) { in.YokeToCover = 0.45; }},
+        {"radiators", "cooling", 1, [](auto& in) { in.Cooling = TTankCooling::Radiators; }},
+        {"51 mm tubes", "tube", 1, [](auto& in) { in.Tube = {0.051, 0.16, 0.070, 0.075, 0.150, 0.050, 0.1, 0.1}; }},
+    };
+    for (const auto& row : rows) {
+        TDesign changed = design;
+        changed.Overrides[row.key] = row.value;
+        ComputeTankThermal(changed, Tables());
+        TTankThermalInput in = before;
+        row.same(in);
+        const TTankThermalResult expected = CalcTankThermal(in);
+        EXPECT_EQ(changed.TankThermal->Result.Rows, expected.Rows) << row.name;
+        EXPECT_EQ(changed.TankThermal->Result.Radiators, expected.Radiators) << row.name;
+        EXPECT_EQ(changed.TankThermal->Result.TopOilRise, expected.TopOilRise) << row.name;
+        EXPECT_NE(changed.TankThermal->Result.TopOilRise, design.TankThermal->Result.TopOilRise) << row.name;
+    }
+    const auto refused = [&design](const char* key, double value, const char* says) {
+        TDesign changed = design;
+        changed.Overrides[key] = value;
+        ExpectRefused(changed, ComputeTankThermal, says);
+    };
+    refused("rows", 5, "число рядов труб");
+    refused("rows", 1.5, "число рядов труб");
+    refused("tube", 4, "тип труб");
+    refused("cooling", 2, "охлаждение бака");
+    refused("tubes", 49, "число труб в ряду");
+}
+
+// Each thermal stage waits for the one before, and an earlier stage computed again puts both
+// out of date.
+TEST(DesignFlow, ThermalStagesNeedTheStageBeforeUpToDate)
+{
+    TDesign design = ExampleDesign();
+    ComputeAvailableStages(design, Tables());
+    ComputeNoLoad(design, Tables());
+    EXPECT_EQ(design.State(TStage::WindingThermal), TStageState::OutOfDate);
+    EXPECT_EQ(design.State(TStage::TankThermal), TStageState::OutOfDate);
+    ExpectRefused(design, ComputeTankThermal, "Рассчитайте заново тепловой расчет обмоток");
+    ComputeWindingThermal(design, Tables());
+    EXPECT_EQ(design.State(TStage::WindingThermal), TStageState::Computed);
+    EXPECT_EQ(design.State(TStage::TankThermal), TStageState::OutOfDate);
+    ComputeTankThermal(design, Tables());
+    EXPECT_EQ(design.State(TStage::TankThermal), TStageState::Computed);
+
+    ComputeMainDimensions(design, Tables());
+    EXPECT_EQ(design.State(TStage::WindingThermal), TStageState::OutOfDate);
+    EXPECT_EQ(design.State(TStage::TankThermal), TStageState::OutOfDate);
+    ExpectRefused(design, ComputeWindingThermal, "Рассчитайте заново обмотку НН");
+
+    TDesign fresh = ExampleDesign();
+    ExpectRefused(fresh, ComputeWindingThermal, "Сначала рассчитайте основные размеры");
+    fresh.Rating.NoLoadLoss = 0;  // no guarantees: the stages stop before the no-load losses
+    EXPECT_EQ(ComputeAvailableStages(fresh, Tables()), TStage::MagneticSystem);
+    EXPECT_FALSE(fresh.TankThermal);
 }
 
 // 25 kVA leaves too little height a turn for any rectangular wire in one or two layers: the

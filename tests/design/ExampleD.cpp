@@ -203,3 +203,41 @@ TNoLoadInput ExampleNoLoadInput()
     in.Coefficients = TNoLoadCoefficients{};  // the example's, as the record's defaults
     return in;
 }
+
+TWindingThermalInput ExampleWindingThermalInput()
+{
+    const TShortCircuitLossesResult losses = CalcShortCircuitLosses(ExampleShortCircuitLossesInput());
+    TWindingThermalInput in;
+    in.LvHeatFlux = losses.Lv.HeatFlux;
+    in.LvInsulation = 0.000225;
+    in.LvRadialConductors = 3;
+    in.HvHeatFlux = losses.Hv.HeatFlux;
+    in.HvWireDiameter = 0.0025;
+    in.HvInsulatedDiameter = 0.0028;
+    in.HvInterlayerInsulation = 3 * 0.00012;
+    in.HvCoilLayers = 6;
+    in.HvCurrentDensity = HvPhaseCurrent / HvSection;
+    return in;
+}
+
+TTankThermalInput ExampleTankThermalInput()
+{
+    const TMagneticSystemResult core = CalcMagneticSystem(ExampleMagneticSystemInput());
+    const TWindingThermalResult windings = CalcWindingThermal(ExampleWindingThermalInput());
+    TTankThermalInput in;
+    in.HvOuterDiameter = 0.30088;
+    in.LimbPitch = core.LimbPitch;
+    in.LimbLength = core.LimbLength;
+    in.YokeHeight = core.YokeWidth;
+    in.ShortCircuitLoss = CalcShortCircuitLosses(ExampleShortCircuitLossesInput()).Loss;
+    in.NoLoadLoss = CalcNoLoad(ExampleNoLoadInput()).Loss;
+    in.LvRiseOverOil = windings.Lv.MeanRise;
+    in.HvRiseOverOil = windings.Hv.MeanRise;
+    in.Clearances = {0.020, 0.022, 0.020, 0.015, 0.025, 0.010, 0.030};
+    in.YokeToCover = 0.30;
+    in.Tube = {0.030, Pi * 0.030, 0.050, 0.050, 0.150, 0.050, 0.10, 0.10};
+    in.Rows = 2;
+    in.FormFactors = {1.344, 1.275, 1.21, 1.16};
+    in.Radiator = {2.733, 0.34};
+    return in;
+}

@@ -10,6 +10,8 @@
 #include "NoLoad.h"
 #include "ShortCircuitLosses.h"
 #include "ShortCircuitVoltage.h"
+#include "TankThermal.h"
+#include "WindingThermal.h"
 
 // The worked 250 kVA design (Cu, 10/0.4 kV, Y/Yн) that runs through every stage with every
 // choice fixed.
@@ -45,3 +47,8 @@ TShortCircuitVoltageInput ExampleShortCircuitVoltageInput();
 // from its core, with the specific data and coefficients it assumes.
 TMagneticSystemInput ExampleMagneticSystemInput();
 TNoLoadInput ExampleNoLoadInput();
+
+// Stage 9's explicit input from the worked example's windings and losses; stage 10's from its
+// core, losses and winding rises, with its two rows of round 30 mm tubes.
+TWindingThermalInput ExampleWindingThermalInput();
+TTankThermalInput ExampleTankThermalInput();

@@ -1,0 +1,207 @@
+#include "ThermalValues.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "Design.h"
+#include "EnumNames.h"
+#include "InputChecks.h"
+#include "ReferenceTables.h"
+#include "TableLookup.h"
+#include "TableValueList.h"
+
+namespace {
+
+constexpr std::string_view WindingPurpose = "теплового расчета обмоток";
+constexpr std::string_view TankPurpose = "теплового расчета бака";
+
+// The tube types of T27, in the order the choice numbers them from 1.
+const nlohmann::json& TubeTypes(const TReferenceTables& tables)
+{
+    return tables.Data().at("tables").at("T27").at("cases").at("TubeRows").at("rows");
+}
+
+std::string TubeChoiceName(const TReferenceTables& tables)
+{
+    std::string name = "Тип труб:";
+    int number = 0;
+    for (const nlohmann::json& row : TubeTypes(tables)) {
+        ++number;
+        name += (number > 1 ? ", " : " ") + std::to_string(number) + " — " + row.value("name", "");
+    }
+    return name;
+}
+
+TRowKeys CoolingKeys(const char* cooling, double tube = 0)
+{
+    return {{{"Tube", tube}}, {{"Cooling", cooling}}};
+}
+
+} // namespace
+
+std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TReferenceTables& tables)
+{
+    RequireStage(design, TStage::NoLoad, design.NoLoad.has_value(), "потери холостого хода (восьмой этап)");
+    const TTableRow thermal =
+        LookUpRow(tables, "T25", {{}, {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))}}});
+    TValueList list(design);
+    list.FromRow({"lambda", "λиз", "Теплопроводность бумажной изоляции в масле", "Вт/(м·°C)"}, thermal,
+                 "InsulationConductivity");
+    list.FromRow({"kom", "kо.м", "Коэффициент перепада на поверхности обмотки θо.м = kо.м·q^0,6", ""}, thermal,
+                 "SurfaceDropFactor");
+    list.FromRow({"rho", "ρ", "Удельное сопротивление металла обмоток при 75 °C", "Ом·м"},
+                 LookUpRow(tables, "T16", {{}, {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))}}}),
+                 "Resistivity");
+    list.FromRow({"maxRise", "θо.м.ср макс", "Наибольшее среднее превышение обмотки над маслом без предупреждения",
+                  "°C"},
+                 LookUpRow(tables, "ThermalChoices", {}), "MaxRiseOverOil");
+    return list.Take();
+}
+
+TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values,
+                                           const TReferenceTables&)
+{
+    RequireStage(design, TStage::NoLoad,
+                 design.NoLoad.has_value() && design.LvWinding && design.HvWinding && design.ShortCircuitLosses,
+                 "потери холостого хода (восьмой этап)");
+    const TLvWindingStage& lv = *design.LvWinding;
+    const THvWindingResult& hv = design.HvWinding->Result;
+    const TShortCircuitLossesResult& losses = design.ShortCircuitLosses->Result;
+    const auto value = [&](std::string_view key) { return RequiredValue(values, key, WindingPurpose); };
+
+    TWindingThermalInput in;
+    in.LvHeatFlux = losses.Lv.HeatFlux;
+    in.LvInsulation = lv.Input.Insulation / 2;
+    in.LvRadialConductors = lv.Result.Conductor.Conductor.RadialCount;
+    in.HvHeatFlux = losses.Hv.HeatFlux;
+    in.HvWireDiameter = hv.Conductor.Diameter;
+    in.HvInsulatedDiameter = hv.InsulatedDiameter;
+    in.HvInterlayerInsulation = hv.InterlayerInsulation;
+    in.HvCoilLayers = std::max(hv.InnerCoilLayers, hv.OuterCoilLayers);
+    in.HvCurrentDensity = hv.CurrentDensity;
+    in.Resistivity = value("rho");
+    in.InsulationConductivity = value("lambda");
+    in.SurfaceDropFactor = value("kom");
+    in.MaxRiseOverOil = value("maxRise");
+    return in;
+}
+
+std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferenceTables& tables)
+{
+    RequireStage(design, TStage::WindingThermal, design.WindingThermal.has_value() && design.MainDimensions,
+                 "тепловой расчет обмоток (девятый этап)");
+    TValueList list(design);
+    const TTableRow choices = LookUpRow(tables, "ThermalChoices", {});
+    list.FromRow({"cooling", "охлаждение", "Охлаждение бака: 0 — ряды гнутых труб на стенках, 1 — навесные "
+                                           "радиаторы с прямыми трубами", ""},
+                 choices, "Cooling");
+    const std::string tubeName = TubeChoiceName(tables);
+    list.FromRow({"tube", "труба", tubeName.c_str(), ""}, choices, "Tube");
+    list.FromRow({"rows", "nр", "Число рядов труб (0 — гладкий бак, −1 — наименьшее, при котором Пк ≥ Пк′)", ""},
+                 choices, "Rows");
+    list.FromRow({"tubes", "m", "Число труб в ряду (−1 — сколько помещается по периметру бака)", ""}, choices,
+                 "TubesPerRow");
+    list.FromRow({"radiators", "nрад", "Число радиаторов (−1 — наименьшее, при котором Пк ≥ Пк′)", ""}, choices,
+                 "Radiators");
+    list.FromRow({"radMax", "nрад макс", "Наибольшее число радиаторов", ""}, choices, "MaxRadiators");
+
+    const TTableRow clearances =
+        LookUpRow(tables, "T26", {{{"TestVoltageHV", FindValue(design.MainDimensions->Values, "Uisp2")->Value}}, {}});
+    list.FromRow({"s1", "s1", "От изолированного отвода ВН до своей обмотки", "м"}, clearances, "s1");
+    list.FromRow({"s2", "s2", "От отвода ВН до стенки бака", "м"}, clearances, "s2");
+    list.FromRow({"d1", "d1", "Диаметр изолированного отвода ВН", "м"}, clearances, "d1");
+    list.FromRow({"s3", "s3", "От отвода НН до своей обмотки", "м"}, clearances, "s3");
+    list.FromRow({"s4", "s4", "От отвода НН до стенки бака", "м"}, clearances, "s4");
+    list.FromRow({"d2", "d2", "Размер отвода (шины) НН", "м"}, clearances, "d2");
+    list.FromRow({"s5", "s5", "От наружной обмотки до торцевой стенки бака", "м"}, clearances, "s5");
+    list.FromRow({"Hyk", "Hяк", "От верхнего ярма до крышки бака", "м"}, clearances, "YokeToCover");
+    list.FromRow({"below", "hпод", "Под нижним ярмом", "м"}, clearances, "BelowCore");
+
+    const int tube = RequireWhole(list.Value("tube"), "тип труб", 1, int(TubeTypes(tables).size()));
+    const TTableRow tubes = LookUpRow(tables, "T27", CoolingKeys("TubeRows", tube));
+    list.FromRow({"dt", "dт", "Наружный размер трубы поперек стенки", "м"}, tubes, "dt");
+    list.FromRow({"Pm", "Пм", "Поверхность 1 м трубы", "м²/м"}, tubes, "Pm");
+    list.FromRow({"tt", "tт", "Шаг труб в ряду", "м"}, tubes, "tt");
+    list.FromRow({"tr", "tр", "Шаг между рядами труб", "м"}, tubes, "tr");
+    list.FromRow({"R", "R", "Радиус изгиба трубы", "м"}, tubes, "R");
+    list.FromRow({"a1", "a₁", "Прямой участок трубы первого ряда у стенки", "м"}, tubes, "a1");
+    list.FromRow({"c", "c", "От верха бака до концов труб", "м"}, tubes, "c");
+    list.FromRow({"e", "e", "От дна бака до концов труб", "м"}, tubes, "e");
+    const TTableRow forms = LookUpRow(tables, "T28", CoolingKeys("TubeRows"));
+    list.FromRow({"kf1", "kф1", "Коэффициент формы труб при одном ряду", ""}, forms, "Rows1");
+    list.FromRow({"kf2", "kф2", "Коэффициент формы труб при двух рядах", ""}, forms, "Rows2");
+    list.FromRow({"kf3", "kф3", "Коэффициент формы труб при трех рядах", ""}, forms, "Rows3");
+    list.FromRow({"kf4", "kф4", "Коэффициент формы труб при четырех рядах", ""}, forms, "Rows4");
+
+    const TTableRow radiator = LookUpRow(tables, "T27", CoolingKeys("Radiators"));
+    list.FromRow({"Ptr", "Пк.тр", "Поверхность труб одного радиатора", "м²"}, radiator, "TubeSurface");
+    list.FromRow({"Pkk", "Пк.к", "Поверхность коллекторов одного радиатора", "м²"}, radiator, "CollectorSurface");
+    list.FromRow({"kfr", "kф р", "Коэффициент формы радиатора с прямыми трубами", ""},
+                 LookUpRow(tables, "T28", CoolingKeys("Radiators")), "Radiator");
+    list.FromRow({"kri", "kи", "Излучающая поверхность бака с радиаторами в долях гладкой Пи/Пк.гл", ""}, radiator,
+                 "RadiatingFactor");
+
+    const TTableRow limits = LookUpRow(tables, "T29", {});
+    list.FromRow({"thetaW", "θо.в доп", "Допустимое среднее превышение температуры обмотки над воздухом", "°C"},
+                 limits, "WindingRise");
+    list.FromRow({"thetaTop", "θм.в.в доп", "Допустимое превышение температуры верхних слоев масла над воздухом",
+                  "°C"},
+                 limits, "TopOilRise");
+    list.FromRow({"topRatio", "θм.в.в/θм.в", "Отношение превышения верхних слоев масла к среднему", ""}, limits,
+                 "TopOilRatio");
+    const TTableRow heat = LookUpRow(tables, "T30", {});
+    list.FromRow({"margin", "K", "Запас на потери в тепловом расчете бака", ""}, heat, "Margin");
+    list.FromRow({"crad", "cи", "Постоянная теплоотдачи излучением", "Вт/(м²·°C^1,25)"}, heat, "Radiation");
+    list.FromRow({"cconv", "cк", "Постоянная теплоотдачи конвекцией", "Вт/(м²·°C^1,25)"}, heat, "Convection");
+    list.FromRow({"coil", "cм", "Постоянная перепада температуры масло — стенка", ""}, heat, "OilDrop");
+    list.FromRow({"k1", "k1", "Коэффициент циркуляции масла (1 — естественная)", ""}, heat, "OilFlow");
+    list.FromRow({"thetaMb", "θм.б0", "Первое приближение перепада температуры масло — стенка", "°C"}, choices,
+                 "WallToOilGuess");
+    return list.Take();
+}
+
+TTankThermalInput TankThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values)
+{
+    RequireStage(design, TStage::WindingThermal,
+                 design.WindingThermal.has_value() && design.HvWinding && design.ShortCircuitLosses &&
+                     design.MagneticSystem && design.NoLoad,
+                 "тепловой расчет обмоток (девятый этап)");
+    const TMagneticSystemResult& core = design.MagneticSystem->Result;
+    const TWindingThermalResult& windings = design.WindingThermal->Result;
+    const auto value = [&](std::string_view key) { return RequiredValue(values, key, TankPurpose); };
+
+    TTankThermalInput in;
+    in.HvOuterDiameter = design.HvWinding->Result.OuterDiameter;
+    in.LimbPitch = core.LimbPitch;
+    in.LimbLength = core.LimbLength;
+    in.YokeHeight = core.YokeWidth;
+    in.ShortCircuitLoss = design.ShortCircuitLosses->Result.Loss;
+    in.NoLoadLoss = design.NoLoad->Result.Loss;
+    in.LvRiseOverOil = windings.Lv.MeanRise;
+    in.HvRiseOverOil = windings.Hv.MeanRise;
+    in.Clearances = {value("s1"), value("s2"), value("d1"), value("s3"), value("s4"), value("d2"), value("s5")};
+    in.BelowCore = value("below");
+    in.YokeToCover = value("Hyk");
+
+    in.Cooling = RequireWhole(value("cooling"), "охлаждение бака", 0, 1) == 0 ? TTankCooling::TubeRows
+                                                                            : TTankCooling::Radiators;
+    in.Tube = {value("dt"), value("Pm"), value("tt"), value("tr"), value("R"), value("a1"), value("c"), value("e")};
+    in.Rows = RequireWhole(value("rows"), "число рядов труб", AutomaticCount, 4);
+    in.TubesPerRow = RequireWhole(value("tubes"), "число труб в ряду", AutomaticCount, 100000);
+    in.FormFactors = {value("kf1"), value("kf2"), value("kf3"), value("kf4")};
+    in.Radiator = {value("Ptr"), value("Pkk"), value("kfr"), value("kri")};
+    in.MaxRadiators = RequireWhole(value("radMax"), "наибольшее число радиаторов", 1, 1000);
+    in.Radiators = RequireWhole(value("radiators"), "число радиаторов", AutomaticCount, in.MaxRadiators);
+
+    in.WallToOilGuess = value("thetaMb");
+    in.LossMargin = value("margin");
+    in.RadiationConstant = value("crad");
+    in.ConvectionConstant = value("cconv");
+    in.OilDropConstant = value("coil");
+    in.OilFlowFactor = value("k1");
+    in.TopOilRatio = value("topRatio");
+    in.WindingRiseLimit = value("thetaW");
+    in.TopOilRiseLimit = value("thetaTop");
+    return in;
+}
