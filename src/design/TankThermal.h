@@ -89,7 +89,8 @@ struct TTubeRow {
     double Length = 0;        // lᵢ, developed
 };
 
-// A way of cooling the tank: rows × tubes per row, or a number of radiators.
+// A way of cooling the tank: rows × tubes per row (0 rows: a smooth tank), or a number of
+// radiators.
 struct TTankArrangement {
     bool Found = false;   // false: none within 4 rows (or the radiators' limit) meets the limits
     int Rows = 0;
@@ -113,8 +114,8 @@ struct TTankThermalResult {
     int MaxTubesPerRow = 0;       // as many as the perimeter holds
     std::vector<TTubeRow> TubeRows;
     double FormFactor = 1;        // kф, as used
-    double BareTubeSurface = 0;   // Пк.тр without kф (radiators: all of them)
-    double TubeSurface = 0;       // with kф (radiators: with their collectors)
+    double BareTubeSurface = 0;   // Пк.тр without kф (radiators: all, with their collectors)
+    double TubeSurface = 0;       // with kф (radiators: all, with their collectors)
     int Radiators = 0;            // as used, variant B
     double RadiatingSurface = 0;  // Пи
     double RequiredConvection = 0;  // Пк′
@@ -128,10 +129,11 @@ struct TTankThermalResult {
     double HvRise = 0;            // θо.в2
 
     TTankArrangement Smallest;    // the fewest tubes (radiators) that meet the limits of T29
-    TChecks Checks;
+    TChecks Checks;               // surface (Пк against Пк′), thetaTop, thetaAir1, thetaAir2
 };
 
-// An automatic count that no count within the limits brings to Пк′ takes the largest, and a
-// check says so. Raises EDesignError for an input that no tank can have (a value not
+// Automatic rows are the fewest of 0…4 whose Пк reaches Пк′ (0: the smooth tank is enough). An
+// automatic count that no count within the limits brings to Пк′ takes the largest, and a
+// check says so. The smallest arrangement: the fewest tubes in all, ties to fewer rows. Raises EDesignError for an input that no tank can have (a value not
 // positive, rows above 4, more tubes in a row than the wall holds, a tank shorter than wide).
 TTankThermalResult CalcTankThermal(const TTankThermalInput& input);

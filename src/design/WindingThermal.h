@@ -47,7 +47,7 @@ struct THvWindingThermal {
 struct TWindingThermalResult {
     TLvWindingThermal Lv;
     THvWindingThermal Hv;
-    TChecks Checks;
+    TChecks Checks;  // theta1, theta2 (the mean rises over the oil), nrad
 };
 
 // Raises EDesignError for an input that no winding can have (a value not positive).
