@@ -12,6 +12,7 @@
 #include "DesignFile.h"
 #include "ReferenceTables.h"
 #include "ReportText.h"
+#include "StageRecords.h"
 #include "WriteReport.h"
 
 namespace {
@@ -20,15 +21,17 @@ constexpr int ExitDone = 0;
 constexpr int ExitWarning = 1;
 constexpr int ExitBadInput = 2;
 
-bool HasAnyWarning(const TDesign& design)
+// A line on stderr for each, naming its stage: a script sees what failed without the report.
+bool ReportWarnings(const TDesign& design)
 {
-    return (design.MainDimensions && HasWarnings(design.MainDimensions->Result.Checks)) ||
-           (design.LvWinding && HasWarnings(design.LvWinding->Result.Checks)) ||
-           (design.HvWinding && HasWarnings(design.HvWinding->Result.Checks)) ||
-           (design.ShortCircuitLosses && HasWarnings(design.ShortCircuitLosses->Result.Checks)) ||
-           (design.ShortCircuitVoltage && HasWarnings(design.ShortCircuitVoltage->Result.Checks)) ||
-           (design.MagneticSystem && HasWarnings(design.MagneticSystem->Result.Checks)) ||
-           (design.NoLoad && HasWarnings(design.NoLoad->Result.Checks));
+    bool any = false;
+    for (const TStageRecord& record : StageRecords(design))
+        for (const TCheck& check : *record.Checks)
+            if (check.Level == TCheckLevel::Warning) {
+                std::cerr << "velkor-design: этап " << int(record.Stage) << ": " << check.Message << '\n';
+                any = true;
+            }
+    return any;
 }
 
 // The report is drawn off screen unless the user names a platform: it needs no display, and
@@ -66,7 +69,7 @@ int Run(const TCommandLine& line)
     if (line.Report)
         WriteReportOffScreen(*line.Report, design);
     SaveDesign(line.Output.value_or(line.File), design);
-    return line.Strict && HasAnyWarning(design) ? ExitWarning : ExitDone;
+    return line.Strict && ReportWarnings(design) ? ExitWarning : ExitDone;
 }
 
 }  // namespace

@@ -102,10 +102,10 @@ QString ResultsTable(const THvWindingResult& r)
 
 }  // namespace
 
-QString HvWindingSection(const THvWindingStage& stage)
+QString HvWindingSection(const THvWindingStage& stage, const TReportSources& sources)
 {
     QString html;
-    html += InputsAndValues(InputsTable(stage.Input), stage.Values, true);
+    html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
     html += KeptTogether("<h3>Ответвления обмотки ВН</h3>\n" + TapTable(stage));
     html += "<h3>Провода, подходящие по сечению</h3>\n<p>Круглый провод, меньшее число параллельных первым; "
             "принятый выделен.</p>\n" +

@@ -99,10 +99,10 @@ QString ResultsTable(const TLvWindingResult& r)
 
 }  // namespace
 
-QString LvWindingSection(const TLvWindingStage& stage)
+QString LvWindingSection(const TLvWindingStage& stage, const TReportSources& sources)
 {
     QString html;
-    html += InputsAndValues(InputsTable(stage.Input), stage.Values, true);
+    html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
     html += "<h3>Провода, подходящие по допускам</h3>\n<p>Прямоугольный провод по сечению и высоте витка, "
             "лучший первым; принятый выделен.</p>\n" +
             CandidatesTable(stage);

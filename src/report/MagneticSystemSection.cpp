@@ -67,10 +67,11 @@ QString PackTable(const TMagneticSystemStage& stage)
 
 }  // namespace
 
-QString MagneticSystemSection(const TMagneticSystemStage& stage, const QString& coreSketch)
+QString MagneticSystemSection(const TMagneticSystemStage& stage, const QString& coreSketch,
+                              const TReportSources& sources)
 {
     QString html;
-    html += InputsAndValues(InputsTable(stage.Input), stage.Values, true);
+    html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
     html += KeptTogether("<h3>Пакеты ступенчатого сечения стержня</h3>\n<p>Ярмо повторяет пакеты стержня; "
                          "ширины пластин — на сетке шага Δ, толщины пакетов не округлены.</p>\n" +
                          PackTable(stage));

@@ -55,10 +55,11 @@ QString SweepTable(const std::vector<TBetaSweepPoint>& sweep)
 
 }  // namespace
 
-QString MainDimensionsSection(const TMainDimensionsStage& stage, const TReportImages& images)
+QString MainDimensionsSection(const TMainDimensionsStage& stage, const TReportImages& images,
+                              const TReportSources& sources)
 {
     QString html;
-    html += InputsAndValues(InputsTable(stage.Input), stage.Values, false);
+    html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, false);
     html += ResultsAndChecks(ResultsTable(stage.Result), stage.Result.Checks);
     html += KeptTogether("<h3>Выбор β</h3>\n<p>Масса и стоимость активной части, потери холостого хода и "
                          "плотность тока при разных β; выбранный вариант: βн = " +

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TReportSources;
 struct TMainDimensionsStage;
 
 // The src of the report's pictures; empty where a picture could not be made.
@@ -14,8 +15,11 @@ struct TReportImages {
     QString LimitsChart;
     QString CoreSketch;
     QString NoLoadChart;
+    QString TankSketch;
+    QString TemperatureChart;
 };
 
 // Stage 2: what came from the first stage, the choices and table values with their sources,
 // the results, the checks, the β sweep with its chart, and the sketch of the limb.
-QString MainDimensionsSection(const TMainDimensionsStage& stage, const TReportImages& images);
+QString MainDimensionsSection(const TMainDimensionsStage& stage, const TReportImages& images,
+                              const TReportSources& sources);

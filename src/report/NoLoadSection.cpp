@@ -1,7 +1,5 @@
 #include "NoLoadSection.h"
 
-#include <algorithm>
-
 #include "Design.h"
 #include "HtmlTable.h"
 #include "QuantityTable.h"
@@ -33,15 +31,9 @@ QString InputsTable(const TDesign& design, const TNoLoadInput& in)
     return "<h3>Исходные данные из предыдущих этапов</h3>\n" + QuantityTable(rows);
 }
 
-std::vector<TTableValue> ValuesOf(const std::vector<TTableValue>& values, bool (*belongs)(const TTableValue&))
-{
-    std::vector<TTableValue> kept;
-    std::copy_if(values.begin(), values.end(), std::back_inserter(kept), belongs);
-    return kept;
-}
-
 // The steel data and the coefficients are the figures to check first: each in a table of its own.
-QString ValuesTables(const TDesign& design, const std::vector<TTableValue>& values)
+QString ValuesTables(const TDesign& design, const std::vector<TTableValue>& values,
+                     const TReportSources& sources)
 {
     const auto steel = ValuesOf(values, [](const TTableValue& v) { return v.Table == "T22"; });
     const auto coefficients = ValuesOf(values, [](const TTableValue& v) { return v.Table == "T23"; });
@@ -49,8 +41,8 @@ QString ValuesTables(const TDesign& design, const std::vector<TTableValue>& valu
     return "<h3>Данные стали " + Html(design.Rating.SteelGrade) + " при индукциях этапа 7 (таблица T22)</h3>\n" +
            "<p class=\"warning\">Данные стали и поправочные коэффициенты ориентировочны: проверьте их по данным "
            "поставщика стали и замените своими.</p>\n" +
-           ValuesTable(steel) + "<h3>Поправочные коэффициенты и число стыков (таблица T23)</h3>\n" +
-           ValuesTable(coefficients) + "<h3>Нагрузка и допуски</h3>\n" + ValuesTable(others);
+           ValuesTable(steel, sources) + "<h3>Поправочные коэффициенты и число стыков (таблица T23)</h3>\n" +
+           ValuesTable(coefficients, sources) + "<h3>Нагрузка и допуски</h3>\n" + ValuesTable(others, sources);
 }
 
 // Px, i0 and Px + Pk against the rating's guarantees, the design's target and the standard's
@@ -106,11 +98,11 @@ QString Results(const TNoLoadInput& in, const TNoLoadResult& r)
 
 }  // namespace
 
-QString NoLoadSection(const TDesign& design, const QString& chart)
+QString NoLoadSection(const TDesign& design, const QString& chart, const TReportSources& sources)
 {
     const TNoLoadStage& stage = *design.NoLoad;
     QString html = InputsTable(design, stage.Input);
-    html += ValuesTables(design, stage.Values);
+    html += ValuesTables(design, stage.Values, sources);
     html += GuaranteesTable(stage.Input, stage.Result);
     html += ResultsAndChecks(Results(stage.Input, stage.Result), stage.Result.Checks);
     html += Picture(chart,

@@ -1,17 +1,22 @@
 #include "ReportHtml.h"
 
 #include "Design.h"
+#include "DesignAtAGlance.h"
+#include "GuaranteesSummary.h"
 #include "HtmlTable.h"
 #include "HvWindingSection.h"
 #include "LvWindingSection.h"
 #include "MagneticSystemSection.h"
 #include "NoLoadSection.h"
 #include "RatingSection.h"
-#include "RatingSummaryTable.h"
+#include "ReportSources.h"
 #include "ReportText.h"
 #include "ShortCircuitLossesSection.h"
 #include "ShortCircuitVoltageSection.h"
 #include "StageParts.h"
+#include "TableValuesList.h"
+#include "TankThermalSection.h"
+#include "WindingThermalSection.h"
 
 namespace {
 
@@ -48,6 +53,7 @@ tr.marked td { background-color: #fff1cc; }
 .caption { text-align: center; font-style: italic; }
 .picture { text-align: center; }
 .sources { font-size: 9pt; }
+p.title { font-size: 11pt; margin-top: 0; }
 )";
 
 QString Title(const TDesign& design)
@@ -58,31 +64,51 @@ QString Title(const TDesign& design)
            ReportNumber(r.LowVoltage) + " кВ";
 }
 
-QString StateName(TStageState state)
+// The oil-immersed transformer's type as catalogues write it: ТМ-250/10 for three phases.
+QString TypeName(const TRating& r)
 {
-    switch (state) {
-    case TStageState::NotComputed: return "не рассчитан";
-    case TStageState::Computed: return "рассчитан";
-    case TStageState::OutOfDate: return "устарел: предыдущий этап рассчитан заново";
+    const double voltageClass = r.VoltageClassHV > 0 ? r.VoltageClassHV : r.HighVoltage;
+    return QString(r.PhaseCount == 1 ? "ОМ-" : "ТМ-") + ReportNumber(r.RatedPower) + "/" + ReportNumber(voltageClass);
+}
+
+QString TitlePart(const TDesign& design, const QString& title, const QDate& date)
+{
+    QString html = "<h1>" + Html(title) + "</h1>\n<p class=\"title\">";
+    if (design.Kind == TDesignKind::Transformer)
+        html += "Расчет силового масляного трансформатора " + Html(TypeName(design.Rating)) + "<br>\n";
+    return html + "Расчет по этапам, программа Velkor; дата расчета " + date.toString("dd.MM.yyyy") + "</p>\n";
+}
+
+QString StateText(const TStageAtAGlance& stage)
+{
+    switch (stage.State) {
+    case TGlanceState::NotComputed: return "не рассчитан";
+    case TGlanceState::Computed: return "рассчитан";
+    case TGlanceState::Warning:
+        return "<span class=\"warning\"><b>рассчитан; проверок не выдержано: " + QString::number(stage.Warnings) +
+               "</b></span>";
+    case TGlanceState::OutOfDate:
+        return "<span class=\"outofdate\">устарел: предыдущий этап рассчитан заново</span>";
     }
     return {};
 }
 
-// The stages whose figures the report writes out; the later ones only say where they stand.
-constexpr TStage LastReportedStage = TStage::NoLoad;
-
 QString StagesOverview(const TDesign& design)
 {
     THtmlTable table{"Этап", "Состояние"};
-    for (int stage = 1; stage <= StageCount; ++stage) {
-        const TStageState state = design.State(TStage(stage));
-        const QString name = QString::number(stage) + ". " + StageNames[stage - 1];
-        QString text = Html(StateName(state));
-        if (state == TStageState::OutOfDate)
-            text = "<span class=\"outofdate\">" + text + "</span>";
-        if (state != TStageState::NotComputed && stage > int(LastReportedStage))
-            text += "; в отчет пока не входит";
-        table.AddRow({Html(name), text}, state == TStageState::OutOfDate);
+    table.SetWidths({62, 38});
+    for (const TStageAtAGlance& stage : DesignAtAGlance(design).Stages) {
+        const int number = int(stage.Stage);
+        QString state = StateText(stage);
+        // A design file edited by hand: the stage's figures are not yet those of its values.
+        if (!stage.ChangedValues.empty()) {
+            QStringList symbols;
+            for (const std::string& symbol : stage.ChangedValues)
+                symbols << Html(symbol);
+            state += "; <span class=\"outofdate\">после расчета изменены " + symbols.join(", ") + "</span>";
+        }
+        table.AddRow({Html(QString::number(number) + ". " + StageNames[number - 1]), state},
+                     stage.State == TGlanceState::OutOfDate || stage.State == TGlanceState::Warning);
     }
     return "<h2>Этапы расчета</h2>\n" + table.Html();
 }
@@ -101,34 +127,35 @@ QString StageHeading(const TDesign& design, TStage stage)
 
 }  // namespace
 
-QString ReportHtml(const TDesign& design, const TReportImages& images)
+QString ReportHtml(const TDesign& design, const TReportImages& images, const QDate& date)
 {
     const QString title = Title(design);
+    const TReportSources sources(design);
     QString html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                    Html(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
-    html += "<h1>" + Html(title) + "</h1>\n<p>Расчет трансформатора по этапам, программа Velkor.</p>\n";
+    html += TitlePart(design, title, date);
     html += RatingSection(design);
     if (design.Kind == TDesignKind::AutoTransformer)
         html += "<p class=\"note\">Рассчитан автотрансформатор: этапы 2–10 рассчитываются только для "
                 "двухобмоточного трансформатора.</p>\n";
     html += StagesOverview(design);
     // Before the stages: whether the design meets its rating or must go back to an earlier stage.
-    html += RatingSummaryTable(design);
+    html += GuaranteesSummary(design);
     if (design.Electrical) {
         html += StageHeading(design, TStage::ElectricalQuantities);
         html += ElectricalQuantitiesSection(design);
     }
     if (design.MainDimensions) {
         html += StageHeading(design, TStage::MainDimensions);
-        html += MainDimensionsSection(*design.MainDimensions, images);
+        html += MainDimensionsSection(*design.MainDimensions, images, sources);
     }
     if (design.LvWinding) {
         html += StageHeading(design, TStage::LvWinding);
-        html += LvWindingSection(*design.LvWinding);
+        html += LvWindingSection(*design.LvWinding, sources);
     }
     if (design.HvWinding) {
         html += StageHeading(design, TStage::HvWinding);
-        html += HvWindingSection(*design.HvWinding);
+        html += HvWindingSection(*design.HvWinding, sources);
     }
     // After the last winding stage: the sketch draws both windings as far as they are computed.
     if (design.LvWinding || design.HvWinding)
@@ -137,20 +164,30 @@ QString ReportHtml(const TDesign& design, const TReportImages& images)
                         "Эскиз обмоток не построен: расчет обмотки НН устарел или ее размеры неполны.");
     if (design.ShortCircuitLosses) {
         html += StageHeading(design, TStage::ShortCircuitLosses);
-        html += ShortCircuitLossesSection(*design.ShortCircuitLosses, images.LossShareChart);
+        html += ShortCircuitLossesSection(*design.ShortCircuitLosses, images.LossShareChart, sources);
     }
     if (design.ShortCircuitVoltage) {
         html += StageHeading(design, TStage::ShortCircuitVoltage);
         html += ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart,
-                                           images.LimitsChart);
+                                           images.LimitsChart, sources);
     }
     if (design.MagneticSystem) {
         html += StageHeading(design, TStage::MagneticSystem);
-        html += MagneticSystemSection(*design.MagneticSystem, images.CoreSketch);
+        html += MagneticSystemSection(*design.MagneticSystem, images.CoreSketch, sources);
     }
     if (design.NoLoad) {
         html += StageHeading(design, TStage::NoLoad);
-        html += NoLoadSection(design, images.NoLoadChart);
+        html += NoLoadSection(design, images.NoLoadChart, sources);
     }
+    if (design.WindingThermal) {
+        html += StageHeading(design, TStage::WindingThermal);
+        html += WindingThermalSection(*design.WindingThermal, sources);
+    }
+    if (design.TankThermal) {
+        html += StageHeading(design, TStage::TankThermal);
+        html += TankThermalSection(*design.TankThermal, images.TankSketch, images.TemperatureChart, sources);
+    }
+    html += TableValuesList(design, sources);
+    html += sources.Html();
     return html + "</body>\n</html>\n";
 }

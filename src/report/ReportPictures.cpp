@@ -12,6 +12,8 @@
 #include "PictureView.h"
 #include "ReportText.h"
 #include "ShortCircuitLimitsChart.h"
+#include "TankSketch.h"
+#include "TemperatureChart.h"
 #include "WindingsSketch.h"
 
 namespace {
@@ -25,6 +27,8 @@ const QSize LossShareSize(ReportPictureWidth, 170);
 const QSize LeakageFieldSize(ReportPictureWidth, 300);
 const QSize LimitsSize(ReportPictureWidth, 170);
 const QSize NoLoadChartSize(ReportPictureWidth, 340);
+const QSize TankSketchSize(ReportPictureWidth, 620);
+const QSize TemperatureChartSize(ReportPictureWidth, 380);
 
 QImage RenderSketch(const TDrawPicture& draw, QSize size = SketchSize)
 {
@@ -62,5 +66,10 @@ TReportPictures ReportPictures(const TDesign& design)
         }, CoreSketchSize);
     if (design.NoLoad)
         pictures.NoLoadChart = RenderNoLoadChart(*design.NoLoad, NoLoadChartSize, PrintScale, ReportDecimalMark);
+    // Both draw nothing, and give a null image, while stage 10 is out of date.
+    if (design.TankThermal) {
+        pictures.TankSketch = RenderTankSketch(design, TankSketchSize, PrintScale, ReportDecimalMark);
+        pictures.TemperatureChart = RenderTemperatureChart(design, TemperatureChartSize, PrintScale, ReportDecimalMark);
+    }
     return pictures;
 }

@@ -16,6 +16,8 @@ struct TReportPictures {
     QImage LimitsChart;        // stage 6's
     QImage CoreSketch;         // stage 7's, while it is up to date
     QImage NoLoadChart;        // stage 8's
+    QImage TankSketch;         // stage 10's, while it is up to date
+    QImage TemperatureChart;   // stage 10's, while it is up to date
 };
 
 // The β sweep chart, the sketches of the limb and of the core, and the charts of the later

@@ -54,10 +54,11 @@ QString TotalResults(const TShortCircuitLossesResult& r)
 
 }  // namespace
 
-QString ShortCircuitLossesSection(const TShortCircuitLossesStage& stage, const QString& lossShareChart)
+QString ShortCircuitLossesSection(const TShortCircuitLossesStage& stage, const QString& lossShareChart,
+                                  const TReportSources& sources)
 {
     QString html;
-    html += InputsAndValues(InputsTable(stage.Input), stage.Values, true);
+    html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
     html += "<h3>Потери обмоток</h3>\n" + WindingsResults(stage.Result);
     html += ResultsAndChecks(TotalResults(stage.Result), stage.Result.Checks);
     html += Picture(lossShareChart, "Рисунок 4. Составляющие потерь короткого замыкания и заданные Pк",

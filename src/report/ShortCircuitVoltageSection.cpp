@@ -64,10 +64,10 @@ QString WindingsResults(const TShortCircuitVoltageResult& r)
 }  // namespace
 
 QString ShortCircuitVoltageSection(const TShortCircuitVoltageStage& stage, const QString& leakageFieldChart,
-                                   const QString& limitsChart)
+                                   const QString& limitsChart, const TReportSources& sources)
 {
     QString html;
-    html += InputsAndValues(InputsTable(stage.Input), stage.Values, true);
+    html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
     html += "<h3>Короткое замыкание в обмотках</h3>\n" + WindingsResults(stage.Result);
     html += ResultsAndChecks(VoltageResults(stage.Result), stage.Result.Checks);
     html += Picture(leakageFieldChart, "Рисунок 5. Поле рассеяния между обмотками при ударном токе; размеры в мм",

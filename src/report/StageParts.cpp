@@ -5,15 +5,22 @@
 
 #include "HtmlTable.h"
 #include "ReportPictures.h"
+#include "ReportSources.h"
 #include "ReportText.h"
 #include "TableValueText.h"
+#include "TankThermal.h"
+
+QString ValueText(const TTableValue& v, double value)
+{
+    // The tank's choices: its cooling, and the counts it may find itself.
+    if (v.Key == "cooling" && (value == 0 || value == 1))
+        return value == 0 ? "ряды труб" : "радиаторы";
+    if ((v.Key == "rows" || v.Key == "tubes" || v.Key == "radiators") && value == AutomaticCount)
+        return "автоматически";
+    return v.Unit.empty() ? ReportNumber(value) : ReportNumber(value) + " " + Html(v.Unit);
+}
 
 namespace {
-
-QString WithUnit(double value, const std::string& unit)
-{
-    return unit.empty() ? ReportNumber(value) : ReportNumber(value) + " " + Html(unit);
-}
 
 // The designer's own values named once more, so that none is taken for the table's.
 QString OverridesList(const std::vector<TTableValue>& values)
@@ -21,8 +28,8 @@ QString OverridesList(const std::vector<TTableValue>& values)
     QStringList entered;
     for (const TTableValue& v : values)
         if (v.Overridden)
-            entered << Html(v.Symbol) + " = " + WithUnit(v.Value, v.Unit) + " (по таблице " +
-                           WithUnit(v.Default, v.Unit) + ")";
+            entered << Html(v.Symbol) + " = " + ValueText(v, v.Value) + " (по таблице " + ValueText(v, v.Default) +
+                           ")";
     if (entered.isEmpty())
         return {};
     return "<p><b>Заданы проектировщиком:</b> " + entered.join("; ") + ".</p>\n";
@@ -30,37 +37,38 @@ QString OverridesList(const std::vector<TTableValue>& values)
 
 }  // namespace
 
-// Low confidence is marked, so that the reader knows which figure to check first. The sources
-// are listed once under the table, as many values share one.
-QString ValuesTable(const std::vector<TTableValue>& values)
+// Low confidence is marked, so that the reader knows which figure to check first.
+QString ValuesTable(const std::vector<TTableValue>& values, const TReportSources& sources)
 {
     THtmlTable table{"Величина", "Обозначение", "Принято", "По таблице", "Рекомендуется", "Источник",
                      "Достоверность"};
     table.SetWidths({22, 12, 12, 11, 16, 11, 16});
-    std::vector<std::string> sources;
     for (const TTableValue& v : values) {
-        QString used = WithUnit(v.Value, v.Unit);
+        QString used = ValueText(v, v.Value);
         if (v.Overridden)
             used += "<br><i>задано</i>";
-        auto source = std::find(sources.begin(), sources.end(), v.Source);
-        if (source == sources.end())
-            source = sources.insert(source, v.Source);
-        QString reference = "[" + QString::number(source - sources.begin() + 1) + "]";
+        QString reference = sources.Reference(v.Source);
         if (v.OutsideTable)
             reference += "<br><i>выше последней строки таблицы: принята последняя строка</i>";
         const bool low = v.Confidence == TConfidence::Low;
         QString confidence = Html(ConfidenceName(v.Confidence));
         if (low)
             confidence = "<b>" + confidence + " ⚠</b>";
-        table.AddRow({Html(v.Name), Html(v.Symbol), used, WithUnit(v.Default, v.Unit),
+        table.AddRow({Html(v.Name), Html(v.Symbol), used, ValueText(v, v.Default),
                       Html(RangeText(v.Recommended, ReportDecimalMark)), reference, confidence},
                      low || v.OutsideTable);
     }
-    QString html = table.Html() + "<p class=\"sources\">«Задано» — значение проектировщика вместо "
-                                  "табличного.<br><b>Источники</b>";
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        html += "<br>[" + QString::number(i + 1) + "] " + Html(sources[i]);
-    return html + "</p>\n" + OverridesList(values);
+    return table.Html() + "<p class=\"sources\">«Задано» — значение проектировщика вместо табличного; "
+                          "источники [N] — в списке в конце отчета.</p>\n" +
+           OverridesList(values);
+}
+
+std::vector<TTableValue> ValuesOf(const std::vector<TTableValue>& values,
+                                  const std::function<bool(const TTableValue&)>& belongs)
+{
+    std::vector<TTableValue> kept;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(kept), belongs);
+    return kept;
 }
 
 QString ChecksList(const TChecks& checks)
@@ -78,11 +86,12 @@ QString ChecksList(const TChecks& checks)
     return html + "</ul>\n";
 }
 
-QString InputsAndValues(const QString& inputsTable, const std::vector<TTableValue>& values, bool earlierStages)
+QString InputsAndValues(const QString& inputsTable, const std::vector<TTableValue>& values,
+                        const TReportSources& sources, bool earlierStages)
 {
     return (earlierStages ? "<h3>Исходные данные из предыдущих этапов</h3>\n"
                           : "<h3>Исходные данные из предыдущего этапа</h3>\n") +
-           inputsTable + "<h3>Выбор проектировщика и табличные значения</h3>\n" + ValuesTable(values);
+           inputsTable + "<h3>Выбор проектировщика и табличные значения</h3>\n" + ValuesTable(values, sources);
 }
 
 QString ResultsAndChecks(const QString& resultsTable, const TChecks& checks)

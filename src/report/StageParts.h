@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -9,15 +10,25 @@
 
 // The parts that every stage's section of the report is made of.
 
+class TReportSources;
+
 // The table values and choices as used, beside the table's, with their ranges, sources and
-// confidence; the sources listed once under the table.
-QString ValuesTable(const std::vector<TTableValue>& values);
+// confidence; the sources by their numbers in the report's list.
+QString ValuesTable(const std::vector<TTableValue>& values, const TReportSources& sources);
+
+// A table value or its default with its unit; the tank's choices in words.
+QString ValueText(const TTableValue& v, double value);
+
+// The values of a stage that belong to one part of its section.
+std::vector<TTableValue> ValuesOf(const std::vector<TTableValue>& values,
+                                  const std::function<bool(const TTableValue&)>& belongs);
 
 QString ChecksList(const TChecks& checks);
 
 // How every stage's section begins: what came from the earlier stages, then the values; and
 // how it goes on: the results, then the checks.
-QString InputsAndValues(const QString& inputsTable, const std::vector<TTableValue>& values, bool earlierStages);
+QString InputsAndValues(const QString& inputsTable, const std::vector<TTableValue>& values,
+                        const TReportSources& sources, bool earlierStages);
 QString ResultsAndChecks(const QString& resultsTable, const TChecks& checks);
 
 // The PDF's layout moves a table row to the next page whole, so a short block inside one

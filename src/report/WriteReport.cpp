@@ -52,11 +52,12 @@ void Commit(QSaveFile& out, const std::filesystem::path& file)
 
 void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
 {
-    out.write(ReportHtml(design, {DataUri(pictures.Chart), DataUri(pictures.Sketch), DataUri(pictures.WindingsSketch),
-                           DataUri(pictures.LossShareChart), DataUri(pictures.LeakageFieldChart),
-                           DataUri(pictures.LimitsChart), DataUri(pictures.CoreSketch),
-                           DataUri(pictures.NoLoadChart)})
-                  .toUtf8());
+    const TReportImages images{DataUri(pictures.Chart),          DataUri(pictures.Sketch),
+                               DataUri(pictures.WindingsSketch), DataUri(pictures.LossShareChart),
+                               DataUri(pictures.LeakageFieldChart), DataUri(pictures.LimitsChart),
+                               DataUri(pictures.CoreSketch),     DataUri(pictures.NoLoadChart),
+                               DataUri(pictures.TankSketch),     DataUri(pictures.TemperatureChart)};
+    out.write(ReportHtml(design, images, QDate::currentDate()).toUtf8());
 }
 
 // The pictures go in as the document's own resources. The pages are laid out at the screen's
@@ -79,10 +80,12 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     sources.LimitsChart = add("velkor-limits.png", pictures.LimitsChart);
     sources.CoreSketch = add("velkor-core-sketch.png", pictures.CoreSketch);
     sources.NoLoadChart = add("velkor-no-load.png", pictures.NoLoadChart);
+    sources.TankSketch = add("velkor-tank-sketch.png", pictures.TankSketch);
+    sources.TemperatureChart = add("velkor-temperatures.png", pictures.TemperatureChart);
     QFont font("Liberation Sans");
     font.setPointSizeF(10);
     document.setDefaultFont(font);
-    document.setHtml(ReportHtml(design, sources));
+    document.setHtml(ReportHtml(design, sources, QDate::currentDate()));
 
     QPdfWriter writer(&out);
     writer.setResolution(96);

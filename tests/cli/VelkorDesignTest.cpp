@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "BetaSweepChart.h"
 #include "Design.h"
 #include "DesignFile.h"
+#include "StageRecords.h"
 
 namespace {
 
@@ -68,17 +70,10 @@ bool OneLine(const QString& error)
 // The warning of that key in any stage's checks, or none.
 std::optional<TCheck> FindWarning(const TDesign& design, const std::string& key)
 {
-    const TChecks* lists[] = {
-        design.MainDimensions ? &design.MainDimensions->Result.Checks : nullptr,
-        design.ShortCircuitLosses ? &design.ShortCircuitLosses->Result.Checks : nullptr,
-        design.ShortCircuitVoltage ? &design.ShortCircuitVoltage->Result.Checks : nullptr,
-        design.MagneticSystem ? &design.MagneticSystem->Result.Checks : nullptr,
-        design.NoLoad ? &design.NoLoad->Result.Checks : nullptr,
-    };
-    for (const TChecks* checks : lists)
-        for (std::size_t i = 0; checks && i < checks->size(); ++i)
-            if ((*checks)[i].Key == key && (*checks)[i].Level == TCheckLevel::Warning)
-                return (*checks)[i];
+    for (const TStageRecord& record : StageRecords(design))
+        for (const TCheck& check : *record.Checks)
+            if (check.Key == key && check.Level == TCheckLevel::Warning)
+                return check;
     return std::nullopt;
 }
 
@@ -206,6 +201,26 @@ void VelkorDesignTest::ExampleComputesToItsLaterStagesValues_data()
     QTest::newRow("i0 1.38459 %") << FIGURE(d.NoLoad->Result.Current) << 1.38459 << false;
     QTest::newRow("i0р 1.35238 %") << FIGURE(d.NoLoad->Result.ReactiveCurrent) << 1.35238 << false;
     QTest::newRow("Px + Pk 4394.45 W") << FIGURE(d.NoLoad->Result.TotalLoss) << 4394.44835 << false;
+    QTest::newRow("θ0,1 2.09413 °C") << FIGURE(d.WindingThermal->Result.Lv.InternalDrop) << 2.09413 << false;
+    QTest::newRow("θо.м.ср1 19.5242 °C") << FIGURE(d.WindingThermal->Result.Lv.MeanRise) << 19.5242 << false;
+    QTest::newRow("λср 0.813939") << FIGURE(d.WindingThermal->Result.Hv.MeanConductivity) << 0.813939 << false;
+    QTest::newRow("θ0,2 5.45383 °C") << FIGURE(d.WindingThermal->Result.Hv.MaxInternalDrop) << 5.45383 << false;
+    QTest::newRow("θо.м2 16.3411 °C") << FIGURE(d.WindingThermal->Result.Hv.SurfaceDrop) << 16.3411 << false;
+    QTest::newRow("B 0.41288 m") << FIGURE(d.TankThermal->Result.Width) << 0.41288 << false;
+    QTest::newRow("A 0.98264 m") << FIGURE(d.TankThermal->Result.Length) << 0.98264 << false;
+    QTest::newRow("H 1.0342 m") << FIGURE(d.TankThermal->Result.Height) << 1.0342 << false;
+    QTest::newRow("2 rows") << FIGURE(d.TankThermal->Result.Rows) << 2.0 << true;
+    QTest::newRow("48 tubes a row") << FIGURE(d.TankThermal->Result.TubesPerRow) << 48.0 << true;
+    QTest::newRow("Пк.гл 2.51995 m²") << FIGURE(d.TankThermal->Result.SmoothSurface) << 2.51995 << false;
+    QTest::newRow("kф·Пк.тр 12.7495 m²") << FIGURE(d.TankThermal->Result.TubeSurface) << 12.7495 << false;
+    QTest::newRow("Пи 4.53402 m²") << FIGURE(d.TankThermal->Result.RadiatingSurface) << 4.53402 << false;
+    QTest::newRow("Пк′ 13.2563 m²") << FIGURE(d.TankThermal->Result.RequiredConvection) << 13.2563 << false;
+    QTest::newRow("Пк 15.5615 m²") << FIGURE(d.TankThermal->Result.ConvectionSurface) << 15.5615 << false;
+    QTest::newRow("θм.б 5.64127 °C") << FIGURE(d.TankThermal->Result.OilToWall) << 5.64127 << false;
+    QTest::newRow("θм.в 42.0463 °C") << FIGURE(d.TankThermal->Result.OilRise) << 42.0463 << false;
+    QTest::newRow("θм.в.в 50.4555 °C") << FIGURE(d.TankThermal->Result.TopOilRise) << 50.4555 << false;
+    QTest::newRow("θо.в1 61.5704 °C") << FIGURE(d.TankThermal->Result.LvRise) << 61.5704 << false;
+    QTest::newRow("θо.в2 62.0233 °C") << FIGURE(d.TankThermal->Result.HvRise) << 62.0233 << false;
 #undef FIGURE
 }
 
@@ -233,6 +248,8 @@ void VelkorDesignTest::ExampleComputesToItsLaterStagesValues()
     QCOMPARE(design.State(TStage::ShortCircuitVoltage), TStageState::Computed);
     QCOMPARE(design.State(TStage::MagneticSystem), TStageState::Computed);
     QCOMPARE(design.State(TStage::NoLoad), TStageState::Computed);
+    QCOMPARE(design.State(TStage::WindingThermal), TStageState::Computed);
+    QCOMPARE(design.State(TStage::TankThermal), TStageState::Computed);
     const double actual = figure(design);
     if (exact)
         QCOMPARE(actual, expected);
@@ -269,6 +286,13 @@ void VelkorDesignTest::ExitCodes_data()
     const QString highPx = UncomputedExample(dir_, "high-px.json", [](nlohmann::json& d) { d["overrides"]["kpu"] = 10.6; });
     QTest::newRow("Px 8 % above --strict: 1")
         << QStringList{highPx, "--strict", "-o", dir_.filePath("high-px-strict.json")} << 1 << "" << "Px" << "Bс";
+    // Without tubes the tank's walls alone cannot carry Example D's losses away.
+    const QString smooth = UncomputedExample(dir_, "smooth.json", [](nlohmann::json& d) { d["overrides"]["rows"] = 0; });
+    QTest::newRow("smooth tank: 0") << QStringList{smooth, "-o", dir_.filePath("smooth-out.json")} << 0 << "" << ""
+                                    << "";
+    QTest::newRow("smooth tank --strict: 1, top oil above 60 °C")
+        << QStringList{smooth, "--strict", "-o", dir_.filePath("smooth-strict.json")} << 1 << "" << "thetaTop"
+        << "рядов";
     QTest::newRow("--help: 0, usage in Russian") << QStringList{"--help"} << 0
                                                  << "Использование: velkor-design ФАЙЛ" << "" << "";
     QTest::newRow("missing file: 2") << QStringList{dir_.filePath("none.json")} << 2 << "none.json" << "" << "";
@@ -290,12 +314,23 @@ void VelkorDesignTest::ExitCodes()
     if (exitCode == 2)
         QVERIFY2(OneLine(run.Error) && run.Error.contains(says), qPrintable(run.Error));
     else
-        QVERIFY2(run.Out.contains(says) && run.Error.isEmpty(), qPrintable(run.Error));
-    // The check that warns names what to change, and the design is written with it.
+        QVERIFY2(run.Out.contains(says), qPrintable(run.Out));
+    if (exitCode == 0)
+        QVERIFY2(run.Error.isEmpty(), qPrintable(run.Error));
+    // The check that warns names what to change, the design is written with it, and stderr
+    // names it with its stage, a line for each warning.
     if (exitCode == 1) {
-        const std::optional<TCheck> check = FindWarning(LoadDesign(arguments.last().toStdString()), warned.toStdString());
+        const TDesign design = LoadDesign(arguments.last().toStdString());
+        const std::optional<TCheck> check = FindWarning(design, warned.toStdString());
         QVERIFY2(check, qPrintable(warned));
         QVERIFY2(QString::fromStdString(check->Message).contains(mends), check->Message.c_str());
+        const QStringList lines = run.Error.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith("velkor-design: этап "), qPrintable(line));
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString& line) { return line.endsWith(QString::fromStdString(check->Message)); }),
+                 qPrintable(run.Error));
     }
 }
 
@@ -366,9 +401,14 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QVERIFY(text.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>"));
     QVERIFY(text.contains("<td>3652,1</td>") && text.contains("<td>4,4834</td>"));
     QVERIFY(text.contains("<td>392,24</td>") && text.contains("<td>742,32</td>"));
+    // Through the tank: the windings over the oil, the top oil and the windings over the air.
+    QVERIFY(text.contains("<td>10. Тепловой расчет бака</td><td>рассчитан</td>"));
+    QVERIFY(text.contains("<td>19,524</td>") && text.contains("<td>19,977</td>"));
+    QVERIFY(text.contains("<td>50,456</td>") && text.contains("<td>61,57</td>") && text.contains("<td>62,023</td>"));
     // The chart, both sketches of the limb, the loss share, the leakage field, the short
-    // circuit's limits, the core's sketch and the no-load chart.
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 8);
+    // circuit's limits, the core's sketch, the no-load chart, the tank's sketch and its
+    // temperatures.
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 10);
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 
@@ -380,7 +420,7 @@ void VelkorDesignTest::ReportWithoutTheChartModuleSaysSo()
     QCOMPARE(Run({in, "--report", html}, dir_.filePath("no-modules-here")).ExitCode, 0);
     const QString text = QString::fromUtf8(ReadAll(html));
     QVERIFY(text.contains(BetaSweepChartUnavailableText()));
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 7);
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 9);
 }
 
 QTEST_MAIN(VelkorDesignTest)

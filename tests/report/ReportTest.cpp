@@ -182,7 +182,9 @@ void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
     QVERIFY(html.contains(QRegularExpression("<tr class=\"marked\"><td>1</td><td>2,5</td><td>1</td>"
                                              "<td>4,9087</td><td>3,4353</td><td><b>принят</b>")));
     QCOMPARE(html.count("<b>принят</b>"), 2);
-    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td>рассчитан</td>"));
+    // Three conductors side by side across a layer: the LV winding's one warning.
+    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td><span class=\"warning\"><b>рассчитан; "
+                          "проверок не выдержано: 1</b></span></td>"));
     QVERIFY(html.contains("<td>4. Расчет обмотки высокого напряжения</td><td>рассчитан</td>"));
 
     design.HvWinding->Candidates.erase(design.HvWinding->Candidates.begin());
@@ -240,7 +242,7 @@ void ReportTest::HtmlIsOneFileWithItsPictures()
         QVERIFY(image.width() >= 640);
         ++pictures;
     }
-    QCOMPARE(pictures, 8);
+    QCOMPARE(pictures, 10);
 }
 
 // A design file comes from anywhere: its texts must never become markup in the report.
@@ -275,8 +277,8 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
     QVERIFY(html.contains("Эскиз не построен"));
     // The windings' and the core's sketches draw the limb as stages 3 and 7 took it; the later
-    // charts their own stages.
-    QCOMPARE(html.count("src=\"data:image/png;base64,"), 7);
+    // pictures their own stages.
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 9);
 }
 
 // The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
@@ -303,10 +305,16 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
     QVERIFY(html.contains("<td>2. Расчет основных размеров трансформатора</td><td><span class=\"outofdate\">"
                           "устарел: предыдущий этап рассчитан заново</span></td>"));
     QVERIFY(html.contains("<p class=\"outofdate\">Результаты этапа устарели"));
-    QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
-    // The sketches of out-of-date stages would show what no longer holds.
+    QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td><span class=\"outofdate\">устарел"));
+    // The pictures of out-of-date stages would show what no longer holds.
     QVERIFY(html.contains("Эскиз обмоток не построен"));
     QVERIFY(html.contains("Эскиз магнитной системы не построен"));
+    QVERIFY(html.contains("Эскиз бака не построен"));
+    QVERIFY(html.contains("График температур не построен"));
+
+    design.TankThermal.reset();
+    design.States[int(TStage::TankThermal) - 1] = TStageState::NotComputed;
+    QVERIFY(WriteHtml(design).contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
 }
 
 void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
@@ -315,28 +323,38 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     QTest::addColumn<QStringList>("rows");
     const QString pk = "<td>Потери короткого замыкания Pк</td><td>3700 Вт</td>";
     const QString uk = "<td>Напряжение короткого замыкания uк</td><td>4,5 %</td>";
-    const QString px = "<td>Потери холостого хода Px</td><td>740 Вт</td>";
+    const QString px = "<td>Потери холостого хода Pх</td><td>740 Вт</td>";
     const QString i0 = "<td>Ток холостого хода i0</td><td>2,3 %</td>";
+    const QString warning = "<td><span class=\"warning\"><b>%1 ⚠</b></span></td></tr>";
     QTest::newRow("worked design: Pk and uk within ±5 %, Px and i0 within their margins above")
         << TDesignChange([](TDesign&) {})
-        << QStringList{"<tr>" + pk + "<td>3652,1 Вт</td><td>-1,2939</td><td>±5</td></tr>",
-                       "<tr>" + uk + "<td>4,4834 %</td><td>-0,36877</td><td>±5</td></tr>",
-                       "<tr>" + px + "<td>742,32 Вт</td><td>0,31411</td><td>+7,5</td></tr>",
-                       "<tr>" + i0 + "<td>1,3846 %</td><td>-39,8</td><td>+15</td></tr>"};
-    QTest::newRow("Pk 10 % above: marked") << TDesignChange([](TDesign& d) {
+        << QStringList{"<tr>" + pk + "<td>3652,1 Вт</td><td>-1,2939 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>"
+                                     "<td>в допуске</td></tr>",
+                       "<tr>" + uk + "<td>4,4834 %</td><td>-0,36877 %</td><td>±5 %, по ГОСТ 11677 ±10 %</td>"
+                                     "<td>в допуске</td></tr>",
+                       "<tr>" + px + "<td>742,32 Вт</td><td>+0,31411 %</td><td>+7,5 %, по ГОСТ 11677 +15 %</td>"
+                                     "<td>в допуске</td></tr>",
+                       "<tr>" + i0 + "<td>1,3846 %</td><td>-39,8 %</td><td>+15 %, по ГОСТ 11677 +30 %</td>"
+                                     "<td>в допуске</td></tr>"};
+    QTest::newRow("Pk 10 % above: outside the design's tolerance") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Result.Loss = 4070;
         d.ShortCircuitLosses->Result.LossDeviation = 0.1;
-    }) << QStringList{"<tr class=\"marked\">" + pk +
-                      "<td>4070 Вт</td><td><span class=\"warning\"><b>10 ⚠</b></span></td><td>±5</td></tr>"};
+    }) << QStringList{"<tr class=\"marked\">" + pk + "<td>4070 Вт</td><td>+10 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>" +
+                      warning.arg("вне допуска расчета")};
+    QTest::newRow("Pk 12 % above: outside the standard's") << TDesignChange([](TDesign& d) {
+        d.ShortCircuitLosses->Result.Loss = 4144;
+        d.ShortCircuitLosses->Result.LossDeviation = 0.12;
+    }) << QStringList{"<tr class=\"marked\">" + pk + "<td>4144 Вт</td><td>+12 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>" +
+                      warning.arg("вне допуска ГОСТ 11677")};
     // A no-load loss or current far below its guarantee is no fault.
     QTest::newRow("Px 8 % above: marked; i0 half its guarantee: not") << TDesignChange([](TDesign& d) {
         d.NoLoad->Result.Loss = 799.2;
         d.NoLoad->Result.LossDeviation = 0.08;
         d.NoLoad->Result.Current = 1.15;
         d.NoLoad->Result.CurrentDeviation = -0.5;
-    }) << QStringList{"<tr class=\"marked\">" + px +
-                      "<td>799,2 Вт</td><td><span class=\"warning\"><b>8 ⚠</b></span></td><td>+7,5</td></tr>",
-                      "<tr>" + i0 + "<td>1,15 %</td><td>-50</td><td>+15</td></tr>"};
+    }) << QStringList{"<tr class=\"marked\">" + px + "<td>799,2 Вт</td><td>+8 %</td><td>+7,5 %, по ГОСТ 11677 +15 %</td>" +
+                          warning.arg("вне допуска расчета"),
+                      "<tr>" + i0 + "<td>1,15 %</td><td>-50 %</td><td>+15 %, по ГОСТ 11677 +30 %</td><td>в допуске</td>"};
     QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {
         MarkLaterStagesOutOfDate(d, TStage::ShortCircuitLosses);
     }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td>"};
@@ -354,7 +372,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign()
     TDesign design = ExampleD();
     change(design);
     const QString html = WriteHtml(design);
-    const qsizetype summary = html.indexOf("Сводка: заданные и рассчитанные Pк, uк, Px и i0");
+    const qsizetype summary = html.indexOf("Сводка: заданные и рассчитанные величины");
     QVERIFY(summary > 0 && summary < html.indexOf("<h2 class=\"stage\">"));
     for (const QString& row : rows)
         QVERIFY2(html.indexOf(row) > summary, qPrintable(row));
@@ -387,7 +405,7 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("6. Расчет напряжения КЗ и механических сил в обмотках"),
                                     QString("Рисунок 5. Поле рассеяния между обмотками"),
                                     QString("Рисунок 6. uк, напряжения в проводах и температуры обмоток"),
-                                    QString("Сводка: заданные и рассчитанные Pк, uк, Px и i0"),
+                                    QString("Сводка: заданные и рассчитанные величины"),
                                     QString("7. Расчет магнитной системы трансформатора"),
                                     QString("Пакеты ступенчатого сечения стержня"),
                                     QString("Рисунок 7. Магнитная система с обмотками"),

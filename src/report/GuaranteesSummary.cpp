@@ -1,0 +1,52 @@
+#include "GuaranteesSummary.h"
+
+#include "GuaranteedValues.h"
+#include "HtmlTable.h"
+#include "ReportText.h"
+#include "StageParts.h"
+
+namespace {
+
+QString WithUnit(const std::optional<double>& value, const TGuaranteedValue& row, const QString& none)
+{
+    return value ? ReportNumber(*value) + " " + Html(row.Unit) : none;
+}
+
+QString Deviation(const TGuaranteedValue& row)
+{
+    if (!row.Deviation)
+        return {};
+    if (row.Limit)
+        return (*row.Deviation > 0 ? "+" : "") + ReportNumber(*row.Deviation) + " " + Html(row.Unit);
+    return (*row.Deviation > 0 ? "+" : "") + Percent(*row.Deviation) + " %";
+}
+
+}  // namespace
+
+QString GuaranteesSummary(const TDesign& design)
+{
+    const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
+    bool anyDesigned = false;
+    for (const TGuaranteedValue& row : rows)
+        anyDesigned = anyDesigned || row.Designed;
+    if (!anyDesigned)
+        return {};
+    THtmlTable table{"Величина", "Задано", "Рассчитано", "Отклонение", "Допуск", "Оценка"};
+    table.SetWidths({31, 12, 16, 12, 17, 12});
+    for (const TGuaranteedValue& row : rows) {
+        QString designed = WithUnit(row.Designed, row, "не рассчитано");
+        if (row.Designed && row.OutOfDate)
+            designed += " <span class=\"outofdate\">(устарело)</span>";
+        const bool failed = row.Verdict == TGuaranteeVerdict::OutsideTarget ||
+                            row.Verdict == TGuaranteeVerdict::OutsideStandard;
+        QString verdict = Html(VerdictText(row));
+        if (failed)
+            verdict = "<span class=\"warning\"><b>" + verdict + " ⚠</b></span>";
+        table.AddRow({Html(row.Name) + " " + Html(row.Symbol), WithUnit(row.Guaranteed, row, "не задано"), designed,
+                      Deviation(row), Html(ToleranceText(row, ReportDecimalMark)), verdict},
+                     failed);
+    }
+    return KeptTogether("<h2>Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
+                        "ГОСТ 11677 (таблица T31), пределы превышения температуры (таблица T29).</p>\n" +
+                        table.Html());
+}

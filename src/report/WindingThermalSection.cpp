@@ -1,0 +1,58 @@
+#include "WindingThermalSection.h"
+
+#include "Design.h"
+#include "QuantityTable.h"
+#include "StageParts.h"
+
+namespace {
+
+QString InputsTable(const TWindingThermalInput& in)
+{
+    return QuantityTable({
+        {"Плотность теплового потока обмотки НН (этап 5)", "q1", in.LvHeatFlux, "Вт/м²"},
+        {"Толщина изоляции провода НН на одну сторону", "δ", in.LvInsulation, "м"},
+        {"Параллельных проводов НН по радиусу", "n_rad", double(in.LvRadialConductors), ""},
+        {"Плотность теплового потока обмотки ВН (этап 5)", "q2", in.HvHeatFlux, "Вт/м²"},
+        {"Диаметр провода ВН без изоляции", "d", in.HvWireDiameter, "м"},
+        {"Диаметр провода ВН с изоляцией", "d′", in.HvInsulatedDiameter, "м"},
+        {"Междуслойная изоляция ВН", "δмсл", in.HvInterlayerInsulation, "м"},
+        {"Слоев в более толстой катушке ВН", "n", double(in.HvCoilLayers), ""},
+        {"Плотность тока обмотки ВН", "J2", in.HvCurrentDensity, "А/м²"},
+        {"Удельное сопротивление металла при 75 °C", "ρ", in.Resistivity, "Ом·м"},
+    });
+}
+
+QString LvResults(const TLvWindingThermal& r)
+{
+    return QuantityTable({
+        {"Коэффициент числа проводов по радиусу", "k_N", r.ConductorFactor, ""},
+        {"Перепад внутри обмотки", "θ0,1", r.InternalDrop, "°C"},
+        {"Перепад на поверхности обмотки", "θо.м1", r.SurfaceDrop, "°C"},
+        {"Среднее превышение обмотки над маслом", "θо.м.ср1", r.MeanRise, "°C"},
+    });
+}
+
+QString HvResults(const THvWindingThermal& r)
+{
+    return QuantityTable({
+        {"Потери в единице объема катушки", "p", r.LossDensity, "Вт/м³"},
+        {"Теплопроводность слоя провода", "λ′", r.LayerConductivity, "Вт/(м·°C)"},
+        {"Средняя теплопроводность катушки", "λср", r.MeanConductivity, "Вт/(м·°C)"},
+        {"Радиальный размер более толстой катушки", "a′", r.CoilThickness, "м"},
+        {"Наибольший перепад внутри обмотки", "θ0,2", r.MaxInternalDrop, "°C"},
+        {"Средний перепад внутри обмотки", "θ0ср,2", r.MeanInternalDrop, "°C"},
+        {"Перепад на поверхности обмотки", "θо.м2", r.SurfaceDrop, "°C"},
+        {"Среднее превышение обмотки над маслом", "θо.м.ср2", r.MeanRise, "°C"},
+    });
+}
+
+}  // namespace
+
+QString WindingThermalSection(const TWindingThermalStage& stage, const TReportSources& sources)
+{
+    return InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true) +
+           ResultsAndChecks("<p><b>Обмотка НН из прямоугольного провода</b></p>\n" + LvResults(stage.Result.Lv) +
+                                "<p><b>Многослойная обмотка ВН из круглого провода</b></p>\n" +
+                                HvResults(stage.Result.Hv),
+                            stage.Result.Checks);
+}
