@@ -1,35 +1,12 @@
 #include "RatingSummary.h"
 
-#include <cmath>
-
 #include <QGridLayout>
 #include <QLabel>
 
+#include "GuaranteedValues.h"
 #include "PictureText.h"
 
 namespace {
-
-TRatingSummaryRow Row(QString name, QString unit, double given, bool aboveOnly = false)
-{
-    TRatingSummaryRow row;
-    row.Name = std::move(name);
-    row.Unit = std::move(unit);
-    row.Given = given;
-    row.AboveOnly = aboveOnly;
-    return row;
-}
-
-void SetDesigned(TRatingSummaryRow& row, double given, double designed, double deviation, double tolerance,
-                 TStageState state)
-{
-    row.Given = given;
-    row.Designed = designed;
-    row.Deviation = deviation;
-    row.Tolerance = tolerance;
-    row.OutOfDate = state == TStageState::OutOfDate;
-    // A deviation that is not a number is no design to trust either.
-    row.Warning = !((row.AboveOnly ? deviation : std::fabs(deviation)) <= tolerance);
-}
 
 QLabel* Cell(const QString& text, QWidget* parent, bool bold = false)
 {
@@ -47,29 +24,24 @@ QLabel* Cell(const QString& text, QWidget* parent, bool bold = false)
 
 std::vector<TRatingSummaryRow> RatingSummaryRows(const TDesign& design)
 {
-    TRatingSummaryRow loss = Row("Потери короткого замыкания Pк", "Вт", design.Rating.ShortCircuitLoss);
-    if (const auto& stage = design.ShortCircuitLosses)
-        SetDesigned(loss, stage->Input.RatedLoss, stage->Result.Loss, stage->Result.LossDeviation,
-                    stage->Input.LossTolerance, design.State(TStage::ShortCircuitLosses));
-    TRatingSummaryRow voltage = Row("Напряжение короткого замыкания uк", "%", design.Rating.ShortCircuitVoltage);
-    if (const auto& stage = design.ShortCircuitVoltage)
-        SetDesigned(voltage, stage->Input.RatedVoltage, stage->Result.Voltage, stage->Result.VoltageDeviation,
-                    stage->Input.VoltageTolerance, design.State(TStage::ShortCircuitVoltage));
-    std::vector<TRatingSummaryRow> rows{loss, voltage};
+    std::vector<TRatingSummaryRow> rows;
     const TRating& rating = design.Rating;
-    if (design.NoLoad || (rating.NoLoadLoss > 0 && rating.NoLoadCurrent > 0)) {
-        TRatingSummaryRow noLoadLoss = Row("Потери холостого хода Px", "Вт", rating.NoLoadLoss, true);
-        TRatingSummaryRow current = Row("Ток холостого хода i0", "%", rating.NoLoadCurrent, true);
-        if (const auto& stage = design.NoLoad) {
-            const TNoLoadInput& in = stage->Input;
-            const TNoLoadResult& r = stage->Result;
-            SetDesigned(noLoadLoss, in.RatedNoLoadLoss, r.Loss, r.LossDeviation, in.LossTolerance,
-                        design.State(TStage::NoLoad));
-            SetDesigned(current, in.RatedNoLoadCurrent, r.Current, r.CurrentDeviation, in.CurrentTolerance,
-                        design.State(TStage::NoLoad));
-        }
-        rows.push_back(noLoadLoss);
-        rows.push_back(current);
+    const bool noLoadGiven = design.NoLoad || (rating.NoLoadLoss > 0 && rating.NoLoadCurrent > 0);
+    for (const TGuaranteedValue& value : GuaranteedValues(design)) {
+        if (!(value.Key == "Pk" || value.Key == "uk" || (noLoadGiven && (value.Key == "Px" || value.Key == "i0"))))
+            continue;
+        TRatingSummaryRow row;
+        row.Name = QString::fromStdString(value.Name + " " + value.Symbol);
+        row.Unit = QString::fromStdString(value.Unit);
+        row.Given = value.Guaranteed.value_or(0);
+        row.Designed = value.Designed;
+        row.Deviation = value.Deviation;
+        row.Tolerance = value.Target.Share;
+        row.AboveOnly = value.Target.AboveOnly;
+        row.OutOfDate = value.OutOfDate;
+        row.Warning = value.Verdict == TGuaranteeVerdict::OutsideTarget ||
+                      value.Verdict == TGuaranteeVerdict::OutsideStandard;
+        rows.push_back(row);
     }
     return rows;
 }
