@@ -9,7 +9,6 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
-#include "Notice.h"
 #include "Pictures.h"
 #include "Shell.h"
 #include "StageWindows.h"
@@ -51,8 +50,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     ConnectGuarded(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     ConnectGuarded(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    for (QPushButton* stage : {Button10, Button11})
-        ConnectGuarded(stage, &QPushButton::clicked, this, &TForm1::FurtherStageClick);
+    ConnectGuarded(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    ConnectGuarded(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     ConnectGuarded(N2, &QAction::triggered, this, &TForm1::N2Click);
     ConnectGuarded(Readme1, &QAction::triggered, this, &TForm1::Readme1Click);
     ConnectGuarded(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -110,6 +109,16 @@ void TForm1::Button9Click()
     ShowStageWindow(TStage::NoLoad, {this, Form2});
 }
 
+void TForm1::Button10Click()
+{
+    ShowStageWindow(TStage::WindingThermal, {this, Form2});
+}
+
+void TForm1::Button11Click()
+{
+    ShowStageWindow(TStage::TankThermal, {this, Form2});
+}
+
 void TForm1::N2Click()
 {
     MakeVisible(Form3);
@@ -133,10 +142,4 @@ void TForm1::Timer1Timer()
     for (QPushButton* stage : {Button2, Button3, Button4, Button5, Button6, Button7, Button8,
                                Button9, Button10, Button11})
         stage->show();
-}
-
-// The thermal stages are not built yet.
-void TForm1::FurtherStageClick()
-{
-    ShowNotice(QStringLiteral("Этот этап расчета пока не реализован."));
 }

@@ -29,10 +29,11 @@ private:
     void Button7Click();
     void Button8Click();
     void Button9Click();
+    void Button10Click();
+    void Button11Click();
     void N2Click();
     void Readme1Click();
     void Timer1Timer();
-    void FurtherStageClick();
 
     QTimer* Timer1;
 };

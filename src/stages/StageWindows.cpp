@@ -14,6 +14,8 @@
 #include "NoLoadWindow.h"
 #include "ShortCircuitLossesWindow.h"
 #include "ShortCircuitVoltageWindow.h"
+#include "TankThermalWindow.h"
+#include "WindingThermalWindow.h"
 #include "Windows.h"
 
 namespace {
@@ -33,6 +35,8 @@ const struct {
     {"Расчет напряжения КЗ и механических сил в обмотках", "Напряжение и силы КЗ"},
     {"Расчет магнитной системы трансформатора", "Магнитная система"},
     {"Определение потерь холостого хода", "Потери ХХ"},
+    {"Тепловой расчет обмоток", "Нагрев обмоток"},
+    {"Тепловой расчет бака", "Бак"},
 };
 
 QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
@@ -52,6 +56,10 @@ QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
         return new TMagneticSystemWindow(CurrentDesign(), neighbours);
     case TStage::NoLoad:
         return new TNoLoadWindow(CurrentDesign(), neighbours);
+    case TStage::WindingThermal:
+        return new TWindingThermalWindow(CurrentDesign(), neighbours);
+    case TStage::TankThermal:
+        return new TTankThermalWindow(CurrentDesign(), neighbours);
     default:
         return nullptr;
     }

@@ -1,0 +1,233 @@
+#include "TankThermalWindow.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DesignErrors.h"
+#include "FigureTable.h"
+#include "Guard.h"
+#include "ReferenceTables.h"
+#include "StageText.h"
+#include "TankSketch.h"
+#include "TemperatureChart.h"
+#include "ThermalValues.h"
+
+namespace {
+
+const char* const CoolingKey = "cooling";
+
+const std::vector<TResultLines::TLine>& EarlierLines()
+{
+    static const std::vector<TResultLines::TLine> lines{
+        {"HvOuterDiameter", "наружный диаметр обмотки ВН  D2″=", "м", ""},
+        {"LimbPitch", "расстояние между осями стержней  C=", "м", ""},
+        {"LimbLength", "длина стержня  lс=", "м", ""},
+        {"YokeHeight", "высота ярма  hя=", "м", ""},
+        {"ShortCircuitLoss", "потери короткого замыкания  Pк=", "Вт", ""},
+        {"NoLoadLoss", "потери холостого хода  Pх=", "Вт", ""},
+        {"LvRiseOverOil", "средний нагрев НН над маслом  θо.м.ср1=", "°C", ""},
+        {"HvRiseOverOil", "средний нагрев ВН над маслом  θо.м.ср2=", "°C", ""},
+    };
+    return lines;
+}
+
+std::vector<double> EarlierValues(const TTankThermalInput& in)
+{
+    return {in.HvOuterDiameter,  in.LimbPitch,  in.LimbLength,    in.YokeHeight,
+            in.ShortCircuitLoss, in.NoLoadLoss, in.LvRiseOverOil, in.HvRiseOverOil};
+}
+
+// In the order of the method's steps; the counts of the variant not picked stay 0.
+const std::vector<TResultLines::TLine>& ResultLines()
+{
+    static const std::vector<TResultLines::TLine> lines{
+        {"Width", "ширина бака  B=", "м", ""},
+        {"Length", "длина бака  A=", "м", ""},
+        {"ActivePartHeight", "высота активной части  Hач=", "м", ""},
+        {"Height", "высота бака  H=", "м", ""},
+        {"TotalLoss", "сумма потерь  ΣP=", "Вт", ""},
+        {"AllowedOilRise", "допустимый нагрев масла над воздухом  θм.в=", "°C", ""},
+        {"TargetWallRise", "намеченный нагрев стенки над воздухом  θб.в=", "°C", ""},
+        {"SmoothSurface", "поверхность гладких стенок  Пк.гл=", "м²", ""},
+        {"CoverSurface", "поверхность крышки, половина  Пкр=", "м²", ""},
+        {"Rows", "рядов труб  nр=", "", ""},
+        {"TubesPerRow", "труб в ряду  m=", "", ""},
+        {"MaxTubesPerRow", "помещается труб в ряду  mmax=", "", ""},
+        {"FormFactor", "коэффициент формы  kф=", "", ""},
+        {"BareTubeSurface", "поверхность труб без kф  Пк.тр=", "м²", ""},
+        {"TubeSurface", "поверхность труб с kф=", "м²", ""},
+        {"Radiators", "радиаторов  nрад=", "", ""},
+        {"RadiatingSurface", "излучающая поверхность  Пи=", "м²", ""},
+        {"RequiredConvection", "нужная поверхность конвекции  Пк′=", "м²", ""},
+        {"ConvectionSurface", "поверхность конвекции  Пк=", "м²", "surface"},
+        {"WallRise", "нагрев стенки над воздухом  θб.в=", "°C", ""},
+        {"OilToWall", "нагрев масла над стенкой  θм.б=", "°C", ""},
+        {"OilRise", "средний нагрев масла над воздухом  θм.в=", "°C", ""},
+        {"TopOilRise", "нагрев верхних слоев масла  θм.в.в=", "°C", "thetaTop"},
+        {"LvRise", "нагрев обмотки НН над воздухом  θо.в1=", "°C", "thetaAir1"},
+        {"HvRise", "нагрев обмотки ВН над воздухом  θо.в2=", "°C", "thetaAir2"},
+    };
+    return lines;
+}
+
+std::vector<double> ResultValues(const TTankThermalResult& r)
+{
+    return {r.Width,           r.Length,          r.ActivePartHeight,      r.Height,
+            r.TotalLoss,       r.AllowedOilRise,  r.TargetWallRise,        r.SmoothSurface,
+            r.CoverSurface,    double(r.Rows),    double(r.TubesPerRow),   double(r.MaxTubesPerRow),
+            r.FormFactor,      r.BareTubeSurface, r.TubeSurface,           double(r.Radiators),
+            r.RadiatingSurface, r.RequiredConvection, r.ConvectionSurface, r.WallRise,
+            r.OilToWall,       r.OilRise,         r.TopOilRise,            r.LvRise,
+            r.HvRise};
+}
+
+// The variant is the window's list above the values, not a number among them.
+std::vector<TTableValue> PanelValues(const TDesign& design, const TReferenceTables& tables)
+{
+    std::vector<TTableValue> values = TankThermalValues(design, tables);
+    std::erase_if(values, [](const TTableValue& value) { return value.Key == CoolingKey; });
+    return values;
+}
+
+const TTableValue* Find(const std::vector<TTableValue>& values, const char* key)
+{
+    const auto found = std::find_if(values.begin(), values.end(), [key](const TTableValue& value) { return value.Key == key; });
+    return found == values.end() ? nullptr : &*found;
+}
+
+// The rows from the wall outwards, in mm as the tubes are bent.
+QWidget* MakeRowTable(const TTankThermalResult& r)
+{
+    auto* table = new TFigureTable({QStringLiteral("ряд"), QStringLiteral("прямая часть a, мм"),
+                                    QStringLiteral("между концами b, мм"), QStringLiteral("длина трубы l, мм")},
+                                   false);
+    table->setObjectName(QStringLiteral("TubeRows"));
+    QList<QStringList> rows;
+    for (std::size_t i = 0; i < r.TubeRows.size(); ++i)
+        rows.append({QString::number(i + 1), QuantityText(r.TubeRows[i].Straight * 1e3),
+                     QuantityText(r.TubeRows[i].EndDistance * 1e3), QuantityText(r.TubeRows[i].Length * 1e3)});
+    table->Show(rows);
+    return table;
+}
+
+QString ArrangementText(const TTankThermalStage& stage)
+{
+    const TTankArrangement& smallest = stage.Result.Smallest;
+    const bool radiators = stage.Input.Cooling == TTankCooling::Radiators;
+    if (!smallest.Found)
+        return radiators ? QStringLiteral("Ни при каком числе радиаторов до %1 нагревы не укладываются в пределы.")
+                               .arg(stage.Input.MaxRadiators)
+                         : QStringLiteral("Ни при каком расположении труб до 4 рядов нагревы не укладываются "
+                                          "в пределы.");
+    const QString lead = QStringLiteral("Наименьшее расположение, при котором нагревы в пределах: ");
+    if (radiators)
+        return lead + QStringLiteral("радиаторов — %1.").arg(smallest.Radiators);
+    if (smallest.Rows == 0)
+        return lead + QStringLiteral("гладкий бак без труб.");
+    return lead + QStringLiteral("рядов труб — %1, труб в ряду — %2.").arg(smallest.Rows).arg(smallest.TubesPerRow);
+}
+
+bool InUse(const TTankThermalStage& stage)
+{
+    const TTankArrangement& smallest = stage.Result.Smallest;
+    const TTankThermalResult& r = stage.Result;
+    if (stage.Input.Cooling == TTankCooling::Radiators)
+        return smallest.Radiators == r.Radiators;
+    return smallest.Rows == r.Rows && (smallest.Rows == 0 || smallest.TubesPerRow == r.TubesPerRow);
+}
+
+}  // namespace
+
+TTankThermalWindow::TTankThermalWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
+    : TShortCircuitWindow(current, TStage::TankThermal, neighbours,
+                          {EarlierLines(), ResultLines(), QStringLiteral("БАК И НАГРЕВ ПО ЕГО ВЫСОТЕ"),
+                           QStringLiteral("Рассчитать бак и нагрев масла и обмоток над воздухом"), PanelValues,
+                           ComputeTankThermal, 440})
+{
+    cooling_ = new QComboBox;
+    cooling_->setObjectName(QStringLiteral("Cooling"));
+    cooling_->addItem(QStringLiteral("ряды гнутых круглых труб на стенках"));
+    cooling_->addItem(QStringLiteral("навесные радиаторы с прямыми трубами"));
+    Earlier()->AddControl(0, QStringLiteral("охлаждение бака"), cooling_);
+    ShowDesign();
+}
+
+// The variant picked, as the design keeps it: the default needs no value of its own.
+void TTankThermalWindow::Read(TDesign& design) const
+{
+    TShortCircuitWindow::Read(design);
+    const double picked = cooling_->currentIndex();
+    if (picked == coolingDefault_)
+        design.Overrides.erase(CoolingKey);
+    else
+        design.Overrides[CoolingKey] = picked;
+}
+
+void TTankThermalWindow::ShowResults(const TDesign& design, bool computed)
+{
+    std::vector<double> earlier;
+    try {
+        const std::vector<TTableValue> values = TankThermalValues(design, BuiltInReferenceTables());
+        if (const TTableValue* cooling = Find(values, CoolingKey)) {
+            coolingDefault_ = cooling->Default;
+            cooling_->setCurrentIndex(int(cooling->Value));
+        }
+        earlier = EarlierValues(TankThermalInputOf(design, values));
+    } catch (const EDesignError&) {
+        // A file that keeps the windings' rises without what they came from: nothing to show.
+    }
+    const TTankThermalStage* stage = computed && design.TankThermal ? &*design.TankThermal : nullptr;
+    if (!stage) {
+        ShowShortCircuit(design, earlier, {}, {}, {});
+        return;
+    }
+    ShowShortCircuit(design, earlier, ResultValues(stage->Result), stage->Result.Checks,
+                     {MakeTankSketchView(design, nullptr), MakeTemperatureChartView(design, nullptr),
+                      MakeArrangement(*stage)});
+}
+
+// The rows as used, and the smallest arrangement that keeps within the limits, to be taken.
+QWidget* TTankThermalWindow::MakeArrangement(const TTankThermalStage& stage)
+{
+    const TTankThermalResult& result = stage.Result;
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!result.TubeRows.empty())
+        layout->addWidget(MakeRowTable(result), 1);
+    auto* text = new QLabel(ArrangementText(stage));
+    text->setObjectName(QStringLiteral("Smallest"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* take = new QPushButton(QStringLiteral("Принять это расположение"));
+    take->setObjectName(QStringLiteral("TakeSmallest"));
+    take->setEnabled(result.Smallest.Found && !InUse(stage));
+    take->setToolTip(QStringLiteral("Рассчитать бак с наименьшим расположением, при котором нагревы в пределах"));
+    layout->addWidget(take, 0, Qt::AlignLeft);
+    layout->addStretch();
+    column->setMaximumWidth(340);
+
+    // Queued: the window shows the design afresh, this button with it, once the click is over.
+    const TTankArrangement smallest = result.Smallest;
+    const int variant = int(stage.Input.Cooling);
+    connect(
+        take, &QPushButton::clicked, this,
+        [this, smallest, variant] {
+            RunGuarded([this, smallest, variant] {
+                cooling_->setCurrentIndex(variant);
+                if (variant == int(TTankCooling::Radiators))
+                    Calculate({{"radiators", double(smallest.Radiators)}});
+                else if (smallest.Rows == 0)
+                    Calculate({{"rows", 0}});
+                else
+                    Calculate({{"rows", double(smallest.Rows)}, {"tubes", double(smallest.TubesPerRow)}});
+            });
+        },
+        Qt::QueuedConnection);
+    return column;
+}
