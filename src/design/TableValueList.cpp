@@ -1,6 +1,7 @@
 #include "TableValueList.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Design.h"
 #include "DesignErrors.h"
@@ -39,7 +40,7 @@ void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::strin
         return holder == row.Path.rend() ? std::string() : (*holder)->at(what).template get<std::string>();
     };
     // The method's own choices are no table of the book: their source needs no table name.
-    const bool isTable = row.Table.starts_with("T");
+    const bool isTable = row.Table.size() > 1 && row.Table[0] == 'T' && std::isdigit(static_cast<unsigned char>(row.Table[1]));
     std::string source = isTable ? row.Table + ": " + named("source") : named("source");
     if (!note.empty())
         source += "; " + note;
