@@ -8,6 +8,7 @@
 
 #include "DrawingMarks.h"
 #include "DrawingScale.h"
+#include "FinitePositive.h"
 #include "LimbDrawing.h"
 #include "PictureText.h"
 #include "PictureView.h"
@@ -41,11 +42,6 @@ struct TCore {
         return Axis(Limbs - 1) + outer / 2;
     }
 };
-
-bool FinitePositive(double v)
-{
-    return std::isfinite(v) && v > 0;
-}
 
 std::optional<TWindingDiameters> WindingsOf(const TDesign& design, double diameter)
 {

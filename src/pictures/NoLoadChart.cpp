@@ -6,7 +6,9 @@
 
 #include <QFontMetricsF>
 
+#include "ChartAxis.h"
 #include "DrawingMarks.h"
+#include "FinitePositive.h"
 #include "PictureText.h"
 #include "PictureView.h"
 
@@ -17,15 +19,10 @@ const QColor CurrentColour(190, 90, 20);
 const QColor RangeFill(226, 242, 226);
 const QColor GridColour(215, 215, 215);
 
-bool Positive(double v)
-{
-    return std::isfinite(v) && v > 0;
-}
-
 bool Drawable(const TNoLoadChart& chart)
 {
     const auto good = [](const TNoLoadChartPoint& p) {
-        return Positive(p.LimbInduction) && Positive(p.Loss) && Positive(p.Current);
+        return FinitePositive(p.LimbInduction) && FinitePositive(p.Loss) && FinitePositive(p.Current);
     };
     if (chart.Points.size() < 2 || !good(chart.Design) || !std::all_of(chart.Points.begin(), chart.Points.end(), good))
         return false;
@@ -36,35 +33,6 @@ bool Drawable(const TNoLoadChart& chart)
            chart.Points.back().LimbInduction > chart.Points.front().LimbInduction;
 }
 
-// A scale from lo to hi in steps of 1, 2 or 5 times a power of ten, about `ticks` of them.
-struct TAxis {
-    double Low = 0, High = 1, Step = 1;
-
-    TAxis(double lo, double hi, int ticks)
-    {
-        if (!(hi > lo)) {
-            const double pad = 0.1 * lo;
-            lo -= pad;
-            hi += pad;
-        }
-        const double rough = (hi - lo) / ticks;
-        const double power = std::pow(10.0, std::floor(std::log10(rough)));
-        Step = power * (rough <= power ? 1 : rough <= 2 * power ? 2 : rough <= 5 * power ? 5 : 10);
-        Low = std::floor(lo / Step) * Step;
-        High = std::ceil(hi / Step) * Step;
-    }
-
-    std::vector<double> Ticks() const
-    {
-        std::vector<double> ticks;
-        for (double v = Low; v <= High + Step / 1000; v += Step)
-            ticks.push_back(std::fabs(v) < Step / 1000 ? 0 : v);
-        return ticks;
-    }
-
-    double Share(double v) const { return (v - Low) / (High - Low); }
-};
-
 // A scale over the curve and the design's point, padded so that no line lies on the frame. A
 // guarantee joins it where it lies near them: one far off would squeeze the curve flat.
 TAxis ScaleOver(const std::vector<double>& curve, std::initializer_list<double> guarantees, int ticks)
@@ -72,7 +40,7 @@ TAxis ScaleOver(const std::vector<double>& curve, std::initializer_list<double> 
     const auto [lo, hi] = std::minmax_element(curve.begin(), curve.end());
     double low = *lo, high = *hi;
     for (double g : guarantees)
-        if (Positive(g) && g < 3 * *hi && g > *lo / 3) {
+        if (FinitePositive(g) && g < 3 * *hi && g > *lo / 3) {
             low = std::min(low, g);
             high = std::max(high, g);
         }
@@ -108,7 +76,7 @@ public:
     void Add(QPainter& painter, const TAxis& axis, double value, bool loss, Qt::PenStyle style, const QString& name)
     {
         const double y = plot_.y(axis, value);
-        if (!Positive(value) || y < plot_.Frame.top() || y > plot_.Frame.bottom())
+        if (!FinitePositive(value) || y < plot_.Frame.top() || y > plot_.Frame.bottom())
             return;
         const QColor colour = loss ? LossColour : CurrentColour;
         painter.setPen(QPen(colour, 1, style));

@@ -1,10 +1,339 @@
 #include "TemperatureChart.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <QFontMetricsF>
+
+#include "ChartAxis.h"
+#include "DrawingMarks.h"
+#include "PictureText.h"
 #include "PictureView.h"
 
-bool DrawTemperatureChart(QPainter&, const QRectF&, const TDesign&, char32_t)
+namespace {
+
+const QColor AirColour(90, 160, 220);
+const QColor WallColour(110, 110, 110);
+const QColor OilColour(205, 130, 0);
+const QColor LvColour(30, 80, 170);
+const QColor HvColour(0, 135, 90);
+const QColor LimitColour(110, 40, 140);
+const QColor FailColour(210, 0, 0);
+const QColor BeyondFill(253, 230, 230);
+const QColor GridColour(220, 220, 220);
+
+// Stage 10's figures along the tank's height: heights in m from the tank's bottom, rises in °C.
+struct TProfile {
+    double Height = 0;
+    double Wall = 0, OilToWall = 0, Oil = 0, TopOil = 0;
+    double LvOverOil = 0, HvOverOil = 0, Lv = 0, Hv = 0;
+    double WindingBottom = 0, WindingTop = 0;
+    double TopOilLimit = 0, WindingLimit = 0;
+
+    double OilAt(double h) const { return Oil + (TopOil - Oil) * (2 * h / Height - 1); }
+    double WallAt(double h) const { return OilAt(h) - OilToWall; }
+};
+
+// Rises beyond any tank's are a file's, not a design's.
+bool Plausible(double rise)
 {
-    return false;
+    return std::isfinite(rise) && std::fabs(rise) < 1e4;
+}
+
+std::optional<TProfile> ProfileOf(const TDesign& design)
+{
+    if (!design.TankThermal || !design.MagneticSystem || design.State(TStage::TankThermal) != TStageState::Computed)
+        return std::nullopt;
+    const TTankThermalInput& in = design.TankThermal->Input;
+    const TTankThermalResult& r = design.TankThermal->Result;
+    const TMagneticSystemInput& core = design.MagneticSystem->Input;
+    TProfile p{r.Height, r.WallRise, r.OilToWall, r.OilRise, r.TopOilRise, in.LvRiseOverOil, in.HvRiseOverOil,
+               r.LvRise, r.HvRise};
+    p.WindingBottom = in.BelowCore + in.YokeHeight + core.WindingToYoke;
+    p.WindingTop = p.WindingBottom + core.WindingHeight;
+    p.TopOilLimit = in.TopOilRiseLimit;
+    p.WindingLimit = in.WindingRiseLimit;
+    for (double rise : {p.Wall, p.OilToWall, p.Oil, p.TopOil, p.LvOverOil, p.HvOverOil, p.Lv, p.Hv})
+        if (!Plausible(rise))
+            return std::nullopt;
+    const bool limits = Plausible(p.TopOilLimit) && Plausible(p.WindingLimit) && p.TopOilLimit > 0 &&
+                        p.WindingLimit > 0;
+    const bool heights = std::isfinite(p.Height) && p.Height > 0 && p.Height < 1e4 && p.WindingBottom >= 0 &&
+                         p.WindingTop > p.WindingBottom && p.WindingTop <= p.Height;
+    return limits && heights ? std::optional(p) : std::nullopt;
+}
+
+// One line of the chart: from (AtBottom, Bottom) to (AtTop, Top), rises over heights.
+struct TRiseLine {
+    double Bottom = 0, Top = 0, AtBottom = 0, AtTop = 0;
+    QColor Colour;
+    Qt::PenStyle Style = Qt::SolidLine;
+};
+
+std::array<TRiseLine, 5> Lines(const TProfile& p)
+{
+    const auto colour = [](QColor own, bool fails) { return fails ? FailColour : own; };
+    const double h = p.Height, b = p.WindingBottom, t = p.WindingTop;
+    return {{{0, h, 0, 0, AirColour},
+             {0, h, p.WallAt(0), p.WallAt(h), WallColour},
+             {0, h, p.OilAt(0), p.OilAt(h), colour(OilColour, p.TopOil > p.TopOilLimit)},
+             {b, t, p.OilAt(b) + p.LvOverOil, p.OilAt(t) + p.LvOverOil, colour(LvColour, p.Lv > p.WindingLimit)},
+             {b, t, p.OilAt(b) + p.HvOverOil, p.OilAt(t) + p.HvOverOil, colour(HvColour, p.Hv > p.WindingLimit),
+              Qt::DashLine}}};
+}
+
+struct TLegendLine {
+    QString Text;
+    QColor Colour;
+    Qt::PenStyle Style = Qt::SolidLine;
+};
+
+// Each rise with its figure, and beyond its limit the limit it exceeds.
+std::vector<TLegendLine> Legend(const TProfile& p, const std::array<TRiseLine, 5>& lines, char32_t decimalMark)
+{
+    const auto deg = [decimalMark](double v) { return PictureNumber(v, decimalMark) + " °C"; };
+    const auto beyond = [decimalMark](double v, double limit) {
+        return v > limit ? " > " + PictureNumber(limit, decimalMark) : QString();
+    };
+    return {{"воздух: 0 °C", lines[0].Colour},
+            {"стенка бака: θб.в = " + deg(p.Wall), lines[1].Colour},
+            {"масло в среднем: θм.в = " + deg(p.Oil), lines[2].Colour},
+            {"верхнее масло: θм.в.в = " + deg(p.TopOil) + beyond(p.TopOil, p.TopOilLimit), lines[2].Colour},
+            {"обмотка НН: θо.в1 = " + deg(p.Lv) + beyond(p.Lv, p.WindingLimit), lines[3].Colour},
+            {"обмотка ВН: θо.в2 = " + deg(p.Hv) + beyond(p.Hv, p.WindingLimit), lines[4].Colour, Qt::DashLine}};
+}
+
+constexpr double Swatch = 22;  // px, the legend's sample of a line
+
+double LegendWidth(const QFontMetricsF& metrics, const std::vector<TLegendLine>& legend)
+{
+    double width = 0;
+    for (const TLegendLine& line : legend)
+        width = std::max(width, metrics.horizontalAdvance(line.Text));
+    return width + Swatch + 10;
+}
+
+void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<TLegendLine>& legend)
+{
+    const double line = QFontMetricsF(painter.font()).lineSpacing();
+    double y = box.top();
+    for (const TLegendLine& entry : legend) {
+        painter.setPen(QPen(entry.Colour, 2, entry.Style));
+        painter.drawLine(QPointF(box.left(), y + line / 2), QPointF(box.left() + Swatch, y + line / 2));
+        painter.setPen(entry.Colour == FailColour ? FailColour : QColor(Qt::black));
+        FittedText(painter, QRectF(box.left() + Swatch + 6, y, box.width() - Swatch - 6, line), entry.Text,
+                   Qt::AlignLeft);
+        y += line;
+    }
+}
+
+struct TPlot {
+    QRectF Frame;
+    TAxis Rise;
+    double Height = 1;
+
+    double x(double rise) const { return Frame.left() + Frame.width() * Rise.Share(rise); }
+    double y(double h) const { return Frame.bottom() - Frame.height() * h / Height; }
+    QPointF operator()(double rise, double h) const { return {x(rise), y(h)}; }
+};
+
+// Short texts on the plot: each where it runs into nothing written before and stays inside the
+// frame, else left out; the legend has every figure.
+class TPlotTexts {
+public:
+    explicit TPlotTexts(const QRectF& frame) : frame_(frame.adjusted(1, 1, -1, -1)) {}
+
+    void Add(QPainter& painter, QPointF at, const QString& text, QColor colour)
+    {
+        const QFontMetricsF metrics(painter.font());
+        const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
+        for (const QPointF& offset : {QPointF(6, -size.height() - 3), QPointF(6, 3), QPointF(-size.width() - 6, 3),
+                                      QPointF(-size.width() - 6, -size.height() - 3)}) {
+            const QRectF box(at + offset, size);
+            if (!frame_.contains(box) ||
+                std::any_of(taken_.begin(), taken_.end(), [&box](const QRectF& t) { return t.intersects(box); }))
+                continue;
+            taken_.push_back(box);
+            painter.fillRect(box, Qt::white);
+            painter.setPen(colour);
+            painter.drawText(box, Qt::AlignCenter, text);
+            return;
+        }
+    }
+
+    void Take(const QRectF& box) { taken_.push_back(box); }
+
+private:
+    QRectF frame_;
+    std::vector<QRectF> taken_;
+};
+
+void DrawGrid(QPainter& painter, const TPlot& plot, const TAxis& heights, const QRectF& area, double leftRoom,
+              char32_t decimalMark)
+{
+    const QRectF& frame = plot.Frame;
+    const double line = QFontMetricsF(painter.font()).height();
+    painter.setPen(QPen(GridColour, 0.6));
+    for (double v : plot.Rise.Ticks())
+        painter.drawLine(QPointF(plot.x(v), frame.top()), QPointF(plot.x(v), frame.bottom()));
+    std::vector<double> levels;
+    for (double mm : heights.Ticks())
+        if (mm / 1000 < plot.Height && plot.y(mm / 1000) - frame.top() > 1.2 * line)
+            levels.push_back(mm);
+    for (double mm : levels)
+        painter.drawLine(QPointF(frame.left(), plot.y(mm / 1000)), QPointF(frame.right(), plot.y(mm / 1000)));
+    painter.setPen(Qt::black);
+    for (double mm : levels)
+        painter.drawText(QRectF(area.left(), plot.y(mm / 1000) - line / 2, leftRoom, line),
+                         Qt::AlignRight | Qt::AlignVCenter, PictureNumber(mm, decimalMark));
+    painter.drawText(QRectF(area.left(), frame.top() - line / 2, leftRoom, line), Qt::AlignRight | Qt::AlignVCenter,
+                     "H");
+    for (double v : plot.Rise.Ticks())
+        painter.drawText(QRectF(plot.x(v) - 30, frame.bottom() + 2, 60, line), Qt::AlignCenter,
+                         PictureNumber(v, decimalMark));
+    // The captions whole where they fit, else in short.
+    const QFontMetricsF metrics(painter.font());
+    const auto caption = [&metrics](double width, std::initializer_list<QString> texts) {
+        for (const QString& text : texts)
+            if (metrics.horizontalAdvance(text) <= width)
+                return text;
+        return *std::prev(texts.end());
+    };
+    FittedText(painter, QRectF(frame.left(), frame.bottom() + line + 2, frame.width(), line),
+               caption(frame.width(), {"Превышение температуры над воздухом, °C", "Превышение над воздухом, °C", "θ, °C"}),
+               Qt::AlignHCenter);
+    const QString height = PictureNumber(1000 * plot.Height, decimalMark);
+    FittedText(painter, QRectF(area.left() + 4, area.top() + 2, area.width() - 8, line),
+               caption(area.width() - 8, {"Высота от дна бака h, мм (H = " + height + " мм)", "h, мм; H = " + height}),
+               Qt::AlignLeft);
+}
+
+// The limits as dashed lines across the height, their names reading upwards beside them: the
+// top oil's on its left, the windings' on its right, so that the two never meet.
+void DrawLimits(QPainter& painter, const TPlot& plot, const TProfile& p, TPlotTexts& texts, char32_t decimalMark)
+{
+    const QRectF& frame = plot.Frame;
+    const QFontMetricsF metrics(painter.font());
+    for (const auto& [limit, name, left] :
+         {std::tuple{p.TopOilLimit, QString("допустимо для верхнего масла: "), true},
+          std::tuple{p.WindingLimit, QString("допустимо для обмоток: "), false}}) {
+        // On a whole pixel, so that the line keeps its colour.
+        const double x = std::round(plot.x(limit)) + 0.5;
+        painter.setPen(QPen(left ? OilColour : LimitColour, 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+        // The whole name where the height holds it, else the figure alone.
+        QString text = name + PictureNumber(limit, decimalMark) + " °C";
+        if (metrics.horizontalAdvance(text) + 8 > frame.height())
+            text = "≤ " + PictureNumber(limit, decimalMark) + " °C";
+        const double width = metrics.horizontalAdvance(text) + 4;
+        const double middle = left ? x - metrics.height() / 2 - 1 : x + metrics.height() / 2 + 1;
+        const QRectF box(middle - metrics.height() / 2, frame.top() + 2, metrics.height(), width);
+        if (!frame.contains(box))
+            continue;
+        texts.Take(box);
+        painter.save();
+        painter.translate(middle, frame.top() + 2 + width / 2);
+        painter.rotate(-90);
+        painter.setPen(left ? OilColour : LimitColour);
+        painter.drawText(QRectF(-width / 2, -metrics.height() / 2, width, metrics.height()), Qt::AlignCenter, text);
+        painter.restore();
+    }
+}
+
+void DrawRises(QPainter& painter, const TPlot& plot, const TProfile& p, const std::array<TRiseLine, 5>& lines,
+               TPlotTexts& texts, char32_t decimalMark)
+{
+    for (const TRiseLine& line : lines) {
+        painter.setPen(QPen(line.Colour, 2.2, line.Style));
+        painter.drawLine(plot(line.AtBottom, line.Bottom), plot(line.AtTop, line.Top));
+    }
+    // The winding's ends, and the computed points: the wall and the oil at mid-height, the top
+    // oil at the top.
+    painter.setPen(QPen(Qt::black, 0.8));
+    for (const TRiseLine& line : {lines[3], lines[4]})
+        for (const auto& [rise, h] : {std::pair{line.AtBottom, line.Bottom}, std::pair{line.AtTop, line.Top}}) {
+            painter.setBrush(line.Colour);
+            painter.drawRect(QRectF(plot(rise, h) - QPointF(2.5, 2.5), QSizeF(5, 5)));
+        }
+    const double middle = p.Height / 2;
+    ThinLine(painter, plot(plot.Rise.Low, middle), plot(plot.Rise.High, middle), Qt::DotLine);
+    for (const auto& [rise, h, colour] : {std::tuple{p.Wall, middle, lines[1].Colour},
+                                          std::tuple{p.Oil, middle, lines[2].Colour},
+                                          std::tuple{p.TopOil, p.Height, lines[2].Colour}}) {
+        painter.setPen(QPen(Qt::black, 0.8));
+        painter.setBrush(colour);
+        painter.drawEllipse(plot(rise, h), 4, 4);
+    }
+    painter.setBrush(Qt::NoBrush);
+    texts.Add(painter, plot(p.Oil, middle), PictureNumber(p.Oil, decimalMark), lines[2].Colour);
+    texts.Add(painter, plot(p.Wall, middle), PictureNumber(p.Wall, decimalMark), Qt::black);
+    texts.Add(painter, plot(p.TopOil, p.Height), PictureNumber(p.TopOil, decimalMark), lines[2].Colour);
+    for (const auto& [line, name] : {std::pair{lines[3], QString("НН")}, std::pair{lines[4], QString("ВН")}})
+        texts.Add(painter, plot((line.AtBottom + line.AtTop) / 2, (line.Bottom + line.Top) / 2), name, line.Colour);
+}
+
+}  // namespace
+
+bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& design, char32_t decimalMark)
+{
+    const std::optional<TProfile> found = ProfileOf(design);
+    if (!found || area.width() < 200 || area.height() < 140)
+        return false;
+    const TProfile& p = *found;
+    const std::array<TRiseLine, 5> lines = Lines(p);
+    const std::vector<TLegendLine> legend = Legend(p, lines, decimalMark);
+    const QFontMetricsF metrics(painter.font());
+    const double line = metrics.height();
+
+    double low = 0, high = std::max(p.TopOilLimit, p.WindingLimit);
+    for (const TRiseLine& l : lines)
+        for (double v : {l.AtBottom, l.AtTop}) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    // Room right of the windings' limit for its name.
+    TPlot plot{{}, TAxis(low, high + 0.1 * (high - low), std::clamp(int(area.width() / 70), 2, 10)), p.Height};
+    const TAxis heights(0, 1000 * p.Height, std::clamp(int(area.height() / 50), 2, 10));
+    const double leftRoom = metrics.horizontalAdvance(PictureNumber(heights.High, decimalMark) + "0") + 4;
+
+    // The legend right of the plot or above it, whichever leaves the plot the larger (a plot of
+    // heights wants height); without it where neither leaves room.
+    const double legendWidth = LegendWidth(metrics, legend);
+    const double legendHeight = legend.size() * metrics.lineSpacing();
+    const QRectF inner = area.adjusted(4, 2, -8, -2);
+    const double left = inner.left() + leftRoom + 4, top = inner.top() + 1.6 * line, bottom = inner.bottom() - 2.4 * line;
+    const std::array<QRectF, 3> frames{QRectF(QPointF(left, top), QPointF(inner.right() - legendWidth - 12, bottom)),
+                                       QRectF(QPointF(left, top + legendHeight + 4), QPointF(inner.right(), bottom)),
+                                       QRectF(QPointF(left, top), QPointF(inner.right(), bottom))};
+    const auto size = [](const QRectF& frame) { return std::min(frame.width() / 1.5, frame.height()); };
+    const auto roomy = [](const QRectF& frame, double w, double h) { return frame.width() >= w && frame.height() >= h; };
+    int chosen = size(frames[0]) >= size(frames[1]) ? 0 : 1;
+    if (!roomy(frames[chosen], 140, 80))
+        chosen = 2;
+    plot.Frame = frames[chosen];
+    if (!roomy(plot.Frame, 80, 50))
+        return false;
+    const QRectF legendBox = chosen == 0 ? QRectF(plot.Frame.right() + 12, top, legendWidth, legendHeight)
+                                         : QRectF(left, top, inner.right() - left, legendHeight);
+
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    TPlotTexts texts(plot.Frame);
+    painter.fillRect(QRectF(QPointF(plot.x(p.WindingLimit), plot.Frame.top()), plot.Frame.bottomRight()), BeyondFill);
+    DrawGrid(painter, plot, heights, inner, leftRoom, decimalMark);
+    DrawLimits(painter, plot, p, texts, decimalMark);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot.Frame);
+    DrawRises(painter, plot, p, lines, texts, decimalMark);
+    if (chosen != 2)
+        DrawLegend(painter, legendBox, legend);
+    painter.restore();
+    return true;
 }
 
 QWidget* MakeTemperatureChartView(const TDesign& design, QWidget* parent)
