@@ -20,6 +20,7 @@
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitStagesJson.h"
+#include "ThermalStagesJson.h"
 #include "WindingStagesJson.h"
 #include "WindingValues.h"
 
@@ -197,6 +198,10 @@ json KnownToJson(const TDesign& design)
         j["magneticSystem"] = MagneticSystemToJson(*design.MagneticSystem);
     if (design.NoLoad)
         j["noLoad"] = NoLoadToJson(*design.NoLoad);
+    if (design.WindingThermal)
+        j["windingThermal"] = WindingThermalToJson(*design.WindingThermal);
+    if (design.TankThermal)
+        j["tankThermal"] = TankThermalToJson(*design.TankThermal);
     return j;
 }
 
@@ -267,6 +272,14 @@ const json& KnownKeys()
         noLoad.Values.resize(1);
         noLoad.Result.Checks.resize(1);
         noLoad.Chart.Points.resize(1);
+        TWindingThermalStage& windings = design.WindingThermal.emplace();
+        windings.Values.resize(1);
+        windings.Result.Checks.resize(1);
+        TTankThermalStage& tank = design.TankThermal.emplace();
+        tank.Values.resize(1);
+        tank.Input.FormFactors.resize(1);
+        tank.Result.TubeRows.resize(1);
+        tank.Result.Checks.resize(1);
         json known = KnownToJson(design);
         MergeUnknown(known, RetiredKeys());
         // Any key of the overrides is one the designer set, not a newer version's.
@@ -472,6 +485,10 @@ TDesign KnownFrom(const TObject& top)
         design.MagneticSystem = MagneticSystemFrom(top.Object("magneticSystem"));
     if (top.Find("noLoad"))
         design.NoLoad = NoLoadFrom(top.Object("noLoad"));
+    if (top.Find("windingThermal"))
+        design.WindingThermal = WindingThermalFrom(top.Object("windingThermal"));
+    if (top.Find("tankThermal"))
+        design.TankThermal = TankThermalFrom(top.Object("tankThermal"));
     FillTableLists(design);
 
     // A stage marked as computed must have its results in the file; an autotransformer's first
@@ -490,6 +507,8 @@ TDesign KnownFrom(const TObject& top)
     requireKept(TStage::ShortCircuitVoltage, design.ShortCircuitVoltage.has_value(), "shortCircuitVoltage");
     requireKept(TStage::MagneticSystem, design.MagneticSystem.has_value(), "magneticSystem");
     requireKept(TStage::NoLoad, design.NoLoad.has_value(), "noLoad");
+    requireKept(TStage::WindingThermal, design.WindingThermal.has_value(), "windingThermal");
+    requireKept(TStage::TankThermal, design.TankThermal.has_value(), "tankThermal");
     return design;
 }
 

@@ -55,7 +55,7 @@ std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TRefe
                  "Resistivity");
     list.FromRow({"maxRise", "θо.м.ср макс", "Наибольшее среднее превышение обмотки над маслом без предупреждения",
                   "°C"},
-                 LookUpRow(tables, "ThermalChoices", {}), "MaxRiseOverOil");
+                 LookUpRow(tables, "HeatChoices", {}), "MaxRiseOverOil");
     return list.Take();
 }
 
@@ -92,7 +92,7 @@ std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferen
     RequireStage(design, TStage::WindingThermal, design.WindingThermal.has_value() && design.MainDimensions,
                  "тепловой расчет обмоток (девятый этап)");
     TValueList list(design);
-    const TTableRow choices = LookUpRow(tables, "ThermalChoices", {});
+    const TTableRow choices = LookUpRow(tables, "HeatChoices", {});
     list.FromRow({"cooling", "охлаждение", "Охлаждение бака: 0 — ряды гнутых труб на стенках, 1 — навесные "
                                            "радиаторы с прямыми трубами", ""},
                  choices, "Cooling");

@@ -67,6 +67,12 @@ TEST_F(DesignFileTest, SaveThenLoadGivesTheSameDesign)
     EXPECT_EQ(loaded.HvWinding->Candidates.size(), example_.HvWinding->Candidates.size());
     EXPECT_EQ(loaded.Overrides, example_.Overrides);
     EXPECT_EQ(loaded.States, example_.States);
+    EXPECT_EQ(loaded.WindingThermal->Result.Hv.MeanRise, example_.WindingThermal->Result.Hv.MeanRise);
+    EXPECT_EQ(loaded.TankThermal->Input.Rows, AutomaticCount);
+    EXPECT_EQ(loaded.TankThermal->Input.FormFactors, example_.TankThermal->Input.FormFactors);
+    EXPECT_EQ(loaded.TankThermal->Result.TubeRows.size(), 2u);
+    EXPECT_EQ(loaded.TankThermal->Result.TopOilRise, example_.TankThermal->Result.TopOilRise);
+    EXPECT_EQ(loaded.TankThermal->Result.Smallest.TubesPerRow, example_.TankThermal->Result.Smallest.TubesPerRow);
 }
 
 // The documented example is the worked design as this version computes it.
@@ -99,19 +105,26 @@ struct OlderFileRow {
     const char* lastKept;
 };
 
-// Files of the versions before the windings, before the short-circuit stages and before the
-// core stages: the later stages are absent, not even as states, and compute as this version does.
+// Files of the versions before the windings, before the short-circuit stages, before the core
+// stages and before the thermal stages: the later stages are absent, not even as states, and
+// compute as this version does.
 const OlderFileRow OlderFiles[] = {
-    {"before the windings: no stage 3 to 8",
+    {"before the windings: no stage 3 to 10",
      {{"lvWinding", "LvWinding"}, {"hvWinding", "HvWinding"}, {"shortCircuitLosses", "ShortCircuitLosses"},
-      {"shortCircuitVoltage", "ShortCircuitVoltage"}, {"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}},
+      {"shortCircuitVoltage", "ShortCircuitVoltage"}, {"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"},
+      {"windingThermal", "WindingThermal"}, {"tankThermal", "TankThermal"}},
      TStage::LvWinding, "mainDimensions"},
-    {"before the short-circuit stages: no stage 5 to 8",
+    {"before the short-circuit stages: no stage 5 to 10",
      {{"shortCircuitLosses", "ShortCircuitLosses"}, {"shortCircuitVoltage", "ShortCircuitVoltage"},
-      {"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}},
+      {"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}, {"windingThermal", "WindingThermal"},
+      {"tankThermal", "TankThermal"}},
      TStage::ShortCircuitLosses, "hvWinding"},
-    {"before the core stages: no stage 7 or 8", {{"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}},
+    {"before the core stages: no stage 7 to 10",
+     {{"magneticSystem", "MagneticSystem"}, {"noLoad", "NoLoad"}, {"windingThermal", "WindingThermal"},
+      {"tankThermal", "TankThermal"}},
      TStage::MagneticSystem, "shortCircuitVoltage"},
+    {"before the thermal stages: no stage 9 or 10",
+     {{"windingThermal", "WindingThermal"}, {"tankThermal", "TankThermal"}}, TStage::WindingThermal, "noLoad"},
 };
 
 TEST_F(DesignFileTest, FileWithoutTheLaterStagesLoads)
@@ -125,7 +138,8 @@ TEST_F(DesignFileTest, FileWithoutTheLaterStagesLoads)
         TDesign loaded = LoadDesign(Write("older.json", document.dump()));
         EXPECT_EQ(loaded.State(row.firstMissing), TStageState::NotComputed) << row.name;
         EXPECT_EQ(loaded.ShortCircuitLosses.has_value(), row.firstMissing > TStage::ShortCircuitLosses) << row.name;
-        EXPECT_FALSE(loaded.MagneticSystem) << row.name;
+        EXPECT_EQ(loaded.MagneticSystem.has_value(), row.firstMissing > TStage::MagneticSystem) << row.name;
+        EXPECT_FALSE(loaded.TankThermal) << row.name;
         EXPECT_EQ(loaded.LvWinding.has_value(), row.firstMissing != TStage::LvWinding) << row.name;
         EXPECT_EQ(DesignToJson(loaded)[row.lastKept], document[row.lastKept]) << row.name;
         ComputeAvailableStages(loaded, BuiltInReferenceTables());
@@ -225,6 +239,8 @@ TEST_F(DesignFileTest, UnknownKeysSurviveLoadAndSave)
     document["mainDimensions"]["values"][0]["Note"] = "checked";
     document["states"]["FutureStage"] = "Computed";
     document["hvWinding"]["result"]["Taps"][0]["Regulator"] = "off-circuit";
+    document["tankThermal"]["result"]["TubeRows"][1]["Weld"] = "gas";
+    document["tankThermal"]["input"]["Tube"]["Wall"] = 0.0015;
     const fs::path file = Write("future.json", document.dump());
 
     const TDesign loaded = LoadDesign(file);
@@ -236,6 +252,7 @@ TEST_F(DesignFileTest, UnknownKeysSurviveLoadAndSave)
     EXPECT_EQ(again["mainDimensions"]["values"][0]["Note"], "checked");
     EXPECT_EQ(again["states"]["FutureStage"], "Computed");
     EXPECT_EQ(again["hvWinding"]["result"]["Taps"][0]["Regulator"], "off-circuit");
+    EXPECT_EQ(again["tankThermal"]["result"]["TubeRows"][1]["Weld"], "gas");
     EXPECT_EQ(again, document);
 }
 
@@ -311,6 +328,28 @@ const BadFileRow BadFiles[] = {
     {"unknown tap rounding",
      [](const json& e) { return Spoiled(e, "/hvWinding/input/TapRounding"_json_pointer, "Down"); },
      "hvWinding.input.TapRounding: ожидается одно из: Up, Nearest"},
+    {"winding rises computed, without results",
+     [](const json& e) { return Without(e, "/windingThermal"_json_pointer); },
+     "windingThermal: ключ отсутствует, а этап отмечен как рассчитанный"},
+    {"a winding's rise as text",
+     [](const json& e) { return Spoiled(e, "/windingThermal/result/Hv/MeanRise"_json_pointer, "19,98"); },
+     "windingThermal.result.Hv.MeanRise: ожидается число"},
+    {"half a tube row", [](const json& e) { return Spoiled(e, "/tankThermal/input/Rows"_json_pointer, 1.5); },
+     "tankThermal.input.Rows: ожидается целое число не меньше -1"},
+    {"tubes per row −2", [](const json& e) { return Spoiled(e, "/tankThermal/input/TubesPerRow"_json_pointer, -2); },
+     "tankThermal.input.TubesPerRow: ожидается целое число не меньше -1"},
+    {"unknown cooling",
+     [](const json& e) { return Spoiled(e, "/tankThermal/input/Cooling"_json_pointer, "Fans"); },
+     "tankThermal.input.Cooling: ожидается одно из: TubeRows, Radiators"},
+    {"a form factor of zero",
+     [](const json& e) { return Spoiled(e, "/tankThermal/input/FormFactors/2"_json_pointer, 0); },
+     "tankThermal.input.FormFactors[2]: ожидается положительное число"},
+    {"a tube row's length missing",
+     [](const json& e) { return Without(e, "/tankThermal/result/TubeRows/1/Length"_json_pointer); },
+     "tankThermal.result.TubeRows[1].Length: ключ отсутствует"},
+    {"the smallest arrangement found as a number",
+     [](const json& e) { return Spoiled(e, "/tankThermal/result/Smallest/Found"_json_pointer, 1); },
+     "tankThermal.result.Smallest.Found: ожидается true или false"},
     {"NaN written by hand",
      [](const json& e) {
          std::string text = e.dump();

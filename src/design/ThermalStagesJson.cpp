@@ -1,0 +1,251 @@
+#include "ThermalStagesJson.h"
+
+#include <cmath>
+
+#include "RecordFieldsJson.h"
+
+namespace DesignJson {
+
+namespace {
+
+// ---- Windings
+
+const TFields<TWindingThermalInput> WindingInputFields{
+    {{"LvHeatFlux", &TWindingThermalInput::LvHeatFlux},
+     {"LvInsulation", &TWindingThermalInput::LvInsulation},
+     {"HvHeatFlux", &TWindingThermalInput::HvHeatFlux},
+     {"HvWireDiameter", &TWindingThermalInput::HvWireDiameter},
+     {"HvInsulatedDiameter", &TWindingThermalInput::HvInsulatedDiameter},
+     {"HvInterlayerInsulation", &TWindingThermalInput::HvInterlayerInsulation},
+     {"HvCurrentDensity", &TWindingThermalInput::HvCurrentDensity},
+     {"Resistivity", &TWindingThermalInput::Resistivity},
+     {"InsulationConductivity", &TWindingThermalInput::InsulationConductivity},
+     {"SurfaceDropFactor", &TWindingThermalInput::SurfaceDropFactor},
+     {"MaxRiseOverOil", &TWindingThermalInput::MaxRiseOverOil}},
+    {{"LvRadialConductors", &TWindingThermalInput::LvRadialConductors},
+     {"HvCoilLayers", &TWindingThermalInput::HvCoilLayers}}};
+
+const TFields<TLvWindingThermal> LvFields{
+    {{"ConductorFactor", &TLvWindingThermal::ConductorFactor},
+     {"InternalDrop", &TLvWindingThermal::InternalDrop},
+     {"SurfaceDrop", &TLvWindingThermal::SurfaceDrop},
+     {"MeanRise", &TLvWindingThermal::MeanRise}}};
+
+const TFields<THvWindingThermal> HvFields{
+    {{"LossDensity", &THvWindingThermal::LossDensity},
+     {"LayerConductivity", &THvWindingThermal::LayerConductivity},
+     {"MeanConductivity", &THvWindingThermal::MeanConductivity},
+     {"CoilThickness", &THvWindingThermal::CoilThickness},
+     {"MaxInternalDrop", &THvWindingThermal::MaxInternalDrop},
+     {"MeanInternalDrop", &THvWindingThermal::MeanInternalDrop},
+     {"SurfaceDrop", &THvWindingThermal::SurfaceDrop},
+     {"MeanRise", &THvWindingThermal::MeanRise}}};
+
+json WindingResultToJson(const TWindingThermalResult& r)
+{
+    json j;
+    j["Lv"] = RecordToJson(r.Lv, LvFields);
+    j["Hv"] = RecordToJson(r.Hv, HvFields);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+TWindingThermalResult WindingResultFrom(const TObject& o)
+{
+    return {RecordFrom(o.Object("Lv"), LvFields), RecordFrom(o.Object("Hv"), HvFields), ChecksFrom(o, "Checks")};
+}
+
+// ---- Tank
+
+inline constexpr TEnumName<TTankCooling> CoolingNames[] = {{TTankCooling::TubeRows, "TubeRows"},
+                                                           {TTankCooling::Radiators, "Radiators"}};
+
+const TFields<TTankClearances> ClearanceFields{
+    {{"HvLeadToWinding", &TTankClearances::HvLeadToWinding},
+     {"HvLeadToWall", &TTankClearances::HvLeadToWall},
+     {"HvLeadSize", &TTankClearances::HvLeadSize},
+     {"LvLeadToWinding", &TTankClearances::LvLeadToWinding},
+     {"LvLeadToWall", &TTankClearances::LvLeadToWall},
+     {"LvLeadSize", &TTankClearances::LvLeadSize},
+     {"WindingToEndWall", &TTankClearances::WindingToEndWall}}};
+
+const TFields<TTubeData> TubeFields{
+    {{"Diameter", &TTubeData::Diameter},
+     {"SurfacePerMetre", &TTubeData::SurfacePerMetre},
+     {"PitchInRow", &TTubeData::PitchInRow},
+     {"PitchBetweenRows", &TTubeData::PitchBetweenRows},
+     {"BendRadius", &TTubeData::BendRadius},
+     {"FirstStraight", &TTubeData::FirstStraight},
+     {"TopGap", &TTubeData::TopGap},
+     {"BottomGap", &TTubeData::BottomGap}}};
+
+const TFields<TRadiatorData> RadiatorFields{
+    {{"TubeSurface", &TRadiatorData::TubeSurface},
+     {"CollectorSurface", &TRadiatorData::CollectorSurface},
+     {"FormFactor", &TRadiatorData::FormFactor},
+     {"RadiatingFactor", &TRadiatorData::RadiatingFactor}}};
+
+const TFields<TTankThermalInput> TankInputFields{
+    {{"HvOuterDiameter", &TTankThermalInput::HvOuterDiameter},
+     {"LimbPitch", &TTankThermalInput::LimbPitch},
+     {"LimbLength", &TTankThermalInput::LimbLength},
+     {"YokeHeight", &TTankThermalInput::YokeHeight},
+     {"ShortCircuitLoss", &TTankThermalInput::ShortCircuitLoss},
+     {"NoLoadLoss", &TTankThermalInput::NoLoadLoss},
+     {"LvRiseOverOil", &TTankThermalInput::LvRiseOverOil},
+     {"HvRiseOverOil", &TTankThermalInput::HvRiseOverOil},
+     {"BelowCore", &TTankThermalInput::BelowCore},
+     {"YokeToCover", &TTankThermalInput::YokeToCover},
+     {"WallToOilGuess", &TTankThermalInput::WallToOilGuess},
+     {"LossMargin", &TTankThermalInput::LossMargin},
+     {"RadiationConstant", &TTankThermalInput::RadiationConstant},
+     {"ConvectionConstant", &TTankThermalInput::ConvectionConstant},
+     {"OilDropConstant", &TTankThermalInput::OilDropConstant},
+     {"OilFlowFactor", &TTankThermalInput::OilFlowFactor},
+     {"TopOilRatio", &TTankThermalInput::TopOilRatio},
+     {"WindingRiseLimit", &TTankThermalInput::WindingRiseLimit},
+     {"TopOilRiseLimit", &TTankThermalInput::TopOilRiseLimit}},
+    {{"MaxRadiators", &TTankThermalInput::MaxRadiators}}};
+
+// The designer's counts, where −1 stands for the automatic one.
+constexpr std::pair<const char*, int TTankThermalInput::*> ChosenCounts[] = {
+    {"Rows", &TTankThermalInput::Rows},
+    {"TubesPerRow", &TTankThermalInput::TubesPerRow},
+    {"Radiators", &TTankThermalInput::Radiators}};
+
+const TFields<TTubeRow> TubeRowFields{
+    {{"Straight", &TTubeRow::Straight}, {"EndDistance", &TTubeRow::EndDistance}, {"Length", &TTubeRow::Length}}};
+
+const TFields<TTankArrangement> ArrangementFields{
+    {},
+    {{"Rows", &TTankArrangement::Rows},
+     {"TubesPerRow", &TTankArrangement::TubesPerRow},
+     {"Radiators", &TTankArrangement::Radiators}}};
+
+const TFields<TTankThermalResult> TankResultFields{
+    {{"Width", &TTankThermalResult::Width},
+     {"Length", &TTankThermalResult::Length},
+     {"ActivePartHeight", &TTankThermalResult::ActivePartHeight},
+     {"Height", &TTankThermalResult::Height},
+     {"TotalLoss", &TTankThermalResult::TotalLoss},
+     {"AllowedOilRise", &TTankThermalResult::AllowedOilRise},
+     {"TargetWallRise", &TTankThermalResult::TargetWallRise},
+     {"SmoothSurface", &TTankThermalResult::SmoothSurface},
+     {"CoverSurface", &TTankThermalResult::CoverSurface},
+     {"FormFactor", &TTankThermalResult::FormFactor},
+     {"BareTubeSurface", &TTankThermalResult::BareTubeSurface},
+     {"TubeSurface", &TTankThermalResult::TubeSurface},
+     {"RadiatingSurface", &TTankThermalResult::RadiatingSurface},
+     {"RequiredConvection", &TTankThermalResult::RequiredConvection},
+     {"ConvectionSurface", &TTankThermalResult::ConvectionSurface},
+     {"WallRise", &TTankThermalResult::WallRise},
+     {"OilToWall", &TTankThermalResult::OilToWall},
+     {"OilRise", &TTankThermalResult::OilRise},
+     {"TopOilRise", &TTankThermalResult::TopOilRise},
+     {"LvRise", &TTankThermalResult::LvRise},
+     {"HvRise", &TTankThermalResult::HvRise}},
+    {{"Rows", &TTankThermalResult::Rows},
+     {"TubesPerRow", &TTankThermalResult::TubesPerRow},
+     {"MaxTubesPerRow", &TTankThermalResult::MaxTubesPerRow},
+     {"Radiators", &TTankThermalResult::Radiators}}};
+
+json TubeRowToJson(const TTubeRow& row) { return RecordToJson(row, TubeRowFields); }
+TTubeRow TubeRowFrom(const TObject& o) { return RecordFrom(o, TubeRowFields); }
+
+json TankInputToJson(const TTankThermalInput& in)
+{
+    json j = RecordToJson(in, TankInputFields);
+    for (const auto& [name, member] : ChosenCounts)
+        j[name] = in.*member;
+    j["Clearances"] = RecordToJson(in.Clearances, ClearanceFields);
+    j["Cooling"] = NameOf(CoolingNames, in.Cooling);
+    j["Tube"] = RecordToJson(in.Tube, TubeFields);
+    j["FormFactors"] = in.FormFactors;
+    j["Radiator"] = RecordToJson(in.Radiator, RadiatorFields);
+    return j;
+}
+
+TTankThermalInput TankInputFrom(const TObject& o)
+{
+    TTankThermalInput in = RecordFrom(o, TankInputFields);
+    for (const auto& [name, member] : ChosenCounts) {
+        const double count = o.Number(name);
+        if (count != std::floor(count) || count < AutomaticCount || count > 1e9)
+            Fail(o.PathOf(name), "ожидается целое число не меньше -1");
+        in.*member = int(count);
+    }
+    in.Clearances = RecordFrom(o.Object("Clearances"), ClearanceFields);
+    in.Cooling = o.Enum("Cooling", CoolingNames);
+    in.Tube = RecordFrom(o.Object("Tube"), TubeFields);
+    const json& forms = o.Array("FormFactors");
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        in.FormFactors.push_back(
+            TObject::NumberOf(forms[i], o.PathOf("FormFactors") + "[" + std::to_string(i) + "]", TNumber::Positive));
+    in.Radiator = RecordFrom(o.Object("Radiator"), RadiatorFields);
+    return in;
+}
+
+json ArrangementToJson(const TTankArrangement& a)
+{
+    json j = RecordToJson(a, ArrangementFields);
+    j["Found"] = a.Found;
+    return j;
+}
+
+TTankArrangement ArrangementFrom(const TObject& o)
+{
+    TTankArrangement a = RecordFrom(o, ArrangementFields);
+    a.Found = o.Flag("Found");
+    return a;
+}
+
+json TankResultToJson(const TTankThermalResult& r)
+{
+    json j = RecordToJson(r, TankResultFields);
+    j["TubeRows"] = ListToJson(r.TubeRows, TubeRowToJson);
+    j["Smallest"] = ArrangementToJson(r.Smallest);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+TTankThermalResult TankResultFrom(const TObject& o)
+{
+    TTankThermalResult r = RecordFrom(o, TankResultFields);
+    r.TubeRows = ListFrom(o, "TubeRows", TubeRowFrom);
+    r.Smallest = ArrangementFrom(o.Object("Smallest"));
+    r.Checks = ChecksFrom(o, "Checks");
+    return r;
+}
+
+} // namespace
+
+json WindingThermalToJson(const TWindingThermalStage& stage)
+{
+    json j;
+    j["values"] = ValuesToJson(stage.Values);
+    j["input"] = RecordToJson(stage.Input, WindingInputFields);
+    j["result"] = WindingResultToJson(stage.Result);
+    return j;
+}
+
+TWindingThermalStage WindingThermalFrom(const TObject& o)
+{
+    return {ValuesFrom(o, "values"), RecordFrom(o.Object("input"), WindingInputFields),
+            WindingResultFrom(o.Object("result"))};
+}
+
+json TankThermalToJson(const TTankThermalStage& stage)
+{
+    json j;
+    j["values"] = ValuesToJson(stage.Values);
+    j["input"] = TankInputToJson(stage.Input);
+    j["result"] = TankResultToJson(stage.Result);
+    return j;
+}
+
+TTankThermalStage TankThermalFrom(const TObject& o)
+{
+    return {ValuesFrom(o, "values"), TankInputFrom(o.Object("input")), TankResultFrom(o.Object("result"))};
+}
+
+} // namespace DesignJson
