@@ -2,10 +2,8 @@
 // a designer types over the tables', the steel grade, and both stages marked out of date once
 // the short circuit is computed again.
 #include <cmath>
-#include <filesystem>
 
 #include <QComboBox>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -16,13 +14,6 @@
 #include "StageWindowsFixture.h"
 
 namespace {
-
-TCurrentDesign ReopenedAutosave()
-{
-    return TCurrentDesign(
-        QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/current-design.json"))
-            .filesystemFilePath());
-}
 
 double Number(const QString& text)
 {

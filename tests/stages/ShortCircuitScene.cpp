@@ -1,6 +1,7 @@
 // The short-circuit losses ("losses"), the short-circuit voltage and forces ("voltage"), the
-// magnetic system ("core") or the no-load ("noload") window after Example D's stages up to it,
-// each computed through its window, for scripts/screenshot. Keeps its design in a folder of its own, gone when it ends; runs until it
+// magnetic system ("core"), the no-load ("noload"), the windings' heating ("windings") or the
+// tank ("tank") window after Example D's stages up to it, each computed through its window, for
+// scripts/screenshot. Keeps its design in a folder of its own, gone when it ends; runs until it
 // is closed or ended.
 #include <QApplication>
 #include <QLineEdit>
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     const TStage last = shown == "voltage" ? TStage::ShortCircuitVoltage
                         : shown == "core"  ? TStage::MagneticSystem
                         : shown == "noload" ? TStage::NoLoad
+                        : shown == "windings" ? TStage::WindingThermal
+                        : shown == "tank"     ? TStage::TankThermal
                                             : TStage::ShortCircuitLosses;
     TForm2 form2;
     Form2 = &form2;

@@ -12,8 +12,8 @@
 
 inline void Open(TStage stage)
 {
-    const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5",
-                                   "Button6", "Button7", "Button8", "Button9"};
+    const char* const buttons[] = {"Button2", "Button3", "Button4", "Button5",  "Button6",
+                                   "Button7", "Button8", "Button9", "Button10", "Button11"};
     Named<QPushButton>(QString::fromLatin1(buttons[int(stage) - 1]), Form1)->click();
 }
 
@@ -45,7 +45,7 @@ inline void ComputeExampleD(TStage last)
         Calculate(TStage::LvWinding);
     }
     for (TStage stage : {TStage::HvWinding, TStage::ShortCircuitLosses, TStage::ShortCircuitVoltage,
-                         TStage::MagneticSystem, TStage::NoLoad})
+                         TStage::MagneticSystem, TStage::NoLoad, TStage::WindingThermal, TStage::TankThermal})
         if (last >= stage) {
             Open(stage);
             if (stage == TStage::NoLoad)

@@ -1,11 +1,9 @@
 // The stage windows after the main dimensions (the LV and HV windings, the short-circuit losses,
-// voltage and forces, the magnetic system and the no-load losses) as a user meets them: opened from the main window, fed by the stages
-// before them, computed, a conductor picked, and what they say while a stage before them is
-// missing or out of date.
-#include <filesystem>
-
+// voltage and forces, the magnetic system, the no-load losses, the windings' and the tank's
+// heating) as a user meets them: opened from the main window, fed by the stages before them,
+// computed, a conductor picked, and what they say while a stage before them is missing or out
+// of date.
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -69,6 +67,12 @@ private slots:
         QTest::newRow("no-load, no core")
             << TStage::NoLoad << 6 << "Сначала выполните предыдущий этап в окне «Расчет магнитной системы трансформатора»"
             << TStage::MagneticSystem;
+        QTest::newRow("windings' heating, no no-load")
+            << TStage::WindingThermal << 7 << "Сначала выполните предыдущий этап в окне «Определение потерь холостого хода»"
+            << TStage::NoLoad;
+        QTest::newRow("tank, no windings' heating")
+            << TStage::TankThermal << 8 << "Сначала выполните предыдущий этап в окне «Тепловой расчет обмоток»"
+            << TStage::WindingThermal;
     }
     void opensAndSendsToTheStageBefore()
     {
@@ -76,6 +80,7 @@ private slots:
         QFETCH(int, computedStages);
         QFETCH(QString, says);
         QFETCH(TStage, sentTo);
+        ModalBoxes boxes;
         if (computedStages == 1)
             CalculateExampleD(Form2);
         else if (computedStages > 1)
@@ -84,6 +89,7 @@ private slots:
         Open(stage);
         QWidget* window = Window(stage);
         QVERIFY(window && window->isVisible() && !window->parent());
+        QCOMPARE(boxes.Shown().size(), 0);
         QVERIFY(Shown(QStringLiteral("Waiting"), stage));
         QVERIFY2(Text(QStringLiteral("Waiting"), window).startsWith(says), qPrintable(Text(QStringLiteral("Waiting"), window)));
         Click(QStringLiteral("OpenEarlierStage"), window);
@@ -135,6 +141,19 @@ private slots:
         QTest::newRow("no-load: Pk of stage 5") << noLoad << "ShortCircuitLoss" << Five(3652.12L);
         QTest::newRow("no-load: Gс") << noLoad << "LimbMass" << Five(171.088L);
         QTest::newRow("no-load: Bс of the core") << noLoad << "LimbInduction" << Five(1.60034L);
+        const TStage windings = TStage::WindingThermal;
+        const TStage tank = TStage::TankThermal;
+        QTest::newRow("windings: q1 of stage 5") << windings << "LvHeatFlux" << Five(949.34L);
+        QTest::newRow("windings: δ, one side") << windings << "LvInsulation" << Five(0.000225L);
+        QTest::newRow("windings: nрад1") << windings << "LvRadialConductors" << QStringLiteral("3");
+        QTest::newRow("windings: d′") << windings << "HvInsulatedDiameter" << Five(0.0028L);
+        QTest::newRow("windings: layers of the thicker coil") << windings << "HvCoilLayers" << QStringLiteral("6");
+        QTest::newRow("windings: J2") << windings << "HvCurrentDensity" << Five(2.94042e6L);
+        QTest::newRow("tank: C") << tank << "LimbPitch" << Five(0.31088L);
+        QTest::newRow("tank: lс") << tank << "LimbLength" << Five(0.3642L);
+        QTest::newRow("tank: hя, the widest plate") << tank << "YokeHeight" << Five(0.16L);
+        QTest::newRow("tank: Px of stage 8") << tank << "NoLoadLoss" << Five(742.324L);
+        QTest::newRow("tank: θо.м.ср2 of stage 9") << tank << "HvRiseOverOil" << Five(19.977L);
     }
     void earlierValuesArrive()
     {
@@ -233,6 +252,39 @@ private slots:
         QTest::newRow("i0а") << noLoad << "ActiveCurrent" << Five(0.29693L);
         QTest::newRow("i0р") << noLoad << "ReactiveCurrent" << Five(1.35238L);
         QTest::newRow("Px + Pk") << noLoad << "TotalLoss" << Five(4394.44L);
+        const TStage windings = TStage::WindingThermal;
+        QTest::newRow("kN for 3 conductors") << windings << "LvConductorFactor" << Five(5 / 3.0L);
+        QTest::newRow("θ0,1") << windings << "LvInternalDrop" << Five(2.09413L);
+        QTest::newRow("θо.м.ср1") << windings << "LvMeanRise" << Five(19.5242L);
+        QTest::newRow("p") << windings << "HvLossDensity" << Five(102650);
+        QTest::newRow("λ′") << windings << "HvLayerConductivity" << Five(1.58667L);
+        QTest::newRow("λср") << windings << "HvMeanConductivity" << Five(0.813939L);
+        QTest::newRow("a′") << windings << "HvCoilThickness" << Five(0.0186L);
+        QTest::newRow("θ0,2") << windings << "HvMaxInternalDrop" << Five(5.45383L);
+        QTest::newRow("θ0ср,2") << windings << "HvMeanInternalDrop" << Five(3.63588L);
+        QTest::newRow("θо.м2") << windings << "HvSurfaceDrop" << Five(16.3411L);
+        QTest::newRow("θо.м.ср2") << windings << "HvMeanRise" << Five(19.977L);
+        const TStage tank = TStage::TankThermal;
+        QTest::newRow("B") << tank << "Width" << Five(0.41288L);
+        QTest::newRow("A") << tank << "Length" << Five(0.98264L);
+        QTest::newRow("H") << tank << "Height" << Five(1.0342L);
+        QTest::newRow("ΣP") << tank << "TotalLoss" << Five(4394.44L);
+        QTest::newRow("θм.в allowed") << tank << "AllowedOilRise" << Five(45.023L);
+        QTest::newRow("Пк.гл") << tank << "SmoothSurface" << Five(2.51995L);
+        QTest::newRow("Пкр, half") << tank << "CoverSurface" << Five(0.292083L);
+        QTest::newRow("rows, automatic") << tank << "Rows" << QStringLiteral("2");
+        QTest::newRow("tubes per row, as many as fit") << tank << "TubesPerRow" << QStringLiteral("48");
+        QTest::newRow("Пк.тр without kф") << tank << "BareTubeSurface" << Five(9.99961L);
+        QTest::newRow("Пк.тр with kф") << tank << "TubeSurface" << Five(12.7495L);
+        QTest::newRow("Пи") << tank << "RadiatingSurface" << Five(4.53402L);
+        QTest::newRow("Пк′") << tank << "RequiredConvection" << Five(13.2563L);
+        QTest::newRow("Пк") << tank << "ConvectionSurface" << Five(15.5615L);
+        QTest::newRow("θб.в") << tank << "WallRise" << Five(36.405L);
+        QTest::newRow("θм.б") << tank << "OilToWall" << Five(5.64127L);
+        QTest::newRow("θм.в") << tank << "OilRise" << Five(42.0463L);
+        QTest::newRow("θм.в.в") << tank << "TopOilRise" << Five(50.4555L);
+        QTest::newRow("θо.в1") << tank << "LvRise" << Five(61.5704L);
+        QTest::newRow("θо.в2") << tank << "HvRise" << Five(62.0233L);
     }
     void computesExampleD()
     {
@@ -286,6 +338,14 @@ private slots:
         // η = 1 − (Px + Pk)/(S·cos φ + Px + Pk) with Example D's 4394,44 W.
         QTest::newRow("no-load: η for a load of cos φ = 1")
             << TStage::NoLoad << "cosphi" << 1.0 << "Efficiency" << Five(100 * (1 - 4394.44L / (250e3L + 4394.44L)));
+        // θ0,1 = kN·q1·δ/λиз: a better insulation, a smaller drop inside.
+        QTest::newRow("windings: λиз of 0,2")
+            << TStage::WindingThermal << "lambda" << 0.2 << "LvInternalDrop" << Five(2.09413L * 0.17L / 0.2L);
+        QTest::newRow("tank: a smooth tank") << TStage::TankThermal << "rows" << 0.0 << "TubeSurface" << Five(0);
+        QTest::newRow("tank: 30 tubes in a row") << TStage::TankThermal << "tubes" << 30.0 << "TubesPerRow"
+                                                 << QStringLiteral("30");
+        QTest::newRow("tank: a taller tank, Hяк = 0,4 m")
+            << TStage::TankThermal << "Hyk" << 0.4 << "Height" << Five(1.0342L + 0.1L);
     }
     void changedChoiceRecomputes()
     {
@@ -345,11 +405,7 @@ private slots:
         QCOMPARE(Text(sizeKey, Window(stage)), ExampleText(usedSize));
         QCOMPARE(picked[0].split(u' ').front(), Five(usedSize * 1000));
 
-        const std::filesystem::path autosave = QFileInfo(QStandardPaths::writableLocation(
-                                                             QStandardPaths::AppDataLocation) +
-                                                         QStringLiteral("/current-design.json"))
-                                                   .filesystemFilePath();
-        TCurrentDesign next(autosave);
+        TCurrentDesign next = ReopenedAutosave();
         QCOMPARE(next.Design().Overrides.at(size), usedSize);
         QCOMPARE(next.Design().State(stage), TStageState::Computed);
     }
@@ -392,6 +448,18 @@ private slots:
         QTest::newRow("no-load: megabyte of digits") << noLoad << "kpr" << QString(1 << 20, u'8') << "";
         QTest::newRow("no-load: cos φ above 1") << noLoad << "cosphi" << "1,5" << "";
         QTest::newRow("no-load: beyond a double") << noLoad << "qc" << "1E400" << "Floating point overflow.";
+        const TStage windings = TStage::WindingThermal;
+        const TStage tank = TStage::TankThermal;
+        QTest::newRow("windings: letters for λиз") << windings << "lambda" << "бумага" << "'бумага' is not a valid floating point value.";
+        QTest::newRow("windings: megabyte of digits") << windings << "kom" << QString(1 << 20, u'3') << "";
+        QTest::newRow("windings: beyond a double") << windings << "lambda" << "1E400" << "Floating point overflow.";
+        QTest::newRow("windings: negative λиз") << windings << "lambda" << "-0,17" << "";
+        QTest::newRow("tank: letters for the rows") << tank << "rows" << "два" << "'два' is not a valid floating point value.";
+        QTest::newRow("tank: megabyte of digits") << tank << "Hyk" << QString(1 << 20, u'4') << "";
+        QTest::newRow("tank: beyond a double") << tank << "tt" << "1E400" << "Floating point overflow.";
+        QTest::newRow("tank: negative clearance") << tank << "s1" << "-0,02" << "";
+        QTest::newRow("tank: 7 rows") << tank << "rows" << "7" << "";
+        QTest::newRow("tank: more tubes than the wall holds") << tank << "tubes" << "1000" << "";
     }
     void badFieldTextChangesNothing()
     {
@@ -425,6 +493,7 @@ private slots:
         QTest::newRow("LV after the main dimensions") << TStage::LvWinding << "Height" << "dn" << 0.17;
         QTest::newRow("HV after the LV winding") << TStage::HvWinding << "LimbPitch" << "a11" << 0.006;
         QTest::newRow("no-load after the core") << TStage::NoLoad << "Loss" << "steps" << 8.0;
+        QTest::newRow("tank after the windings") << TStage::TankThermal << "LvRise" << "lambda" << 0.2;
     }
     void outOfDateWhenTheStageBeforeComputesAgain()
     {
@@ -470,6 +539,8 @@ private slots:
         QTest::newRow("voltage") << voltage;
         QTest::newRow("core") << TStage::MagneticSystem;
         QTest::newRow("no-load") << TStage::NoLoad;
+        QTest::newRow("windings' heating") << TStage::WindingThermal;
+        QTest::newRow("tank") << TStage::TankThermal;
     }
     void autoTransformerIsNotCovered()
     {
@@ -506,6 +577,11 @@ private slots:
         QTest::newRow("core back") << core << "PreviousStage" << voltage;
         QTest::newRow("core on") << core << "NextStage" << TStage::NoLoad;
         QTest::newRow("no-load back") << TStage::NoLoad << "PreviousStage" << core;
+        const TStage windings = TStage::WindingThermal;
+        QTest::newRow("no-load on") << TStage::NoLoad << "NextStage" << windings;
+        QTest::newRow("windings back") << windings << "PreviousStage" << TStage::NoLoad;
+        QTest::newRow("windings on") << windings << "NextStage" << TStage::TankThermal;
+        QTest::newRow("tank back") << TStage::TankThermal << "PreviousStage" << windings;
     }
     void movesAlongTheStages()
     {
@@ -519,11 +595,11 @@ private slots:
         QCOMPARE(Named<QPushButton>(button, Window(stage))->text().contains(StageShortName(to)), true);
     }
 
-    // The last stage with a window leads nowhere further.
-    void noLoadLeadsNoFurther()
+    // The last stage leads nowhere further.
+    void tankLeadsNoFurther()
     {
-        Open(TStage::NoLoad);
-        QVERIFY(!Window(TStage::NoLoad)->findChild<QPushButton*>(QStringLiteral("NextStage")));
+        Open(TStage::TankThermal);
+        QVERIFY(!Window(TStage::TankThermal)->findChild<QPushButton*>(QStringLiteral("NextStage")));
     }
 };
 

@@ -1,8 +1,10 @@
 // The main window as a user meets it: the splash and its end, the stage buttons, the Help
 // menu, and the other two windows it opens.
+#include <algorithm>
 #include <optional>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -180,27 +182,26 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
-    void laterStagesNotBuilt_data()
+    // Every stage button opens its stage's window, captioned as the button, with no notice.
+    void stageButtonsOpenTheirWindows_data()
     {
         QTest::addColumn<QString>("name");
-        // Button2 to Button9 open their stages' windows.
-        const QByteArrayList built{"Button2", "Button3", "Button4", "Button5",
-                                   "Button6", "Button7", "Button8", "Button9"};
         for (const char* stage : StageButtons)
-            if (!built.contains(stage))
-                QTest::newRow(stage) << QString::fromLatin1(stage);
+            QTest::newRow(stage) << QString::fromLatin1(stage);
     }
-    void laterStagesNotBuilt()
+    void stageButtonsOpenTheirWindows()
     {
         QFETCH(QString, name);
         Tick();
         ModalBoxes boxes;
-        Named<QPushButton>(qPrintable(name))->click();
-        QCOMPARE(boxes.Shown().size(), 1);
-        QCOMPARE(boxes.Shown()[0].caption, ApplicationTitle());
-        QCOMPARE(boxes.Shown()[0].text, QStringLiteral("Этот этап расчета пока не реализован."));
-        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::NoIcon);
-        QVERIFY(Named<QPushButton>(qPrintable(name))->isEnabled());
+        QPushButton* button = Named<QPushButton>(qPrintable(name));
+        button->click();
+        QCOMPARE(boxes.Shown().size(), 0);
+        const auto windows = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(windows.begin(), windows.end(), [button](const QWidget* window) {
+            return window->isVisible() && window->windowTitle() == button->text();
+        }));
+        QVERIFY(button->isEnabled());
     }
 
     // Form2 by its stage button, Form3 by the menu: hidden by closing, back where they were,

@@ -1,0 +1,185 @@
+// What only the windows of the windings' and the tank's heating have: the tank's way of cooling,
+// the rows of tubes with their bends, the smallest arrangement taken at a click, and the checks
+// of a design that runs too hot.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "ModalBoxes.h"
+#include "StageProgram.h"
+#include "StageSteps.h"
+#include "StageWindowsFixture.h"
+
+namespace {
+
+QWidget* Tank()
+{
+    return Window(TStage::TankThermal);
+}
+
+void Type(const char* field, double value, TStage stage)
+{
+    Named<QLineEdit>(QString::fromLatin1(field), Window(stage))->setText(ExampleText(value));
+}
+
+QStringList Row(const QTableWidget* table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+const TTankThermalResult& TankResult()
+{
+    return CurrentDesign().Design().TankThermal->Result;
+}
+
+}  // namespace
+
+class ThermalWindowsTest : public StageWindowsFixture {
+    Q_OBJECT
+
+private slots:
+    // Example D's two rows from the wall outwards in mm: aᵢ = a₁ + (i − 1)·tр,
+    // bᵢ = H − c − e − 2·(nр − i)·tр, lᵢ = bᵢ + 1,14·R + 2·aᵢ.
+    void showsTheRowsOfTubes()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        const auto* rows = Named<QTableWidget>(QStringLiteral("TubeRows"), Tank());
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(Row(rows, 0), (QStringList{"1", Five(50), Five(734.2L), Five(1005.2L)}));
+        QCOMPARE(Row(rows, 1), (QStringList{"2", Five(100), Five(834.2L), Five(1205.2L)}));
+    }
+
+    // Hung radiators instead of the rows: counted as radiators, kept in the design the next
+    // start reads; the rows again: the design keeps no value of its own for the default.
+    void coolingVariantIsPicked()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        auto* cooling = Named<QComboBox>(QStringLiteral("Cooling"), Tank());
+        QCOMPARE(cooling->currentIndex(), int(TTankCooling::TubeRows));
+        cooling->setCurrentIndex(int(TTankCooling::Radiators));
+        ModalBoxes boxes;
+        Calculate(TStage::TankThermal);
+        QCOMPARE(boxes.Shown().size(), 0);
+        QCOMPARE(CurrentDesign().Design().TankThermal->Input.Cooling, TTankCooling::Radiators);
+        QVERIFY(TankResult().Radiators >= 1);
+        QCOMPARE(Text(QStringLiteral("Radiators"), Tank()), QString::number(TankResult().Radiators));
+        QVERIFY(!Tank()->findChild<QTableWidget*>(QStringLiteral("TubeRows")));
+        QCOMPARE(ReopenedAutosave().Design().Overrides.at("cooling"), double(TTankCooling::Radiators));
+
+        cooling->setCurrentIndex(int(TTankCooling::TubeRows));
+        Calculate(TStage::TankThermal);
+        QCOMPARE(CurrentDesign().Design().Overrides.count("cooling"), 0u);
+        QCOMPARE(Text(QStringLiteral("Rows"), Tank()), QStringLiteral("2"));
+    }
+
+    // More rows than the limits need: the smallest arrangement offered, taken at a click into
+    // the fields and the design, after which there is nothing left to take.
+    void takesTheSmallestArrangement_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::newRow("four rows") << int(TTankCooling::TubeRows) << "rows" << 4.0;
+        QTest::newRow("a smooth tank, too hot") << int(TTankCooling::TubeRows) << "rows" << 0.0;
+        QTest::newRow("eight radiators") << int(TTankCooling::Radiators) << "radiators" << 8.0;
+    }
+    void takesTheSmallestArrangement()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        ComputeExampleD(TStage::TankThermal);
+        Named<QComboBox>(QStringLiteral("Cooling"), Tank())->setCurrentIndex(variant);
+        Type(qPrintable(field), value, TStage::TankThermal);
+        Calculate(TStage::TankThermal);
+        const TTankArrangement smallest = TankResult().Smallest;
+        QVERIFY(smallest.Found);
+        QVERIFY(Named<QPushButton>(QStringLiteral("TakeSmallest"), Tank())->isEnabled());
+
+        ModalBoxes boxes;
+        Click(QStringLiteral("TakeSmallest"), Tank());
+        QTRY_VERIFY(!Named<QPushButton>(QStringLiteral("TakeSmallest"), Tank())->isEnabled());
+        QCOMPARE(boxes.Shown().size(), 0);
+        const TTankThermalResult& taken = TankResult();
+        const TTankThermalInput& limits = CurrentDesign().Design().TankThermal->Input;
+        QVERIFY(taken.TopOilRise <= limits.TopOilRiseLimit);
+        QVERIFY(std::max(taken.LvRise, taken.HvRise) <= limits.WindingRiseLimit);
+        const std::map<std::string, double> kept = ReopenedAutosave().Design().Overrides;
+        if (variant == int(TTankCooling::Radiators)) {
+            QCOMPARE(taken.Radiators, smallest.Radiators);
+            QCOMPARE(Text(QStringLiteral("radiators"), Tank()), QString::number(smallest.Radiators));
+            QCOMPARE(kept.at("radiators"), double(smallest.Radiators));
+        } else {
+            QCOMPARE((std::pair{taken.Rows, taken.TubesPerRow}), (std::pair{smallest.Rows, smallest.TubesPerRow}));
+            QCOMPARE(Text(QStringLiteral("rows"), Tank()), QString::number(smallest.Rows));
+            QCOMPARE(Text(QStringLiteral("tubes"), Tank()), QString::number(smallest.TubesPerRow));
+            QCOMPARE((std::pair{kept.at("rows"), kept.at("tubes")}),
+                     (std::pair{double(smallest.Rows), double(smallest.TubesPerRow)}));
+        }
+    }
+
+    // Limits no arrangement keeps: said so, and nothing offered.
+    void noArrangementKeepsTooTightALimit()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        Type("thetaW", 30, TStage::TankThermal);
+        Calculate(TStage::TankThermal);
+        QVERIFY(!TankResult().Smallest.Found);
+        QVERIFY(Text(QStringLiteral("Smallest"), Tank()).startsWith(QStringLiteral("Ни при каком расположении")));
+        QVERIFY(!Named<QPushButton>(QStringLiteral("TakeSmallest"), Tank())->isEnabled());
+    }
+
+    // A design beyond its limits: every warning of the stage stands in the window, in the
+    // warnings' dark red and bold.
+    void failingDesignShowsItsChecks_data()
+    {
+        QTest::addColumn<TStage>("stage");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::newRow("windings above the warned rise") << TStage::WindingThermal << "maxRise" << 15.0;
+        QTest::newRow("a smooth tank too hot") << TStage::TankThermal << "rows" << 0.0;
+        QTest::newRow("one row, too little surface") << TStage::TankThermal << "rows" << 1.0;
+    }
+    void failingDesignShowsItsChecks()
+    {
+        QFETCH(TStage, stage);
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        ComputeExampleD(stage);
+        Type(qPrintable(field), value, stage);
+        ModalBoxes boxes;
+        Calculate(stage);
+        QCOMPARE(boxes.Shown().size(), 0);
+        const TDesign& design = CurrentDesign().Design();
+        const TChecks& checks = stage == TStage::WindingThermal ? design.WindingThermal->Result.Checks
+                                                                : design.TankThermal->Result.Checks;
+        QVERIFY(HasWarnings(checks));
+        const QList<QLabel*> labels = Window(stage)->findChildren<QLabel*>();
+        for (const TCheck& check : checks) {
+            if (check.Level != TCheckLevel::Warning)
+                continue;
+            const QString message = QString::fromStdString(check.Message);
+            const bool shown = std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+                return label->isVisibleTo(Window(stage)) && label->text().contains(message) && label->font().bold();
+            });
+            QVERIFY2(shown, qPrintable(message));
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    StageProgram program(argc, argv);
+    ThermalWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ThermalWindowsTest.moc"
