@@ -1,7 +1,7 @@
 // The design stages as a window or the command line runs them, on the worked 250 kVA design:
-// stage 2 with its checks, the beta sweep, the whole stage from the design and its tables, the
-// LV and HV windings with their checks and their conductor candidates, and saving and loading
-// the design file.
+// each stage with its checks, the beta sweep, the conductor candidates, the no-load chart, the
+// tank's smallest arrangement, each pair of stages from the design and its tables, and saving
+// and loading the design file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -173,6 +173,40 @@ void ComputeCoreStagesOfTheDesign(benchmark::State& state)
     }
 }
 BENCHMARK(ComputeCoreStagesOfTheDesign);
+
+void WindingThermalStage(benchmark::State& state)
+{
+    const TWindingThermalInput input = Example().WindingThermal->Input;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcWindingThermal(input));
+}
+BENCHMARK(WindingThermalStage);
+
+// The automatic rows and the smallest arrangement's search over every row count, on the worked
+// tank, on one three times as hot (four rows, no arrangement enough: every search runs to its
+// end), and with radiators.
+void TankThermalStage(benchmark::State& state)
+{
+    TTankThermalInput input = Example().TankThermal->Input;
+    input.ShortCircuitLoss *= double(state.range(0));
+    input.NoLoadLoss *= double(state.range(0));
+    input.Cooling = state.range(1) ? TTankCooling::Radiators : TTankCooling::TubeRows;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcTankThermal(input));
+}
+BENCHMARK(TankThermalStage)->ArgNames({"losses", "radiators"})->Args({1, 0})->Args({3, 0})->Args({1, 1})->Args({3, 1});
+
+// The table look-ups and both thermal stages, as the stage windows' buttons run them.
+void ComputeThermalStagesOfTheDesign(benchmark::State& state)
+{
+    TDesign design = Example();
+    for (auto _ : state) {
+        ComputeWindingThermal(design, BuiltInReferenceTables());
+        ComputeTankThermal(design, BuiltInReferenceTables());
+        benchmark::DoNotOptimize(design);
+    }
+}
+BENCHMARK(ComputeThermalStagesOfTheDesign);
 
 void SaveDesignFile(benchmark::State& state)
 {
