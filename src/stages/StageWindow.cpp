@@ -18,6 +18,7 @@
 #include "CurrentDesign.h"
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignOverviewWindow.h"
 #include "FileQuestions.h"
 #include "Fonts.h"
 #include "Guard.h"
@@ -60,6 +61,11 @@ TStage Next(TStage stage, int step)
     return TStage(int(stage) + step);
 }
 
+QKeySequence OverviewKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_E);
+}
+
 }  // namespace
 
 TStageWindow::TStageWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours)
@@ -95,6 +101,7 @@ void TStageWindow::AddFileMenu()
     command(QStringLiteral("Сохранить проект"), QKeySequence::Save, &TStageWindow::SaveClick);
     command(QStringLiteral("Сохранить проект как…"), QKeySequence::SaveAs, &TStageWindow::SaveAsClick);
     file->addSeparator();
+    command(QStringLiteral("Все этапы проекта…"), OverviewKeys(), &TStageWindow::OverviewClick);
     command(QStringLiteral("Отчет…"), {}, &TStageWindow::ReportClick);
     file->addSeparator();
     QAction* closing = file->addAction(QStringLiteral("Закрыть"));
@@ -137,6 +144,13 @@ QWidget* TStageWindow::MakeNavigation()
     };
     const TStage previous = Next(stage_, -1);
     add(previous, QStringLiteral("← ") + StageShortName(previous), QStringLiteral("PreviousStage"));
+    layout->addStretch();
+    auto* overview = new QPushButton(QStringLiteral("Все этапы"));
+    overview->setObjectName(QStringLiteral("Overview"));
+    overview->setToolTip(DesignOverviewCaption() + QStringLiteral(" (") +
+                         OverviewKeys().toString(QKeySequence::NativeText) + u')');
+    layout->addWidget(overview);
+    ConnectGuarded(overview, &QPushButton::clicked, this, &TStageWindow::OverviewClick);
     layout->addStretch();
     const TStage next = Next(stage_, 1);
     if (HasStageWindow(next))
@@ -281,6 +295,11 @@ void TStageWindow::Calculate(const std::map<std::string, double>& picked)
 void TStageWindow::Read(TDesign& design) const
 {
     design.Overrides = values_->Read(design.Overrides);
+}
+
+void TStageWindow::OverviewClick()
+{
+    ShowDesignOverview(neighbours_);
 }
 
 void TStageWindow::EarlierStageClick()

@@ -21,7 +21,8 @@ class TTableValuesPanel;
 // the stage's own page, on which the out-of-date line, the choices and table values, the
 // button that computes the stage and the design's file stand in the same places; beneath
 // both, the ways to the previous and the next stage. It starts from the current design and
-// gives its results back to it. Closing it only hides it.
+// gives its results back to it; the bottom bar and the file menu also lead to the whole design
+// at a glance. Closing it only hides it.
 class TStageWindow : public QMainWindow {
     Q_OBJECT
 
@@ -65,6 +66,7 @@ private:
 
     void CalculateClick();
     void EarlierStageClick();
+    void OverviewClick();
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
