@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "ExampleD.h"
 #include "GuaranteedValues.h"
 #include "ReferenceTables.h"
+
+// A state as the tables below write it, for the failures' messages.
+void PrintTo(TGlanceState state, std::ostream* out)
+{
+    *out << "NCWO"[int(state)];
+}
 
 namespace {
 
@@ -23,8 +30,8 @@ const TReferenceTables& Tables()
     return BuiltInReferenceTables();
 }
 
-// Example D through the no-load losses, as far as the tables take it.
-TDesign ExampleThroughNoLoad()
+// Example D through the tank, as far as the tables take it.
+TDesign ExampleComputed()
 {
     TDesign design = ExampleDesign();
     ComputeAvailableStages(design, Tables());
@@ -65,9 +72,9 @@ TDesign Reopened(const TDesign& design)
     return DesignFromJson(nlohmann::json::parse(DesignToJson(design).dump()));
 }
 
-// Example D through stage 8 has two warnings of its own: the LV winding's three radial
-// parallels without transposition, and the LV winding's 254.6 °C after the short circuit.
-constexpr TStates ExampleStates{C, C, W, C, C, W, C, C, N, N};
+// Example D has three warnings of its own: the LV winding's three radial parallels without
+// transposition (stages 3 and 9), and the LV winding's 254.6 °C after the short circuit.
+constexpr TStates ExampleStates{C, C, W, C, C, W, C, C, W, C};
 
 // What each kind of change leaves of the states. An override alone changes no state: the
 // design keeps it, and it counts once its stage is computed again.
@@ -79,43 +86,43 @@ struct TChangeRow {
 
 const TChangeRow Changes[] = {
     {"nothing changed", [](TDesign&) {}, ExampleStates},
-    {"LV winding recomputed", [](TDesign& d) { ComputeLvWinding(d, Tables()); }, {C, C, W, O, O, O, O, O, N, N}},
+    {"LV winding recomputed", [](TDesign& d) { ComputeLvWinding(d, Tables()); }, {C, C, W, O, O, O, O, O, O, O}},
     {"first stage handed over again",
      [](TDesign& d) { HandOverStarRating(d, 250, 3700, 10, 0.4); },
-     {C, O, O, O, O, O, O, O, N, N}},
+     {C, O, O, O, O, O, O, O, O, O}},
     {"main dimensions recomputed, then the LV winding",
      [](TDesign& d) {
          ComputeMainDimensions(d, Tables());
          ComputeLvWinding(d, Tables());
      },
-     {C, C, W, O, O, O, O, O, N, N}},
+     {C, C, W, O, O, O, O, O, O, O}},
     {"table value overridden, not recomputed", [](TDesign& d) { d.Overrides["a12"] = 0.010; }, ExampleStates},
     {"table value overridden and its stage recomputed",
      [](TDesign& d) {
          d.Overrides["a12"] = 0.010;
          ComputeMainDimensions(d, Tables());
      },
-     {C, C, O, O, O, O, O, O, N, N}},
+     {C, C, O, O, O, O, O, O, O, O}},
     {"Pk's tolerance tightened and the stage recomputed",
      [](TDesign& d) {
          d.Overrides["dPk"] = 0.01;
          ComputeShortCircuitLosses(d, Tables());
      },
-     {C, C, W, C, W, O, O, O, N, N}},
+     {C, C, W, C, W, O, O, O, O, O}},
     {"saved and opened", [](TDesign& d) { d = Reopened(d); }, ExampleStates},
     {"LV winding recomputed, saved and opened",
      [](TDesign& d) {
          ComputeLvWinding(d, Tables());
          d = Reopened(d);
      },
-     {C, C, W, O, O, O, O, O, N, N}},
-    {"autotransformer computed", [](TDesign& d) { SetAutoTransformer(d); }, {C, O, O, O, O, O, O, O, N, N}},
+     {C, C, W, O, O, O, O, O, O, O}},
+    {"autotransformer computed", [](TDesign& d) { SetAutoTransformer(d); }, {C, O, O, O, O, O, O, O, O, O}},
 };
 
 TEST(DesignAtAGlance, StatesAfterEachKindOfChange)
 {
     for (const TChangeRow& row : Changes) {
-        TDesign design = ExampleThroughNoLoad();
+        TDesign design = ExampleComputed();
         row.change(design);
         EXPECT_EQ(States(DesignAtAGlance(design)), row.states) << row.name;
     }
@@ -136,7 +143,7 @@ TEST(DesignAtAGlance, EmptyDesignHasNothingComputed)
 // The worked example's figures, and those held to a guarantee carry its verdict.
 TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
 {
-    const TDesignAtAGlance glance = DesignAtAGlance(ExampleThroughNoLoad());
+    const TDesignAtAGlance glance = DesignAtAGlance(ExampleComputed());
     const struct {
         TStage stage;
         const char* symbol;
@@ -150,8 +157,12 @@ TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
         {TStage::ShortCircuitLosses, "Pк", 3652.12},
         {TStage::ShortCircuitVoltage, "uк", 4.48341},
         {TStage::MagneticSystem, "Gст", 392.239},
-        {TStage::NoLoad, "Pх", 742.324},
+        {TStage::NoLoad, "Px", 742.324},
         {TStage::NoLoad, "i0", 1.38459},
+        {TStage::WindingThermal, "θо.м.ср1", 19.5242},
+        {TStage::WindingThermal, "θо.м.ср2", 19.977},
+        {TStage::TankThermal, "θм.в.в", 50.4555},
+        {TStage::TankThermal, "θо.в2", 62.0233},
     };
     for (const auto& f : figures)
         EXPECT_LT(RelativeError(FigureOf(glance, f.stage, f.symbol).Value, f.value), 1e-5) << f.symbol;
@@ -169,7 +180,7 @@ TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
 // computed again; a value taken back to its default is a change too.
 TEST(DesignAtAGlance, ChangedValuesAreNamedUntilRecomputed)
 {
-    TDesign design = ExampleThroughNoLoad();
+    TDesign design = ExampleComputed();
     const double before = FigureOf(DesignAtAGlance(design), TStage::MainDimensions, "l").Value;
     for (const TStageAtAGlance& stage : DesignAtAGlance(design).Stages)
         EXPECT_TRUE(stage.ChangedValues.empty()) << int(stage.Stage);
@@ -187,9 +198,9 @@ TEST(DesignAtAGlance, ChangedValuesAreNamedUntilRecomputed)
 }
 
 // Example D's guarantees, each within the design's tolerance; the rises wait for the tank.
-TEST(GuaranteedValues, ExampleThroughNoLoad)
+TEST(GuaranteedValues, ExampleComputed)
 {
-    const std::vector<TGuaranteedValue> rows = GuaranteedValues(ExampleThroughNoLoad());
+    const std::vector<TGuaranteedValue> rows = GuaranteedValues(ExampleComputed());
     const struct {
         const char* key;
         double guaranteed;
@@ -208,21 +219,49 @@ TEST(GuaranteedValues, ExampleThroughNoLoad)
         EXPECT_EQ(row.Verdict, TGuaranteeVerdict::Within) << e.key;
         EXPECT_FALSE(row.OutOfDate) << e.key;
     }
+    // The rises against T29's limits: what is left below them.
+    const struct {
+        const char* key;
+        double limit;
+        double designed;
+    } rises[] = {{"topOil", 60, 50.4555}, {"windingLv", 65, 61.5704}, {"windingHv", 65, 62.0233}};
+    for (const auto& e : rises) {
+        const TGuaranteedValue& row = RowOf(rows, e.key);
+        EXPECT_TRUE(row.Limit) << e.key;
+        EXPECT_EQ(row.Guaranteed, e.limit) << e.key;
+        ASSERT_TRUE(row.Designed && row.Deviation) << e.key;
+        EXPECT_LT(RelativeError(*row.Designed, e.designed), 1e-5) << e.key;
+        EXPECT_NEAR(*row.Deviation, e.designed - e.limit, 1e-3) << e.key;
+        EXPECT_EQ(row.Verdict, TGuaranteeVerdict::Within) << e.key;
+        EXPECT_EQ(VerdictText(row), "в норме") << e.key;
+    }
+}
+
+// A smooth tank without tubes cannot carry Example D's losses: every rise is above its limit,
+// and the tank stage warns.
+TEST(GuaranteedValues, SmoothTankFailsItsLimits)
+{
+    TDesign design = ExampleComputed();
+    design.Overrides["rows"] = 0;
+    ComputeTankThermal(design, Tables());
+    const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
     for (const char* key : {"topOil", "windingLv", "windingHv"}) {
         const TGuaranteedValue& row = RowOf(rows, key);
-        EXPECT_TRUE(row.Limit) << key;
-        EXPECT_FALSE(row.Designed) << key;
-        EXPECT_EQ(row.Verdict, TGuaranteeVerdict::NotComputed) << key;
+        ASSERT_TRUE(row.Deviation) << key;
+        EXPECT_GT(*row.Deviation, 0) << key;
+        EXPECT_EQ(row.Verdict, TGuaranteeVerdict::OutsideStandard) << key;
+        EXPECT_EQ(VerdictText(row), "выше нормы") << key;
     }
-    EXPECT_EQ(RowOf(rows, "topOil").Guaranteed, 60);
-    EXPECT_EQ(RowOf(rows, "windingHv").Guaranteed, 65);
+    const TDesignAtAGlance glance = DesignAtAGlance(design);
+    EXPECT_EQ(StageOf(glance, TStage::TankThermal).State, W);
+    EXPECT_EQ(FigureOf(glance, TStage::TankThermal, "θм.в.в").Target->Verdict, TGuaranteeVerdict::OutsideStandard);
 }
 
 // The tolerances are the ones the stages used; before a stage is computed, its defaults, and
 // the rating's no-load guarantees only once they are given.
 TEST(GuaranteedValues, TolerancesAsTheStagesUsedThem)
 {
-    TDesign design = ExampleThroughNoLoad();
+    TDesign design = ExampleComputed();
     design.Overrides["dPk"] = 0.01;
     design.Overrides["duk"] = 0.001;
     design.Overrides["dukMax"] = 0.002;
@@ -251,10 +290,10 @@ TEST(GuaranteedValues, TolerancesAsTheStagesUsedThem)
 // Recomputing an earlier stage leaves the figures standing, marked out of date.
 TEST(GuaranteedValues, OutOfDateAfterAnEarlierStage)
 {
-    TDesign design = ExampleThroughNoLoad();
+    TDesign design = ExampleComputed();
     ComputeHvWinding(design, Tables());
     const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
-    for (const char* key : {"Pk", "uk", "Px", "i0", "Psum"}) {
+    for (const char* key : {"Pk", "uk", "Px", "i0", "Psum", "topOil", "windingLv", "windingHv"}) {
         EXPECT_TRUE(RowOf(rows, key).OutOfDate) << key;
         EXPECT_TRUE(RowOf(rows, key).Designed) << key;
     }
