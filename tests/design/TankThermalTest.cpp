@@ -273,7 +273,8 @@ TEST(TankThermal, AutomaticCounts)
     in.Rows = AutomaticCount;
     in.ShortCircuitLoss *= 3;
     in.NoLoadLoss *= 3;
-    const TCheck& surface = CheckNamed(CalcTankThermal(in).Checks, "surface");
+    const TTankThermalResult hot = CalcTankThermal(in);
+    const TCheck& surface = CheckNamed(hot.Checks, "surface");
     EXPECT_EQ(surface.Level, TCheckLevel::Warning);
     EXPECT_NE(surface.Message.find("при наибольшем числе рядов труб 4"), std::string::npos) << surface.Message;
 }
