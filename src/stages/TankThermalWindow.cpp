@@ -8,10 +8,9 @@
 #include <QVBoxLayout>
 
 #include "DesignErrors.h"
-#include "FigureTable.h"
 #include "Guard.h"
 #include "ReferenceTables.h"
-#include "StageText.h"
+#include "StageLook.h"
 #include "TankSketch.h"
 #include "TemperatureChart.h"
 #include "ThermalValues.h"
@@ -99,21 +98,6 @@ const TTableValue* Find(const std::vector<TTableValue>& values, const char* key)
     return found == values.end() ? nullptr : &*found;
 }
 
-// The rows from the wall outwards, in mm as the tubes are bent.
-QWidget* MakeRowTable(const TTankThermalResult& r)
-{
-    auto* table = new TFigureTable({QStringLiteral("ряд"), QStringLiteral("прямая часть a, мм"),
-                                    QStringLiteral("между концами b, мм"), QStringLiteral("длина трубы l, мм")},
-                                   false);
-    table->setObjectName(QStringLiteral("TubeRows"));
-    QList<QStringList> rows;
-    for (std::size_t i = 0; i < r.TubeRows.size(); ++i)
-        rows.append({QString::number(i + 1), QuantityText(r.TubeRows[i].Straight * 1e3),
-                     QuantityText(r.TubeRows[i].EndDistance * 1e3), QuantityText(r.TubeRows[i].Length * 1e3)});
-    table->Show(rows);
-    return table;
-}
-
 QString ArrangementText(const TTankThermalStage& stage)
 {
     const TTankArrangement& smallest = stage.Result.Smallest;
@@ -190,27 +174,29 @@ void TTankThermalWindow::ShowResults(const TDesign& design, bool computed)
                       MakeArrangement(*stage)});
 }
 
-// The rows as used, and the smallest arrangement that keeps within the limits, to be taken.
+// The smallest arrangement that keeps within the limits, to be taken; the sketch beside it
+// gives the rows as used.
 QWidget* TTankThermalWindow::MakeArrangement(const TTankThermalStage& stage)
 {
     const TTankThermalResult& result = stage.Result;
+    const bool inUse = InUse(stage);
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (!result.TubeRows.empty())
-        layout->addWidget(MakeRowTable(result), 1);
-    auto* text = new QLabel(ArrangementText(stage));
+    layout->addWidget(MakeHeading(QStringLiteral("НАИМЕНЬШЕЕ ОХЛАЖДЕНИЕ")));
+    auto* text = new QLabel(ArrangementText(stage) +
+                            (result.Smallest.Found && inUse ? QStringLiteral(" Оно и рассчитано.") : QString()));
     text->setObjectName(QStringLiteral("Smallest"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* take = new QPushButton(QStringLiteral("Принять это расположение"));
     take->setObjectName(QStringLiteral("TakeSmallest"));
-    take->setEnabled(result.Smallest.Found && !InUse(stage));
+    take->setEnabled(result.Smallest.Found && !inUse);
     take->setToolTip(QStringLiteral("Рассчитать бак с наименьшим расположением, при котором нагревы в пределах"));
     layout->addWidget(take, 0, Qt::AlignLeft);
     layout->addStretch();
-    column->setMaximumWidth(340);
+    column->setFixedWidth(230);
 
     // Queued: the window shows the design afresh, this button with it, once the click is over.
     const TTankArrangement smallest = result.Smallest;

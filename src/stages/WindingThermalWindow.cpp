@@ -79,7 +79,7 @@ TWindingThermalWindow::TWindingThermalWindow(TCurrentDesign& current, const TSta
     : TShortCircuitWindow(current, TStage::WindingThermal, neighbours,
                           {EarlierLines(), ResultLines(), QStringLiteral("ОБМОТКИ НА СТЕРЖНЕ"),
                            QStringLiteral("Рассчитать нагрев обмоток над маслом"), WindingThermalValues,
-                           ComputeWindingThermal, 440})
+                           ComputeWindingThermal, 380})
 {
     ShowDesign();
 }

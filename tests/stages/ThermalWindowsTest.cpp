@@ -1,13 +1,11 @@
 // What only the windows of the windings' and the tank's heating have: the tank's way of cooling,
-// the rows of tubes with their bends, the smallest arrangement taken at a click, and the checks
-// of a design that runs too hot.
+// the smallest arrangement taken at a click, and the checks of a design that runs too hot.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
 
 #include <QComboBox>
-#include <QTableWidget>
 #include <QTest>
 
 #include "ModalBoxes.h"
@@ -27,14 +25,6 @@ void Type(const char* field, double value, TStage stage)
     Named<QLineEdit>(QString::fromLatin1(field), Window(stage))->setText(ExampleText(value));
 }
 
-QStringList Row(const QTableWidget* table, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->item(row, column)->text();
-    return texts;
-}
-
 const TTankThermalResult& TankResult()
 {
     return CurrentDesign().Design().TankThermal->Result;
@@ -46,17 +36,6 @@ class ThermalWindowsTest : public StageWindowsFixture {
     Q_OBJECT
 
 private slots:
-    // Example D's two rows from the wall outwards in mm: aᵢ = a₁ + (i − 1)·tр,
-    // bᵢ = H − c − e − 2·(nр − i)·tр, lᵢ = bᵢ + 1,14·R + 2·aᵢ.
-    void showsTheRowsOfTubes()
-    {
-        ComputeExampleD(TStage::TankThermal);
-        const auto* rows = Named<QTableWidget>(QStringLiteral("TubeRows"), Tank());
-        QCOMPARE(rows->rowCount(), 2);
-        QCOMPARE(Row(rows, 0), (QStringList{"1", Five(50), Five(734.2L), Five(1005.2L)}));
-        QCOMPARE(Row(rows, 1), (QStringList{"2", Five(100), Five(834.2L), Five(1205.2L)}));
-    }
-
     // Hung radiators instead of the rows: counted as radiators, kept in the design the next
     // start reads; the rows again: the design keeps no value of its own for the default.
     void coolingVariantIsPicked()
@@ -71,7 +50,6 @@ private slots:
         QCOMPARE(CurrentDesign().Design().TankThermal->Input.Cooling, TTankCooling::Radiators);
         QVERIFY(TankResult().Radiators >= 1);
         QCOMPARE(Text(QStringLiteral("Radiators"), Tank()), QString::number(TankResult().Radiators));
-        QVERIFY(!Tank()->findChild<QTableWidget*>(QStringLiteral("TubeRows")));
         QCOMPARE(ReopenedAutosave().Design().Overrides.at("cooling"), double(TTankCooling::Radiators));
 
         cooling->setCurrentIndex(int(TTankCooling::TubeRows));
