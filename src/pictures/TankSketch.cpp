@@ -57,6 +57,8 @@ struct TTank {
 
 bool RowsDrawable(const TTank& t)
 {
+    if (t.Rows.empty())
+        return true;
     if (t.TubesPerRow < 1 || t.TubesPerRow > MostTubesPerRow || t.Rows.size() > 4)
         return false;
     const TTubeData& tube = t.Tube;
@@ -382,10 +384,45 @@ std::vector<TValueLine> TableLines(const TDesign& design, const TTank& t, char32
     return lines;
 }
 
-// Where the parts stand: the views' common scale, the plan's origin, the table's corner.
+// The table in one column, or for a flat area in two, split at the heading nearest its middle.
+using TTable = std::vector<std::vector<TValueLine>>;
+constexpr double ColumnGap = 16;  // px
+
+std::vector<TTable> TableForms(const std::vector<TValueLine>& lines)
+{
+    std::size_t split = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].Heading && (split == 0 || std::abs(2.0 * i - lines.size()) < std::abs(2.0 * split - lines.size())))
+            split = i;
+    if (split == 0)
+        return {{lines}};
+    return {{lines}, {{lines.begin(), lines.begin() + split}, {lines.begin() + split, lines.end()}}};
+}
+
+QSizeF TableSize(const QPainter& painter, const TTable& table)
+{
+    QSizeF size(-ColumnGap, 0);
+    for (const std::vector<TValueLine>& column : table) {
+        const QSizeF own = ValueLinesSize(painter, column);
+        size = QSizeF(size.width() + ColumnGap + own.width(), std::max(size.height(), own.height()));
+    }
+    return size;
+}
+
+void DrawTable(QPainter& painter, QPointF corner, const TTable& table)
+{
+    painter.setPen(Qt::black);
+    for (const std::vector<TValueLine>& column : table) {
+        DrawValueLines(painter, corner, column);
+        corner.rx() += ValueLinesSize(painter, column).width() + ColumnGap;
+    }
+}
+
+// Where the parts stand: the views' common scale, the plan's origin, the table's form and corner.
 struct TLayout {
     TScale Front, Plan;
-    std::optional<QPointF> Table;
+    const TTable* Table = nullptr;
+    QPointF Corner;
 };
 
 // The two views, to one scale, in place: the plan under the front view, or right of it.
@@ -410,34 +447,39 @@ std::optional<TLayout> ViewsIn(const TTank& t, const QRectF& place, bool stacked
     return layout;
 }
 
-// Of the arrangements (the plan under the front view or beside it, the table right of them or
-// under them) the one that draws the tank largest with the table whole; without the table
-// where none leaves the tank a readable size.
-std::optional<TLayout> BestLayout(const TTank& t, const QRectF& inner, QSizeF table, const QFontMetricsF& metrics)
+// Of the arrangements (the plan under the front view or beside it, the table in one or two
+// columns right of them or under them) the one that draws the tank largest with the table
+// whole; without the table where none leaves the tank a readable size.
+std::optional<TLayout> BestLayout(const QPainter& painter, const TTank& t, const QRectF& inner,
+                                  const std::vector<TTable>& tables)
 {
     constexpr double SmallestTank = 60;  // px, the tank's length
+    const QFontMetricsF metrics(painter.font());
     std::optional<TLayout> best;
-    const auto consider = [&](const QRectF& views, bool stacked, std::optional<QPointF> corner) {
+    const auto consider = [&](const QRectF& views, bool stacked, const TTable* table, QPointF corner) {
         std::optional<TLayout> layout = ViewsIn(t, views, stacked, metrics);
-        if (!layout || (corner && layout->Front.PixelsPerMetre * t.Length < SmallestTank))
+        if (!layout || (table && layout->Front.PixelsPerMetre * t.Length < SmallestTank))
             return;
-        layout->Table = corner;
+        layout->Table = table;
+        layout->Corner = corner;
         if (!best || layout->Front.PixelsPerMetre > best->Front.PixelsPerMetre)
             best = layout;
     };
-    const double tableWidth = table.width() + 12, tableHeight = table.height() + Margin;
-    for (bool stacked : {true, false}) {
-        if (tableWidth < inner.width() && table.height() <= inner.height())
-            consider(inner.adjusted(0, 0, -tableWidth, 0), stacked,
-                     QPointF(inner.right() - table.width(), inner.top()));
-        if (tableHeight < inner.height() && table.width() <= inner.width())
-            consider(inner.adjusted(0, 0, 0, -tableHeight), stacked,
-                     QPointF(inner.left(), inner.bottom() - table.height()));
+    for (const TTable& table : tables) {
+        const QSizeF size = TableSize(painter, table);
+        for (bool stacked : {true, false}) {
+            if (size.width() + 12 < inner.width() && size.height() <= inner.height())
+                consider(inner.adjusted(0, 0, -size.width() - 12, 0), stacked, &table,
+                         QPointF(inner.right() - size.width(), inner.top()));
+            if (size.height() + Margin < inner.height() && size.width() <= inner.width())
+                consider(inner.adjusted(0, 0, 0, -size.height() - Margin), stacked, &table,
+                         QPointF(inner.left(), inner.bottom() - size.height()));
+        }
     }
     if (best)
         return best;
     for (bool stacked : {true, false})
-        consider(inner, stacked, std::nullopt);
+        consider(inner, stacked, nullptr, {});
     return best;
 }
 
@@ -449,10 +491,9 @@ bool DrawTankSketch(QPainter& painter, const QRectF& area, const TDesign& design
     if (!found || area.width() < 160 || area.height() < 120)
         return false;
     const TTank& t = *found;
-    const std::vector<TValueLine> table = TableLines(design, t, decimalMark);
-    const QFontMetricsF metrics(painter.font());
-    const std::optional<TLayout> layout = BestLayout(t, area.adjusted(Margin, Margin, -Margin, -Margin),
-                                                     ValueLinesSize(painter, table), metrics);
+    const std::vector<TTable> tables = TableForms(TableLines(design, t, decimalMark));
+    const std::optional<TLayout> layout =
+        BestLayout(painter, t, area.adjusted(Margin, Margin, -Margin, -Margin), tables);
     if (!layout)
         return false;
     painter.save();
@@ -460,10 +501,8 @@ bool DrawTankSketch(QPainter& painter, const QRectF& area, const TDesign& design
     painter.setRenderHint(QPainter::Antialiasing);
     DrawFrontView(painter, t, layout->Front, decimalMark);
     DrawPlan(painter, t, layout->Plan, decimalMark);
-    if (layout->Table) {
-        painter.setPen(Qt::black);
-        DrawValueLines(painter, *layout->Table, table);
-    }
+    if (layout->Table)
+        DrawTable(painter, layout->Corner, *layout->Table);
     painter.restore();
     return true;
 }

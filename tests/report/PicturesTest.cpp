@@ -72,43 +72,11 @@ void Steps(TDesign& d, int steps)
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// Example D's tank of two rows of 48 tubes, as the worked example gives it, where the design's
-// own calculation has not yet kept one.
-TDesign ExampleThroughTheTank()
+// Example D's tank computed again with the designer's value of that key.
+void TankWith(TDesign& d, const char* key, double value)
 {
-    TDesign d = ExampleDesign();
-    if (d.TankThermal && d.State(TStage::TankThermal) == TStageState::Computed)
-        return d;
-    TTankThermalStage s;
-    TTankThermalInput& in = s.Input;
-    in.HvOuterDiameter = 0.30088;
-    in.LimbPitch = 0.31088;
-    in.LimbLength = 0.3642;
-    in.YokeHeight = 0.16;
-    in.LvRiseOverOil = 19.5242;
-    in.HvRiseOverOil = 19.977;
-    in.YokeToCover = 0.3;
-    in.Tube = {0.03, 0.0942478, 0.05, 0.05, 0.15, 0.05, 0.1, 0.1};
-    in.Rows = 2;
-    TTankThermalResult& r = s.Result;
-    r.Width = 0.41288;
-    r.Length = 0.98264;
-    r.Height = 1.0342;
-    r.Rows = 2;
-    r.TubesPerRow = r.MaxTubesPerRow = 48;
-    r.TubeRows = {{0.05, 0.7342, 1.0052}, {0.10, 0.8342, 1.2052}};
-    r.SmoothSurface = 2.51995;
-    r.RadiatingSurface = 4.53402;
-    r.ConvectionSurface = 15.5615;
-    r.WallRise = 36.405;
-    r.OilToWall = 5.64127;
-    r.OilRise = 42.0463;
-    r.TopOilRise = 50.4555;
-    r.LvRise = 61.5704;
-    r.HvRise = 62.0233;
-    d.TankThermal = s;
-    d.States[int(TStage::TankThermal) - 1] = TStageState::Computed;
-    return d;
+    d.Overrides[key] = value;
+    ComputeTankThermal(d, BuiltInReferenceTables());
 }
 
 // Every length of the tank and of what it holds times factor.
@@ -126,31 +94,6 @@ void ScaleTank(TDesign& d, double factor)
     for (TTubeRow& row : tank.Result.TubeRows)
         for (double* length : {&row.Straight, &row.EndDistance, &row.Length})
             *length *= factor;
-}
-
-// Rows of tubes as the tank's result gives them, nested from the wall outwards.
-void TubeRows(TDesign& d, int rows)
-{
-    TTankThermalResult& r = d.TankThermal->Result;
-    const TTubeData& tube = d.TankThermal->Input.Tube;
-    r.Rows = rows;
-    r.TubeRows.clear();
-    for (int i = 0; i < rows; ++i) {
-        const double straight = tube.FirstStraight + i * tube.PitchBetweenRows;
-        const double ends = r.Height - tube.TopGap - tube.BottomGap - 2 * (rows - 1 - i) * tube.PitchBetweenRows;
-        r.TubeRows.push_back({straight, ends, ends + 1.14 * tube.BendRadius + 2 * straight});
-    }
-}
-
-// A design whose tank is too small for its losses: the oil and the windings beyond their limits.
-void Overheated(TDesign& d)
-{
-    TTankThermalResult& r = d.TankThermal->Result;
-    r.WallRise = 52;
-    r.OilRise = 60;
-    r.TopOilRise = 72;
-    r.LvRise = 79.5;
-    r.HvRise = 80;
 }
 
 int CountColour(const QImage& image, QRgb colour, int column = -1)
@@ -538,22 +481,21 @@ void PicturesTest::TankPicturesStayInsideTheirAreas_data()
     QTest::newRow("worked design, a tall narrow area") << same << QRect(40, 30, 240, 560) << true << true;
     QTest::newRow("worked design, the smallest area") << same << QRect(40, 30, 200, 140) << true << true;
     QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 150, 100) << false << false;
-    QTest::newRow("a smooth tank") << TDesignChange([](TDesign& d) { TubeRows(d, 0); }) << page << true << true;
-    QTest::newRow("4 rows") << TDesignChange([](TDesign& d) { TubeRows(d, 4); }) << page << true << true;
+    QTest::newRow("a smooth tank, far too hot") << TDesignChange([](TDesign& d) { TankWith(d, "rows", 0); })
+                                                << page << true << true;
+    QTest::newRow("4 rows") << TDesignChange([](TDesign& d) { TankWith(d, "rows", 4); }) << page << true << true;
     QTest::newRow("4 rows, a wide flat area")
-        << TDesignChange([](TDesign& d) { TubeRows(d, 4); }) << QRect(40, 30, 700, 160) << true << true;
-    QTest::newRow("one tube a row") << TDesignChange([](TDesign& d) { d.TankThermal->Result.TubesPerRow = 1; })
-                                    << page << true << true;
-    QTest::newRow("7 radiators") << TDesignChange([](TDesign& d) {
-        d.TankThermal->Input.Cooling = TTankCooling::Radiators;
-        d.TankThermal->Result.Radiators = 7;
+        << TDesignChange([](TDesign& d) { TankWith(d, "rows", 4); }) << QRect(40, 30, 700, 160) << true << true;
+    QTest::newRow("one tube a row") << TDesignChange([](TDesign& d) { TankWith(d, "tubes", 1); }) << page << true
+                                    << true;
+    QTest::newRow("radiators") << TDesignChange([](TDesign& d) { TankWith(d, "cooling", 1); }) << page << true
+                               << true;
+    QTest::newRow("radiators, a tall narrow area") << TDesignChange([](TDesign& d) { TankWith(d, "cooling", 1); })
+                                                   << QRect(40, 30, 240, 560) << true << true;
+    QTest::newRow("9 radiators") << TDesignChange([](TDesign& d) {
+        TankWith(d, "cooling", 1);
+        TankWith(d, "radiators", 9);
     }) << page << true << true;
-    QTest::newRow("radiators, a tall narrow area") << TDesignChange([](TDesign& d) {
-        d.TankThermal->Input.Cooling = TTankCooling::Radiators;
-        d.TankThermal->Result.Radiators = 2;
-    }) << QRect(40, 30, 240, 560) << true << true;
-    QTest::newRow("overheated: oil and windings beyond their limits") << TDesignChange(Overheated) << page << true
-                                                                       << true;
     QTest::newRow("top oil a hundred times its limit")
         << TDesignChange([](TDesign& d) { d.TankThermal->Result.TopOilRise = 6000; }) << page << true << true;
     QTest::newRow("a tank a hundred times as large") << TDesignChange([](TDesign& d) { ScaleTank(d, 100); }) << page
@@ -571,7 +513,10 @@ void PicturesTest::TankPicturesStayInsideTheirAreas_data()
         << TDesignChange([](TDesign& d) { d.TankThermal->Result.Width = 0.2; }) << page << false << true;
     QTest::newRow("tank lower than its core")
         << TDesignChange([](TDesign& d) { d.TankThermal->Result.Height = 0.5; }) << page << false << false;
-    QTest::newRow("5 rows") << TDesignChange([](TDesign& d) { TubeRows(d, 5); }) << page << false << true;
+    QTest::newRow("5 rows") << TDesignChange([](TDesign& d) {
+        std::vector<TTubeRow>& rows = d.TankThermal->Result.TubeRows;
+        rows.insert(rows.begin(), 3, rows.front());
+    }) << page << false << true;
     QTest::newRow("a row's ends below the bottom")
         << TDesignChange([](TDesign& d) { d.TankThermal->Result.TubeRows[0].EndDistance = 2; }) << page << false
         << true;
@@ -593,7 +538,8 @@ void PicturesTest::TankPicturesStayInsideTheirAreas()
     QFETCH(QRect, area);
     QFETCH(bool, sketchDrawn);
     QFETCH(bool, chartDrawn);
-    TDesign design = ExampleThroughTheTank();
+    TDesign design = ExampleDesign();
+    QCOMPARE(design.State(TStage::TankThermal), TStageState::Computed);
     change(design);
     CheckDrawnInside(area, sketchDrawn, [&design](QPainter& painter, const QRectF& place) {
         return DrawTankSketch(painter, place, design, U',');
@@ -604,12 +550,12 @@ void PicturesTest::TankPicturesStayInsideTheirAreas()
 }
 
 // The limits stand at their rises, counted from the air's line at 0; a design within them shows
-// no red, one beyond them does.
+// no red, a smooth tank far beyond them does.
 void PicturesTest::TemperatureChartShowsTheLimitsWhereTheyAre()
 {
     const QRgb air = qRgb(90, 160, 220), topOil = qRgb(205, 130, 0), windings = qRgb(110, 40, 140);
     const QRgb fails = qRgb(210, 0, 0);
-    TDesign design = ExampleThroughTheTank();
+    TDesign design = ExampleDesign();
     for (const QSize size : {QSize(640, 400), QSize(300, 520)}) {
         const QImage chart = RenderTemperatureChart(design, size, 1, U',');
         const std::vector<int> zero = VerticalLines(chart, air), oil = VerticalLines(chart, topOil),
@@ -620,7 +566,7 @@ void PicturesTest::TemperatureChartShowsTheLimitsWhereTheyAre()
         QVERIFY(std::fabs(fromZero / oilFromZero - 65.0 / 60) < 3 / oilFromZero);
         QCOMPARE(CountColour(chart, fails), 0);
     }
-    Overheated(design);
+    TankWith(design, "rows", 0);
     QVERIFY(CountColour(RenderTemperatureChart(design, QSize(640, 400), 1, U','), fails) > 100);
 }
 
