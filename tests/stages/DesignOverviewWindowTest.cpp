@@ -1,0 +1,212 @@
+// The whole design at a glance as a user meets it: opened from every stage window, following the
+// design as stages are computed, recomputed, overridden and opened from a file, and leading to
+// any stage's window.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "DesignFile.h"
+#include "DesignOverviewWindow.h"
+#include "FileQuestions.h"
+#include "ModalBoxes.h"
+#include "ReferenceTables.h"
+#include "StageProgram.h"
+#include "StageSteps.h"
+#include "StageWindowsFixture.h"
+
+namespace {
+
+QWidget* Overview()
+{
+    return WindowTitled(DesignOverviewCaption());
+}
+
+void OpenOverview(TStage from)
+{
+    Named<QPushButton>(QStringLiteral("Overview"), Window(from))->click();
+}
+
+QString StateText(int stage)
+{
+    return Text(QStringLiteral("State%1").arg(stage), Overview());
+}
+
+QStringList StateTexts()
+{
+    QStringList states;
+    for (int stage = 1; stage <= StageCount; ++stage)
+        states << StateText(stage);
+    return states;
+}
+
+// The stage's figures and notes, one text a line.
+QStringList Figures(int stage)
+{
+    QStringList texts;
+    for (const QLabel* label : Named<QWidget>(QStringLiteral("Figures%1").arg(stage), Overview())->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+bool HasFigure(int stage, const QString& text)
+{
+    for (const QString& figure : Figures(stage))
+        if (figure.contains(text))
+            return true;
+    return false;
+}
+
+const QString Computed = QStringLiteral("● рассчитан");
+const QString OutOfDate = QStringLiteral("◆ устарел: рассчитайте заново");
+const QString NotComputed = QStringLiteral("○ не рассчитан");
+QString Warnings(int count)
+{
+    return QStringLiteral("▲ рассчитан, предупреждений: ") + QString::number(count);
+}
+
+// Example D's own warnings: the LV winding's radial parallels (stages 3 and 9) and its heating
+// after the short circuit (stage 6).
+QStringList ExampleStates()
+{
+    return {Computed, Computed, Warnings(1), Computed, Computed, Warnings(1), Computed, Computed, Warnings(1), Computed};
+}
+
+}  // namespace
+
+class DesignOverviewWindowTest : public StageWindowsFixture {
+    Q_OBJECT
+
+private slots:
+    // Made on first use; every stage window leads to the one window, by its bottom bar and by
+    // its file menu.
+    void openedFromEveryStageWindow()
+    {
+        Open(TStage::MainDimensions);
+        QVERIFY(!Overview());
+        OpenOverview(TStage::MainDimensions);
+        QWidget* overview = Overview();
+        QVERIFY(overview && overview->isVisible());
+        for (int stage = int(TStage::MainDimensions); stage <= int(TStage::TankThermal); ++stage) {
+            overview->hide();
+            Open(TStage(stage));
+            OpenOverview(TStage(stage));
+            QVERIFY2(overview->isVisible(), qPrintable(StageCaption(TStage(stage))));
+            QCOMPARE(Overview(), overview);
+            overview->hide();
+            Trigger(QStringLiteral("Все этапы проекта…"), Window(TStage(stage)));
+            QVERIFY2(overview->isVisible(), qPrintable(StageCaption(TStage(stage))));
+        }
+        for (const QAction* action : Window(TStage::NoLoad)->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Все этапы проекта…"))
+                QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    }
+
+    // Opened on an empty design, it follows the stages as they are computed, and shows Example D's
+    // figures against the rating and the limits.
+    void followsTheStagesAsTheyAreComputed()
+    {
+        Open(TStage::MainDimensions);
+        OpenOverview(TStage::MainDimensions);
+        QCOMPARE(StateTexts(), QStringList(StageCount, NotComputed));
+        QVERIFY(Figures(1).isEmpty());
+
+        ComputeExampleD(TStage::TankThermal);
+        QCOMPARE(StateTexts(), ExampleStates());
+        const TDesign& design = CurrentDesign().Design();
+        QVERIFY(HasFigure(1, QStringLiteral("S = 250 кВА")));
+        QVERIFY(HasFigure(2, QStringLiteral("dн = ") + Five(0.165) + QStringLiteral(" м")));
+        QVERIFY(HasFigure(3, QStringLiteral("w1 = ") + QString::number(design.LvWinding->Result.Turns)));
+        QVERIFY(HasFigure(5, QStringLiteral("Pк = ") + Five(design.ShortCircuitLosses->Result.Loss) +
+                                 QStringLiteral(" Вт — задано 3700 Вт, ")));
+        QVERIFY(HasFigure(5, QStringLiteral("допуск ±5 %, по ГОСТ 11677 +10 %: в допуске")));
+        QVERIFY(HasFigure(8, QStringLiteral("i0 = ") + Five(design.NoLoad->Result.Current)));
+        QVERIFY(HasFigure(9, QStringLiteral("θо.м.ср2 = ") + Five(design.WindingThermal->Result.Hv.MeanRise)));
+        QVERIFY(HasFigure(10, QStringLiteral("θм.в.в = ") + Five(design.TankThermal->Result.TopOilRise) +
+                                  QStringLiteral(" °C — не более 60 °C: в норме")));
+    }
+
+    // The HV winding computed again: every stage after it out of date, its figures still shown.
+    void earlierStageRecomputed()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        OpenOverview(TStage::TankThermal);
+        Open(TStage::HvWinding);
+        Calculate(TStage::HvWinding);
+        QStringList expected = ExampleStates();
+        for (int stage = int(TStage::ShortCircuitLosses); stage <= StageCount; ++stage)
+            expected[stage - 1] = OutOfDate;
+        QCOMPARE(StateTexts(), expected);
+        QVERIFY(HasFigure(5, QStringLiteral("Pк = ")));
+    }
+
+    // A value typed over the table's is computed with its stage: the figures change, and the
+    // stages after it go out of date.
+    void valueOverriddenAndRecomputed()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        OpenOverview(TStage::MainDimensions);
+        const QString height = Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight);
+        QVERIFY(HasFigure(2, QStringLiteral("l = ") + height));
+        Named<QLineEdit>(QStringLiteral("a12"), Window(TStage::MainDimensions))->setText(ExampleText(0.010L));
+        Calculate(TStage::MainDimensions);
+        QVERIFY(!HasFigure(2, QStringLiteral("l = ") + height));
+        QVERIFY(HasFigure(2, QStringLiteral("l = ") +
+                                 Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight)));
+        QCOMPARE(StateTexts().mid(2), QStringList(StageCount - 2, OutOfDate));
+    }
+
+    // A design file opened shows its own states and figures; values written into it by hand
+    // that its stages did not use are named.
+    void fileOpened()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        TDesign saved = CurrentDesign().Design();
+        ComputeHvWinding(saved, BuiltInReferenceTables());
+        saved.Overrides["a12"] = 0.010;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("проект.json"));
+        SaveDesign(QFileInfo(file).filesystemFilePath(), saved);
+        // A new design, so that opening the file asks nothing.
+        CurrentDesign().Design() = TDesign{};
+        CurrentDesign().Keep();
+
+        OpenOverview(TStage::MainDimensions);
+        QCOMPARE(StateTexts(), QStringList(StageCount, NotComputed));
+        const TFileQuestions replaced =
+            SetFileQuestions({[file](QWidget*, const QString&, const QString&) { return file; }, {}});
+        ModalBoxes boxes;
+        Trigger(QStringLiteral("Открыть проект…"), Window(TStage::MainDimensions));
+        SetFileQuestions(replaced);
+        QCOMPARE(boxes.Shown().size(), 0);
+
+        QStringList expected = ExampleStates();
+        for (int stage = int(TStage::ShortCircuitLosses); stage <= StageCount; ++stage)
+            expected[stage - 1] = OutOfDate;
+        QCOMPARE(StateTexts(), expected);
+        QVERIFY(HasFigure(7, QStringLiteral("Gст = ") + Five(saved.MagneticSystem->Result.SteelMass)));
+        QVERIFY(HasFigure(2, QStringLiteral("В проекте изменены значения a12: они войдут в расчет, когда этап будет "
+                                            "рассчитан заново.")));
+    }
+
+    // Each row leads to its stage's window; the first to the electrical quantities window.
+    void opensAnyStage()
+    {
+        Open(TStage::MainDimensions);
+        OpenOverview(TStage::MainDimensions);
+        Form2->hide();
+        Click(QStringLiteral("Open1"), Overview());
+        QVERIFY(Form2->isVisible());
+        for (int stage = int(TStage::MainDimensions); stage <= StageCount; ++stage) {
+            Click(QStringLiteral("Open%1").arg(stage), Overview());
+            QVERIFY2(Window(TStage(stage)) && Window(TStage(stage))->isVisible(), qPrintable(QString::number(stage)));
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    StageProgram program(argc, argv);
+    DesignOverviewWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DesignOverviewWindowTest.moc"
