@@ -21,6 +21,24 @@ QString Deviation(const TGuaranteedValue& row)
     return (*row.Deviation > 0 ? "+" : "") + Percent(*row.Deviation) + " %";
 }
 
+// The verdict in one line, naming what failed with the stage that gives it.
+QString Conclusion(const std::vector<TGuaranteedValue>& rows)
+{
+    QStringList failed;
+    bool allDesigned = true;
+    for (const TGuaranteedValue& row : rows) {
+        allDesigned = allDesigned && row.Designed;
+        if (row.Verdict == TGuaranteeVerdict::OutsideTarget || row.Verdict == TGuaranteeVerdict::OutsideStandard)
+            failed << Html(row.Symbol) + " (этап " + QString::number(int(row.Stage)) + ")";
+    }
+    if (!failed.isEmpty())
+        return "<p class=\"warning\"><b>Не выдержаны: " + failed.join(", ") +
+               ".</b> Что изменить, сказано в проверках этих этапов.</p>\n";
+    if (allDesigned)
+        return "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>\n";
+    return {};
+}
+
 }  // namespace
 
 QString GuaranteesSummary(const TDesign& design)
@@ -32,7 +50,7 @@ QString GuaranteesSummary(const TDesign& design)
     if (!anyDesigned)
         return {};
     THtmlTable table{"Величина", "Задано", "Рассчитано", "Отклонение", "Допуск", "Оценка"};
-    table.SetWidths({31, 12, 16, 12, 17, 12});
+    table.SetWidths({33, 10, 14, 13, 18, 12});
     for (const TGuaranteedValue& row : rows) {
         QString designed = WithUnit(row.Designed, row, "не рассчитано");
         if (row.Designed && row.OutOfDate)
@@ -48,5 +66,5 @@ QString GuaranteesSummary(const TDesign& design)
     }
     return KeptTogether("<h2>Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
                         "ГОСТ 11677 (таблица T31), пределы превышения температуры (таблица T29).</p>\n" +
-                        table.Html());
+                        table.Html() + Conclusion(rows));
 }

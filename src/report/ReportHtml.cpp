@@ -42,7 +42,7 @@ h2 { font-size: 14pt; color: #000080; margin-top: 18px; }
 h2.stage { page-break-before: always; }
 h3 { font-size: 11pt; color: #000080; margin-top: 12px; }
 table { border-collapse: collapse; width: 100%; margin-bottom: 6px; }
-th { background-color: #e6eaf2; text-align: left; font-weight: bold; font-size: 9pt; }
+th { background-color: #e6eaf2; text-align: left; font-weight: bold; font-size: 8pt; }
 td, th { border: 1px solid #808080; padding: 2px 5px; vertical-align: top; }
 table.block { margin-bottom: 0; }
 td.block { border-style: none; padding: 0; }
@@ -85,7 +85,7 @@ QString StateText(const TStageAtAGlance& stage)
     case TGlanceState::NotComputed: return "не рассчитан";
     case TGlanceState::Computed: return "рассчитан";
     case TGlanceState::Warning:
-        return "<span class=\"warning\"><b>рассчитан; проверок не выдержано: " + QString::number(stage.Warnings) +
+        return "<span class=\"warning\"><b>рассчитан, предупреждений: " + QString::number(stage.Warnings) +
                "</b></span>";
     case TGlanceState::OutOfDate:
         return "<span class=\"outofdate\">устарел: предыдущий этап рассчитан заново</span>";
@@ -110,7 +110,7 @@ QString StagesOverview(const TDesign& design)
         table.AddRow({Html(QString::number(number) + ". " + StageNames[number - 1]), state},
                      stage.State == TGlanceState::OutOfDate || stage.State == TGlanceState::Warning);
     }
-    return "<h2>Этапы расчета</h2>\n" + table.Html();
+    return "<h2 class=\"stage\">Этапы расчета</h2>\n" + table.Html();
 }
 
 // Every stage after the first starts a page of its own.
@@ -138,9 +138,9 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     if (design.Kind == TDesignKind::AutoTransformer)
         html += "<p class=\"note\">Рассчитан автотрансформатор: этапы 2–10 рассчитываются только для "
                 "двухобмоточного трансформатора.</p>\n";
-    html += StagesOverview(design);
-    // Before the stages: whether the design meets its rating or must go back to an earlier stage.
+    // On the title page: whether the design meets its rating or must go back to an earlier stage.
     html += GuaranteesSummary(design);
+    html += StagesOverview(design);
     if (design.Electrical) {
         html += StageHeading(design, TStage::ElectricalQuantities);
         html += ElectricalQuantitiesSection(design);

@@ -27,7 +27,7 @@ const QSize LossShareSize(ReportPictureWidth, 170);
 const QSize LeakageFieldSize(ReportPictureWidth, 300);
 const QSize LimitsSize(ReportPictureWidth, 170);
 const QSize NoLoadChartSize(ReportPictureWidth, 340);
-const QSize TankSketchSize(ReportPictureWidth, 620);
+const QSize TankSketchSize(ReportPictureWidth, 520);
 const QSize TemperatureChartSize(ReportPictureWidth, 380);
 
 QImage RenderSketch(const TDrawPicture& draw, QSize size = SketchSize)

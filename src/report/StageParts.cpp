@@ -16,7 +16,7 @@ QString ValueText(const TTableValue& v, double value)
     if (v.Key == "cooling" && (value == 0 || value == 1))
         return value == 0 ? "ряды труб" : "радиаторы";
     if ((v.Key == "rows" || v.Key == "tubes" || v.Key == "radiators") && value == AutomaticCount)
-        return "автоматически";
+        return "по расчету";
     return v.Unit.empty() ? ReportNumber(value) : ReportNumber(value) + " " + Html(v.Unit);
 }
 
@@ -40,9 +40,9 @@ QString OverridesList(const std::vector<TTableValue>& values)
 // Low confidence is marked, so that the reader knows which figure to check first.
 QString ValuesTable(const std::vector<TTableValue>& values, const TReportSources& sources)
 {
-    THtmlTable table{"Величина", "Обозначение", "Принято", "По таблице", "Рекомендуется", "Источник",
+    THtmlTable table{"Величина", "Обозначение", "Принято", "По таблице", "Диапазон", "Источник",
                      "Достоверность"};
-    table.SetWidths({22, 12, 12, 11, 16, 11, 16});
+    table.SetWidths({25, 13, 13, 11, 13, 10, 15});
     for (const TTableValue& v : values) {
         QString used = ValueText(v, v.Value);
         if (v.Overridden)

@@ -14,7 +14,7 @@ QString TableValuesList(const TDesign& design, const TReportSources& sources)
         return {};
     THtmlTable table{"Этап", "Величина", "Обозначение", "Принято", "По таблице", "Таблица", "Источник",
                      "Достоверность"};
-    table.SetWidths({6, 30, 11, 13, 12, 8, 8, 12});
+    table.SetWidths({6, 24, 13, 12, 11, 9, 10, 15});
     int entered = 0;
     for (const TStageRecord& record : records)
         for (const TTableValue& v : *record.Values) {

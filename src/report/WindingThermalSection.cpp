@@ -18,7 +18,6 @@ QString InputsTable(const TWindingThermalInput& in)
         {"Междуслойная изоляция ВН", "δмсл", in.HvInterlayerInsulation, "м"},
         {"Слоев в более толстой катушке ВН", "n", double(in.HvCoilLayers), ""},
         {"Плотность тока обмотки ВН", "J2", in.HvCurrentDensity, "А/м²"},
-        {"Удельное сопротивление металла при 75 °C", "ρ", in.Resistivity, "Ом·м"},
     });
 }
 

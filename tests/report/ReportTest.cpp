@@ -183,8 +183,8 @@ void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
                                              "<td>4,9087</td><td>3,4353</td><td><b>принят</b>")));
     QCOMPARE(html.count("<b>принят</b>"), 2);
     // Three conductors side by side across a layer: the LV winding's one warning.
-    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td><span class=\"warning\"><b>рассчитан; "
-                          "проверок не выдержано: 1</b></span></td>"));
+    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td><span class=\"warning\"><b>рассчитан, "
+                          "предупреждений: 1</b></span></td>"));
     QVERIFY(html.contains("<td>4. Расчет обмотки высокого напряжения</td><td>рассчитан</td>"));
 
     design.HvWinding->Candidates.erase(design.HvWinding->Candidates.begin());
@@ -323,7 +323,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     QTest::addColumn<QStringList>("rows");
     const QString pk = "<td>Потери короткого замыкания Pк</td><td>3700 Вт</td>";
     const QString uk = "<td>Напряжение короткого замыкания uк</td><td>4,5 %</td>";
-    const QString px = "<td>Потери холостого хода Pх</td><td>740 Вт</td>";
+    const QString px = "<td>Потери холостого хода Px</td><td>740 Вт</td>";
     const QString i0 = "<td>Ток холостого хода i0</td><td>2,3 %</td>";
     const QString warning = "<td><span class=\"warning\"><b>%1 ⚠</b></span></td></tr>";
     QTest::newRow("worked design: Pk and uk within ±5 %, Px and i0 within their margins above")
