@@ -92,6 +92,11 @@ struct TLegendLine {
 };
 
 // Each rise with its figure, and beyond its limit the limit it exceeds.
+QString LimitText(double limit, char32_t decimalMark)
+{
+    return "≤ " + PictureNumber(limit, decimalMark) + " °C";
+}
+
 std::vector<TLegendLine> Legend(const TProfile& p, const std::array<TRiseLine, 5>& lines, char32_t decimalMark)
 {
     const auto deg = [decimalMark](double v) { return PictureNumber(v, decimalMark) + " °C"; };
@@ -103,7 +108,9 @@ std::vector<TLegendLine> Legend(const TProfile& p, const std::array<TRiseLine, 5
             {"масло в среднем: θм.в = " + deg(p.Oil), lines[2].Colour},
             {"верхнее масло: θм.в.в = " + deg(p.TopOil) + beyond(p.TopOil, p.TopOilLimit), lines[2].Colour},
             {"обмотка НН: θо.в1 = " + deg(p.Lv) + beyond(p.Lv, p.WindingLimit), lines[3].Colour},
-            {"обмотка ВН: θо.в2 = " + deg(p.Hv) + beyond(p.Hv, p.WindingLimit), lines[4].Colour, Qt::DashLine}};
+            {"обмотка ВН: θо.в2 = " + deg(p.Hv) + beyond(p.Hv, p.WindingLimit), lines[4].Colour, Qt::DashLine},
+            {"допустимо для верхнего масла: " + deg(p.TopOilLimit), OilColour, Qt::DashLine},
+            {"допустимо для обмоток: " + deg(p.WindingLimit), LimitColour, Qt::DashLine}};
 }
 
 constexpr double Swatch = 22;  // px, the legend's sample of a line
@@ -116,17 +123,18 @@ double LegendWidth(const QFontMetricsF& metrics, const std::vector<TLegendLine>&
     return width + Swatch + 10;
 }
 
-void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<TLegendLine>& legend)
+// The legend's entries down its columns, each column a share of box.
+void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<TLegendLine>& legend, int columns)
 {
-    const double line = QFontMetricsF(painter.font()).lineSpacing();
-    double y = box.top();
-    for (const TLegendLine& entry : legend) {
+    const double line = QFontMetricsF(painter.font()).lineSpacing(), width = box.width() / columns;
+    const std::size_t rows = (legend.size() + columns - 1) / columns;
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const TLegendLine& entry = legend[i];
+        const double x = box.left() + double(i / rows) * width, y = box.top() + double(i % rows) * line;
         painter.setPen(QPen(entry.Colour, 2, entry.Style));
-        painter.drawLine(QPointF(box.left(), y + line / 2), QPointF(box.left() + Swatch, y + line / 2));
+        painter.drawLine(QPointF(x, y + line / 2), QPointF(x + Swatch, y + line / 2));
         painter.setPen(entry.Colour == FailColour ? FailColour : QColor(Qt::black));
-        FittedText(painter, QRectF(box.left() + Swatch + 6, y, box.width() - Swatch - 6, line), entry.Text,
-                   Qt::AlignLeft);
-        y += line;
+        FittedText(painter, QRectF(x + Swatch + 6, y, width - Swatch - 12, line), entry.Text, Qt::AlignLeft);
     }
 }
 
@@ -211,36 +219,46 @@ void DrawGrid(QPainter& painter, const TPlot& plot, const TAxis& heights, const 
                Qt::AlignLeft);
 }
 
-// The limits as dashed lines across the height, their names reading upwards beside them: the
-// top oil's on its left, the windings' on its right, so that the two never meet.
-void DrawLimits(QPainter& painter, const TPlot& plot, const TProfile& p, TPlotTexts& texts, char32_t decimalMark)
+// The limits as dashed lines across the height, each with its figure reading upwards at its
+// top: the top oil's on the line's left, the windings' on its right, so that the two never meet.
+struct TLimitMark {
+    double Value = 0;
+    QColor Colour;
+    bool Left = false;
+    QRectF Box;  // the figure's place, turned; empty where the frame has no room for it
+};
+
+std::array<TLimitMark, 2> LimitMarks(const TPlot& plot, const TProfile& p, const QFontMetricsF& metrics,
+                                     char32_t decimalMark)
 {
-    const QRectF& frame = plot.Frame;
-    const QFontMetricsF metrics(painter.font());
-    for (const auto& [limit, name, left] :
-         {std::tuple{p.TopOilLimit, QString("допустимо для верхнего масла: "), true},
-          std::tuple{p.WindingLimit, QString("допустимо для обмоток: "), false}}) {
-        // On a whole pixel, so that the line keeps its colour.
-        const double x = std::round(plot.x(limit)) + 0.5;
-        painter.setPen(QPen(left ? OilColour : LimitColour, 1, Qt::DashLine));
-        painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-        // The whole name where the height holds it, else the figure alone.
-        QString text = name + PictureNumber(limit, decimalMark) + " °C";
-        if (metrics.horizontalAdvance(text) + 8 > frame.height())
-            text = "≤ " + PictureNumber(limit, decimalMark) + " °C";
-        const double width = metrics.horizontalAdvance(text) + 4;
-        const double middle = left ? x - metrics.height() / 2 - 1 : x + metrics.height() / 2 + 1;
-        const QRectF box(middle - metrics.height() / 2, frame.top() + 2, metrics.height(), width);
-        if (!frame.contains(box))
-            continue;
-        texts.Take(box);
-        painter.save();
-        painter.translate(middle, frame.top() + 2 + width / 2);
-        painter.rotate(-90);
-        painter.setPen(left ? OilColour : LimitColour);
-        painter.drawText(QRectF(-width / 2, -metrics.height() / 2, width, metrics.height()), Qt::AlignCenter, text);
-        painter.restore();
+    std::array<TLimitMark, 2> marks{{{p.TopOilLimit, OilColour, true, {}}, {p.WindingLimit, LimitColour, false, {}}}};
+    for (TLimitMark& mark : marks) {
+        const double x = plot.x(mark.Value), length = metrics.horizontalAdvance(LimitText(mark.Value, decimalMark)) + 4;
+        const double middle = mark.Left ? x - metrics.height() / 2 - 1 : x + metrics.height() / 2 + 1;
+        const QRectF box(middle - metrics.height() / 2, plot.Frame.top() + 3, metrics.height(), length);
+        if (plot.Frame.contains(box))
+            mark.Box = box;
     }
+    return marks;
+}
+
+void DrawLimitLines(QPainter& painter, const TPlot& plot, const std::array<TLimitMark, 2>& marks)
+{
+    for (const TLimitMark& mark : marks) {
+        // On a whole pixel, so that the line keeps its colour.
+        const double x = std::round(plot.x(mark.Value)) + 0.5;
+        painter.setPen(QPen(mark.Colour, 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, plot.Frame.top()), QPointF(x, plot.Frame.bottom()));
+    }
+}
+
+void DrawLimitTexts(QPainter& painter, const std::array<TLimitMark, 2>& marks, char32_t decimalMark)
+{
+    for (const TLimitMark& mark : marks)
+        if (!mark.Box.isEmpty()) {
+            painter.setPen(mark.Colour);
+            UprightLabel(painter, mark.Box.center(), LimitText(mark.Value, decimalMark));
+        }
 }
 
 void DrawRises(QPainter& painter, const TPlot& plot, const TProfile& p, const std::array<TRiseLine, 5>& lines,
@@ -299,39 +317,52 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
     const TAxis heights(0, 1000 * p.Height, std::clamp(int(area.height() / 50), 2, 10));
     const double leftRoom = metrics.horizontalAdvance(PictureNumber(heights.High, decimalMark) + "0") + 4;
 
-    // The legend right of the plot or above it, whichever leaves the plot the larger (a plot of
-    // heights wants height); without it where neither leaves room.
+    // The legend right of the plot or above it, in two columns where they fit, whichever leaves
+    // the plot the larger (a plot of heights wants height); without it where none leaves room.
     const double legendWidth = LegendWidth(metrics, legend);
-    const double legendHeight = legend.size() * metrics.lineSpacing();
     const QRectF inner = area.adjusted(4, 2, -8, -2);
     const double left = inner.left() + leftRoom + 4, top = inner.top() + 1.6 * line, bottom = inner.bottom() - 2.4 * line;
-    const std::array<QRectF, 3> frames{QRectF(QPointF(left, top), QPointF(inner.right() - legendWidth - 12, bottom)),
-                                       QRectF(QPointF(left, top + legendHeight + 4), QPointF(inner.right(), bottom)),
-                                       QRectF(QPointF(left, top), QPointF(inner.right(), bottom))};
+    const int aboveColumns = inner.right() - left >= 2 * legendWidth ? 2 : 1;
+    const auto legendHeight = [&](int columns) {
+        return double((legend.size() + columns - 1) / columns) * metrics.lineSpacing();
+    };
+    struct TArrangement {
+        QRectF Frame, Legend;
+        int Columns = 0;
+    };
+    const double right = inner.right() - legendWidth - 12, below = top + legendHeight(aboveColumns) + 4;
+    const std::array<TArrangement, 3> arrangements{
+        {{QRectF(QPointF(left, top), QPointF(right, bottom)), QRectF(right + 12, top, legendWidth, legendHeight(1)), 1},
+         {QRectF(QPointF(left, below), QPointF(inner.right(), bottom)),
+          QRectF(left, top, inner.right() - left, legendHeight(aboveColumns)), aboveColumns},
+         {QRectF(QPointF(left, top), QPointF(inner.right(), bottom)), {}, 0}}};
     const auto size = [](const QRectF& frame) { return std::min(frame.width() / 1.5, frame.height()); };
     const auto roomy = [](const QRectF& frame, double w, double h) { return frame.width() >= w && frame.height() >= h; };
-    int chosen = size(frames[0]) >= size(frames[1]) ? 0 : 1;
-    if (!roomy(frames[chosen], 140, 80))
-        chosen = 2;
-    plot.Frame = frames[chosen];
+    const TArrangement* chosen = &arrangements[size(arrangements[0].Frame) >= size(arrangements[1].Frame) ? 0 : 1];
+    if (!roomy(chosen->Frame, 140, 80))
+        chosen = &arrangements[2];
+    plot.Frame = chosen->Frame;
     if (!roomy(plot.Frame, 80, 50))
         return false;
-    const QRectF legendBox = chosen == 0 ? QRectF(plot.Frame.right() + 12, top, legendWidth, legendHeight)
-                                         : QRectF(left, top, inner.right() - left, legendHeight);
 
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    TPlotTexts texts(plot.Frame);
     painter.fillRect(QRectF(QPointF(plot.x(p.WindingLimit), plot.Frame.top()), plot.Frame.bottomRight()), BeyondFill);
     DrawGrid(painter, plot, heights, inner, leftRoom, decimalMark);
-    DrawLimits(painter, plot, p, texts, decimalMark);
+    const std::array<TLimitMark, 2> limits = LimitMarks(plot, p, metrics, decimalMark);
+    DrawLimitLines(painter, plot, limits);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot.Frame);
+    TPlotTexts texts(plot.Frame);
+    for (const TLimitMark& mark : limits)
+        if (!mark.Box.isEmpty())
+            texts.Take(mark.Box);
     DrawRises(painter, plot, p, lines, texts, decimalMark);
-    if (chosen != 2)
-        DrawLegend(painter, legendBox, legend);
+    DrawLimitTexts(painter, limits, decimalMark);
+    if (chosen->Columns > 0)
+        DrawLegend(painter, chosen->Legend, legend, chosen->Columns);
     painter.restore();
     return true;
 }
