@@ -106,8 +106,8 @@ std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferen
                  "Radiators");
     list.FromRow({"radMax", "nрад макс", "Наибольшее число радиаторов", ""}, choices, "MaxRadiators");
 
-    const TTableRow clearances =
-        LookUpRow(tables, "T26", {{{"TestVoltageHV", FindValue(design.MainDimensions->Values, "Uisp2")->Value}}, {}});
+    const double testVoltage = RequiredValue(design.MainDimensions->Values, "Uisp2", TankPurpose);
+    const TTableRow clearances = LookUpRow(tables, "T26", {{{"TestVoltageHV", testVoltage}}, {}});
     list.FromRow({"s1", "s1", "От изолированного отвода ВН до своей обмотки", "м"}, clearances, "s1");
     list.FromRow({"s2", "s2", "От отвода ВН до стенки бака", "м"}, clearances, "s2");
     list.FromRow({"d1", "d1", "Диаметр изолированного отвода ВН", "м"}, clearances, "d1");

@@ -477,6 +477,10 @@ TEST(DesignFlow, TankChoicesRecomputeTheTank)
     refused("tube", 4, "тип труб");
     refused("cooling", 2, "охлаждение бака");
     refused("tubes", 49, "число труб в ряду");
+    // A file whose stage 2 lost its test voltage: the tank says what it lacks.
+    TDesign lacking = design;
+    std::erase_if(lacking.MainDimensions->Values, [](const TTableValue& v) { return v.Key == "Uisp2"; });
+    ExpectRefused(lacking, ComputeTankThermal, "Нет значения Uisp2");
 }
 
 // Each thermal stage waits for the one before, and an earlier stage computed again puts both
