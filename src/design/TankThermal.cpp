@@ -312,8 +312,9 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
             ++tank.MaxRowsFitting;
         if (in.Rows > tank.MaxRowsFitting)
             throw EDesignError("Рядов труб " + std::to_string(in.Rows) + " не помещается на стенке бака высотой " +
-                               Shown(r.Height) + " м: их помещается " + std::to_string(tank.MaxRowsFitting) +
-                               "; возьмите меньше рядов или бак выше (больше Hяк).");
+                               Shown(r.Height) + " м и периметром " + Shown(tank.Perimeter) + " м: их помещается " +
+                               std::to_string(tank.MaxRowsFitting) +
+                               "; возьмите меньше рядов, бак выше (больше Hяк) или трубы с меньшим шагом.");
         if (in.TubesPerRow != AutomaticCount && in.Rows != 0)
             RequireWhole(in.TubesPerRow, "число труб в ряду", 1, tank.MaxTubesPerRow);
         r.MaxTubesPerRow = tank.MaxTubesPerRow;
