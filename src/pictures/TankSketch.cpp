@@ -230,15 +230,16 @@ void DrawRadiators(QPainter& painter, const TTank& t, const TScale& P)
     }
 }
 
-// A dimension's text: "A = 982,6" where the line holds it, else its name, else nothing; the
-// table beside the sketch has every figure.
+// A dimension's text: "A = 982,6" where its place holds it, else its name, else nothing; the
+// table beside the sketch has every figure. The place is the line's span and, at either end,
+// what lies free beyond it.
 QString DimensionText(const QFontMetricsF& metrics, const QString& name, double metres, double span,
-                      char32_t decimalMark)
+                      double beyond, char32_t decimalMark)
 {
     const QString whole = name + " = " + SketchMillimetres(metres, decimalMark);
-    if (metrics.horizontalAdvance(whole) + 6 <= span)
+    if (metrics.horizontalAdvance(whole) + 6 <= span + 2 * beyond)
         return whole;
-    return metrics.horizontalAdvance(name) + 6 <= span ? name : QString();
+    return metrics.horizontalAdvance(name) + 6 <= span + 2 * beyond ? name : QString();
 }
 
 // Room beside a view for a dimension line and its upright text.
@@ -290,16 +291,16 @@ void DrawFrontView(QPainter& painter, const TTank& t, const TScale& P, char32_t 
     for (double x : {tank.left(), tank.right()})
         ThinLine(painter, QPointF(x, tank.top()), QPointF(x, aY - 4));
     DimensionLine(painter, QPointF(tank.left(), aY), QPointF(tank.right(), aY));
-    const QString a = DimensionText(metrics, "A", t.Length, t.Length * ppm, decimalMark);
+    const double reach = t.Tubes() ? t.Reach() * ppm : 0;
+    const QString a = DimensionText(metrics, "A", t.Length, t.Length * ppm, reach, decimalMark);
     if (!a.isEmpty())
         Label(painter, QPointF(tank.center().x(), aY - line / 2), a);
 
-    const double reach = t.Tubes() ? t.Reach() * ppm : 0;
     const double hX = tank.left() - reach - 3 * ArrowLength;
     for (double y : {tank.top(), tank.bottom()})
         ThinLine(painter, QPointF(tank.left(), y), QPointF(hX - 4, y));
     DimensionLine(painter, QPointF(hX, tank.bottom()), QPointF(hX, tank.top()));
-    const QString h = DimensionText(metrics, "H", t.Height, t.Height * ppm, decimalMark);
+    const QString h = DimensionText(metrics, "H", t.Height, t.Height * ppm, 0, decimalMark);
     if (!h.isEmpty())
         UprightLabel(painter, QPointF(hX - line / 2 - 1, tank.center().y()), h);
 
@@ -307,7 +308,7 @@ void DrawFrontView(QPainter& painter, const TTank& t, const TScale& P, char32_t 
     ThinLine(painter, QPointF(upper.right(), upper.top()), QPointF(kX + 4, upper.top()));
     ThinLine(painter, tank.topRight(), QPointF(kX + 4, tank.top()));
     DimensionLine(painter, QPointF(kX, upper.top()), QPointF(kX, tank.top()));
-    const QString k = DimensionText(metrics, "Hяк", t.YokeToCover, t.YokeToCover * ppm, decimalMark);
+    const QString k = DimensionText(metrics, "Hяк", t.YokeToCover, t.YokeToCover * ppm, line, decimalMark);
     if (!k.isEmpty())
         UprightLabel(painter, QPointF(kX + line / 2 + 1, (upper.top() + tank.top()) / 2), k);
 }
@@ -351,7 +352,7 @@ void DrawPlan(QPainter& painter, const TTank& t, const TScale& P, char32_t decim
         ThinLine(painter, P(-s, y), QPointF(bX - 4, P(0, y).y()));
     DimensionLine(painter, QPointF(bX, P(0, -r).y()), QPointF(bX, P(0, r).y()));
     painter.setPen(Qt::black);
-    const QString b = DimensionText(metrics, "B", t.Width, t.Width * ppm, decimalMark);
+    const QString b = DimensionText(metrics, "B", t.Width, t.Width * ppm, t.Reach() * ppm, decimalMark);
     if (!b.isEmpty())
         UprightLabel(painter, QPointF(bX - line / 2 - 1, P(0, 0).y()), b);
 }
