@@ -24,7 +24,7 @@ TGlanceFigure Held(const char* name, const std::vector<TGuaranteedValue>& rows, 
     return figure;
 }
 
-TGlanceState StateOf(const TDesign& design, TStage stage, int warnings)
+TGlanceState StateOf(const TDesign& design, TStage stage, bool warned)
 {
     switch (design.State(stage)) {
     case TStageState::NotComputed:
@@ -34,7 +34,7 @@ TGlanceState StateOf(const TDesign& design, TStage stage, int warnings)
     case TStageState::Computed:
         break;
     }
-    return warnings > 0 ? TGlanceState::Warning : TGlanceState::Computed;
+    return warned ? TGlanceState::Warning : TGlanceState::Computed;
 }
 
 // The values the stage used that the design now gives otherwise.
@@ -56,10 +56,10 @@ const Record* Look(const TDesign& design, const std::optional<Record>& record, T
 {
     if (!record || design.State(stage.Stage) == TStageState::NotComputed)
         return nullptr;
-    const TChecks& checks = record->Result.Checks;
-    stage.Warnings = int(std::count_if(checks.begin(), checks.end(),
-                                       [](const TCheck& check) { return check.Level == TCheckLevel::Warning; }));
-    stage.State = StateOf(design, stage.Stage, stage.Warnings);
+    for (const TCheck& check : record->Result.Checks)
+        if (check.Level == TCheckLevel::Warning)
+            stage.Warnings.push_back(check.Message);
+    stage.State = StateOf(design, stage.Stage, !stage.Warnings.empty());
     stage.ChangedValues = ChangedValues(design, record->Values);
     return &*record;
 }
@@ -75,7 +75,7 @@ TDesignAtAGlance DesignAtAGlance(const TDesign& design)
     const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
     auto& [electrical, main, lv, hv, losses, voltage, core, noLoad, windings, tank] = glance.Stages;
 
-    electrical.State = StateOf(design, TStage::ElectricalQuantities, 0);
+    electrical.State = StateOf(design, TStage::ElectricalQuantities, false);
     if (design.Electrical && electrical.State != TGlanceState::NotComputed && !glance.AutoTransformer) {
         const TRating& r = design.Rating;
         const TElectricalQuantities& e = *design.Electrical;

@@ -29,7 +29,7 @@ struct TGlanceFigure {
 struct TStageAtAGlance {
     TStage Stage = TStage::ElectricalQuantities;
     TGlanceState State = TGlanceState::NotComputed;
-    int Warnings = 0;                    // the failed checks of the stage as it was computed
+    std::vector<std::string> Warnings;   // the messages of the stage's failed checks, as it was computed
     std::vector<TGlanceFigure> Figures;  // none while the stage has no results
     // The symbols of the table values and choices that the design now gives otherwise than the
     // stage used them (a design file edited by hand): they count once the stage is computed again.

@@ -172,8 +172,10 @@ TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
     ASSERT_TRUE(pk.Target);
     EXPECT_EQ(pk.Target->Guaranteed, 3700);
     EXPECT_EQ(pk.Target->Verdict, TGuaranteeVerdict::Within);
-    EXPECT_EQ(StageOf(glance, TStage::LvWinding).Warnings, 1);
-    EXPECT_EQ(StageOf(glance, TStage::ShortCircuitVoltage).Warnings, 1);
+    EXPECT_EQ(StageOf(glance, TStage::LvWinding).Warnings.size(), 1u);
+    const std::vector<std::string>& heating = StageOf(glance, TStage::ShortCircuitVoltage).Warnings;
+    ASSERT_EQ(heating.size(), 1u);
+    EXPECT_NE(heating[0].find("θк"), std::string::npos) << heating[0];
 }
 
 // A value the design now gives otherwise than its stage used it is named until the stage is
