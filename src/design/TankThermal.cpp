@@ -68,7 +68,7 @@ struct TTank {
     double Cover = 0;       // Пкр, half weight
     double RowsHeight = 0;  // b of the outer row: the height less c and e
     int MaxTubesPerRow = 0;
-    int MaxRowsFitting = 0;  // rows whose inner one still has a straight part
+    int MaxRowsFitting = 0;  // rows whose inner one still has its ends apart
 };
 
 // The surfaces of one arrangement.
@@ -89,11 +89,6 @@ struct TRises {
     double Lv = 0;
     double Hv = 0;
 };
-
-double InnerRowEnds(const TTank& tank, const TTubeData& tube, int rows)
-{
-    return tank.RowsHeight - 2 * (rows - 1) * tube.PitchBetweenRows;
-}
 
 // Row i of so many, counted from the wall: the rows nest, the outer one longest.
 TTubeRow TubeRowOf(const TTank& tank, const TTubeData& tube, int rows, int i)
@@ -131,7 +126,8 @@ TSurfaces TubeSurfaces(const TTankThermalInput& in, const TTank& tank, int rows,
     s.FormFactor = in.FormFactors[rows - 1];
     s.BareTube = t.SurfacePerMetre * tubesPerRow * RowsLength(tank, t, rows);
     s.Tube = s.FormFactor * s.BareTube;
-    const double envelope = Pi * (2 * t.FirstStraight + 2 * t.BendRadius + 2 * t.PitchBetweenRows * (rows - 1) + t.Diameter);
+    const double envelope =
+        Pi * (2 * t.FirstStraight + 2 * t.BendRadius + 2 * t.PitchBetweenRows * (rows - 1) + t.Diameter);
     s.Radiating = (tank.Perimeter + envelope) * tank.Height + tank.Cover;
     return WithSmooth(tank, s);
 }
@@ -308,7 +304,7 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
                                Shown(TubesBeyondAnyTank) + " труб в ряду: проверьте размеры бака и шаг труб tт.");
         tank.MaxTubesPerRow = int(fitting);
         while (tank.MaxTubesPerRow > 0 && tank.MaxRowsFitting < MaxRows &&
-               InnerRowEnds(tank, in.Tube, tank.MaxRowsFitting + 1) > 0)
+               TubeRowOf(tank, in.Tube, tank.MaxRowsFitting + 1, 1).EndDistance > 0)
             ++tank.MaxRowsFitting;
         if (in.Rows > tank.MaxRowsFitting)
             throw EDesignError("Рядов труб " + std::to_string(in.Rows) + " не помещается на стенке бака высотой " +
@@ -330,9 +326,10 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
         const int perRow = in.TubesPerRow == AutomaticCount ? tank.MaxTubesPerRow : in.TubesPerRow;
         r.Rows = in.Rows;
         if (in.Rows == AutomaticCount) {
-            r.Rows = LeastCount(0, tank.MaxRowsFitting, [&](int rows) {
-                return enough(TubeSurfaces(in, tank, rows, perRow));
-            });
+            // One by one: the designer's kф need not fall so slowly that more rows always give more.
+            r.Rows = 0;
+            while (r.Rows <= tank.MaxRowsFitting && !enough(TubeSurfaces(in, tank, r.Rows, perRow)))
+                ++r.Rows;
             automaticShort = r.Rows > tank.MaxRowsFitting;
             if (automaticShort)
                 r.Rows = tank.MaxRowsFitting;
