@@ -169,12 +169,14 @@ void DrawTubeProfiles(QPainter& painter, const TTank& t, const TScale& P)
             const TTubeRow& row = t.Rows[i];
             const double wall = side * t.Length / 2, top = t.RowTop(i), bottom = top - row.EndDistance;
             const double radius = std::min(t.Tube.BendRadius, row.EndDistance / 2);
-            const double x = wall + side * row.Straight;
+            const double x = wall + side * row.Straight, r = radius * P.PixelsPerMetre;
+            // The bends' quarter circles, turning outwards and down, then back to the wall.
+            const auto bend = [&](double centreY) { return QRectF(P(x, centreY) - QPointF(r, r), QSizeF(2 * r, 2 * r)); };
             QPainterPath path(P(wall, top));
             path.lineTo(P(x, top));
-            path.quadTo(P(x + side * radius, top), P(x + side * radius, top - radius));
+            path.arcTo(bend(top - radius), 90, -90 * side);
             path.lineTo(P(x + side * radius, bottom + radius));
-            path.quadTo(P(x + side * radius, bottom), P(x, bottom));
+            path.arcTo(bend(bottom + radius), side > 0 ? 0 : 180, -90 * side);
             path.lineTo(P(wall, bottom));
             DrawTube(painter, path, d);
         }
