@@ -1,5 +1,7 @@
 #include "DesignOverviewWindow.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -34,31 +36,42 @@ QString WithUnit(double value, const std::string& unit)
     return unit.empty() ? QuantityText(value) : QuantityText(value) + u' ' + Text(unit);
 }
 
+QString Signed(double value)
+{
+    return (value > 0 ? QStringLiteral("+") : QString()) + QuantityText(value);
+}
+
 QString SignedPercent(double share)
 {
-    return (share > 0 ? QStringLiteral("+") : QString()) + QuantityText(share * 100) + QStringLiteral(" %");
+    return Signed(share * 100) + QStringLiteral(" %");
 }
 
-bool Failed(const TGlanceFigure& figure)
+bool Failed(const TGuaranteedValue& value)
 {
-    return figure.Target && (figure.Target->Verdict == TGuaranteeVerdict::OutsideTarget ||
-                             figure.Target->Verdict == TGuaranteeVerdict::OutsideStandard);
+    return value.Verdict == TGuaranteeVerdict::OutsideTarget || value.Verdict == TGuaranteeVerdict::OutsideStandard;
 }
 
-// "потери короткого замыкания  Pк = 3652,1 Вт — задано 3700 Вт, −1,2939 %, допуск ±5 %, по
-// ГОСТ 11677 +10 %: в допуске".
-QString FigureText(const TGlanceFigure& figure)
+enum TColumn { StageColumn, NameColumn, ValueColumn, GivenColumn, DeviationColumn, ToleranceColumn, VerdictColumn,
+               OpenColumn, ColumnCount };
+
+// A figure's cells from its name on: "потери короткого замыкания  Pк", "3652,1 Вт", and where it
+// is held to a guarantee "3700 Вт", "-1,2939 %", "±5 %, по ГОСТ 11677 +10 %", "в допуске"; to a
+// limit "не более 60 °C", "-9,5445 °C", "", "в норме".
+QStringList FigureCells(const TGlanceFigure& figure)
 {
-    QString text = Text(figure.Name) + QStringLiteral("  ") + Text(figure.Symbol) + QStringLiteral(" = ") +
-                   WithUnit(figure.Value, figure.Unit);
+    QStringList cells{Text(figure.Name) + QStringLiteral("  ") + Text(figure.Symbol),
+                      WithUnit(figure.Value, figure.Unit)};
     if (!figure.Target)
-        return text;
+        return cells;
     const TGuaranteedValue& target = *figure.Target;
-    text += QStringLiteral(" — ");
-    if (!target.Limit && target.Guaranteed && target.Deviation)
-        text += QStringLiteral("задано ") + WithUnit(*target.Guaranteed, target.Unit) + QStringLiteral(", ") +
-                SignedPercent(*target.Deviation) + QStringLiteral(", допуск ");
-    return text + Text(ToleranceText(target, DecimalMark)) + QStringLiteral(": ") + Text(VerdictText(target));
+    const QString tolerance = Text(ToleranceText(target, DecimalMark));
+    QString deviation;
+    if (target.Deviation)
+        deviation = target.Limit ? Signed(*target.Deviation) + u' ' + Text(target.Unit) : SignedPercent(*target.Deviation);
+    if (target.Limit)
+        return cells << tolerance << deviation << QString() << Text(VerdictText(target));
+    return cells << (target.Guaranteed ? WithUnit(*target.Guaranteed, target.Unit) : QStringLiteral("не задано"))
+                 << deviation << tolerance << Text(VerdictText(target));
 }
 
 // The mark and the words of a state, and its colour; the words say it without the colour.
@@ -78,9 +91,10 @@ TStateLook StateLook(const TStageAtAGlance& stage, bool autoTransformer)
                     : QStringLiteral("● рассчитан"),
                 Qt::darkGreen};
     case TGlanceState::Warning:
-        return {QStringLiteral("▲ рассчитан, предупреждений: ") + QString::number(stage.Warnings), Qt::darkRed};
+        return {QStringLiteral("▲ рассчитан, предупреждений: ") + QString::number(stage.Warnings.size()),
+                Qt::darkRed};
     case TGlanceState::OutOfDate:
-        return {QStringLiteral("◆ устарел: рассчитайте заново"), QColor(0x9a, 0x60, 0x00)};
+        return {QStringLiteral("■ устарел: рассчитайте заново"), QColor(0x9a, 0x60, 0x00)};
     }
     return {};
 }
@@ -92,11 +106,11 @@ void Paint(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-QLabel* Line(const QString& text)
+QLabel* Cell(const QString& text, const QString& name = {})
 {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    label->setObjectName(name);
     return label;
 }
 
@@ -108,9 +122,25 @@ QFrame* Rule()
     return rule;
 }
 
-QString Numbered(TStage stage)
+QLabel* CaptionCell(TStage stage)
 {
-    return QString::number(int(stage)) + QStringLiteral(". ") + StageCaption(stage);
+    QLabel* caption = Cell(QString::number(int(stage)) + QStringLiteral(". ") + StageCaption(stage));
+    caption->setFont(ButtonFont());
+    caption->setWordWrap(true);
+    return caption;
+}
+
+// The warnings themselves are in the stage's window, and in the state's tool tip.
+QLabel* StateCell(const TStageAtAGlance& stage, bool autoTransformer)
+{
+    const TStateLook look = StateLook(stage, autoTransformer);
+    QLabel* state = Cell(look.Text, QStringLiteral("State%1").arg(int(stage.Stage)));
+    Paint(state, look.Colour);
+    QStringList warnings;
+    for (const std::string& warning : stage.Warnings)
+        warnings << Text(warning);
+    state->setToolTip(warnings.join(u'\n'));
+    return state;
 }
 
 }  // namespace
@@ -121,104 +151,96 @@ QString DesignOverviewCaption()
 }
 
 TDesignOverviewWindow::TDesignOverviewWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : current_(current), neighbours_(neighbours)
+    : current_(current), neighbours_(neighbours), scroll_(new QScrollArea)
 {
     setWindowTitle(DesignOverviewCaption());
     setWindowIcon(WindowIcon());
     SetStageWindowLook(this);
     HideOnClose(this);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->addWidget(MakeHeading(QStringLiteral("ВСЕ ЭТАПЫ ПРОЕКТА")));
-    note_ = MakeWarning();
-    note_->setObjectName(QStringLiteral("Note"));
-    column->addWidget(note_);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    const QStringList headings{QStringLiteral("Этап"), QStringLiteral("Состояние"),
-                               QStringLiteral("Основные величины"), QString()};
-    for (int heading = 0; heading < headings.size(); ++heading) {
-        QLabel* label = Line(headings[heading]);
-        label->setFont(ButtonFont());
-        grid->addWidget(label, 0, heading);
-    }
-    for (int number = 1; number <= StageCount; ++number) {
-        const TStage stage = TStage(number);
-        const int line = 2 * number;
-        grid->addWidget(Rule(), line - 1, 0, 1, headings.size());
-        QLabel* caption = Line(Numbered(stage));
-        caption->setFont(ButtonFont());
-        grid->addWidget(caption, line, 0, Qt::AlignTop);
-
-        TStageRow& row = rows_[number - 1];
-        row.State = Line(QString());
-        row.State->setObjectName(QStringLiteral("State%1").arg(number));
-        grid->addWidget(row.State, line, 1, Qt::AlignTop);
-        auto* figures = new QWidget;
-        figures->setObjectName(QStringLiteral("Figures%1").arg(number));
-        row.Figures = new QVBoxLayout(figures);
-        row.Figures->setContentsMargins(0, 0, 0, 0);
-        row.Figures->setSpacing(2);
-        grid->addWidget(figures, line, 2, Qt::AlignTop);
-        row.Open = new QPushButton(QStringLiteral("Открыть"));
-        row.Open->setObjectName(QStringLiteral("Open%1").arg(number));
-        row.Open->setToolTip(QStringLiteral("Открыть окно «") + StageCaption(stage) + QStringLiteral("»"));
-        row.Open->setEnabled(HasStageWindow(stage));
-        grid->addWidget(row.Open, line, 3, Qt::AlignTop);
-        connect(row.Open, &QPushButton::clicked, this, [this, stage] {
-            RunGuarded([this, stage] { ShowStageWindow(stage, neighbours_); });
-        });
-    }
-    grid->setColumnStretch(2, 1);
-    column->addLayout(grid);
-    column->addStretch();
-
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    setCentralWidget(scroll);
-    resize(QSize(1100, 900).boundedTo(screen()->availableSize()));
-
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    setCentralWidget(scroll_);
+    resize(QSize(1260, 820).boundedTo(screen()->availableSize()));
     ConnectGuarded(&current_, &TCurrentDesign::Changed, this, &TDesignOverviewWindow::ShowDesign);
     ShowDesign();
 }
 
 void TDesignOverviewWindow::ShowDesign()
 {
-    const TDesignAtAGlance glance = DesignAtAGlance(current_.Design());
-    note_->setText(glance.AutoTransformer
-                       ? QStringLiteral("Последним рассчитан автотрансформатор. Расчет основных размеров и следующие "
-                                        "этапы выполняются только для двухобмоточного трансформатора.")
-                       : QString());
-    note_->setVisible(glance.AutoTransformer);
-    for (const TStageAtAGlance& stage : glance.Stages) {
-        const TStageRow& row = rows_[int(stage.Stage) - 1];
-        const TStateLook look = StateLook(stage, glance.AutoTransformer);
-        row.State->setText(look.Text);
-        Paint(row.State, look.Colour);
+    // Later: the change may come while one of the old table's buttons is being pressed.
+    if (QWidget* old = scroll_->takeWidget())
+        old->deleteLater();
+    scroll_->setWidget(MakeTable());
+}
 
-        while (QLayoutItem* item = row.Figures->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (const TGlanceFigure& figure : stage.Figures) {
-            QLabel* label = Line(FigureText(figure));
-            MarkDoubtful(label, Failed(figure));
-            row.Figures->addWidget(label);
+QWidget* TDesignOverviewWindow::MakeTable()
+{
+    const TDesignAtAGlance glance = DesignAtAGlance(current_.Design());
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(MakeHeading(QStringLiteral("ВСЕ ЭТАПЫ ПРОЕКТА")));
+    if (glance.AutoTransformer) {
+        QLabel* note = MakeWarning();
+        note->setObjectName(QStringLiteral("Note"));
+        note->setText(QStringLiteral("Последним рассчитан автотрансформатор. Расчет основных размеров и следующие "
+                                     "этапы выполняются только для двухобмоточного трансформатора."));
+        column->addWidget(note);
+    }
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    const QStringList headings{QStringLiteral("Этап"),       QStringLiteral("Величина"), QStringLiteral("Значение"),
+                               QStringLiteral("Задано"),     QStringLiteral("Отклонение"),
+                               QStringLiteral("Допуск"),     QStringLiteral("Итог")};
+    for (int heading = 0; heading < headings.size(); ++heading) {
+        QLabel* label = Cell(headings[heading]);
+        label->setFont(ButtonFont());
+        grid->addWidget(label, 0, heading);
+    }
+    int line = 1;
+    for (const TStageAtAGlance& stage : glance.Stages) {
+        const int number = int(stage.Stage);
+        grid->addWidget(Rule(), line++, 0, 1, ColumnCount);
+        const int first = line;
+        for (std::size_t index = 0; index < stage.Figures.size(); ++index, ++line) {
+            const TGlanceFigure& figure = stage.Figures[index];
+            const QString name = QStringLiteral("Figure%1.%2").arg(number).arg(index);
+            const QStringList cells = FigureCells(figure);
+            for (int cell = 0; cell < cells.size(); ++cell) {
+                QLabel* label = Cell(cells[cell], name);
+                MarkDoubtful(label, NameColumn + cell == VerdictColumn && Failed(*figure.Target));
+                grid->addWidget(label, line, NameColumn + cell, Qt::AlignTop);
+            }
         }
         if (!stage.ChangedValues.empty()) {
             QStringList symbols;
             for (const std::string& symbol : stage.ChangedValues)
                 symbols << Text(symbol);
             QLabel* changed = MakeWarning();
+            changed->setObjectName(QStringLiteral("Changed%1").arg(number));
             changed->setText(QStringLiteral("В проекте изменены значения ") + symbols.join(QStringLiteral(", ")) +
                              QStringLiteral(": они войдут в расчет, когда этап будет рассчитан заново."));
-            row.Figures->addWidget(changed);
+            grid->addWidget(changed, line++, NameColumn, 1, VerdictColumn - NameColumn + 1);
         }
+        // The caption and the state take a line each, so that every line of figures keeps its height.
+        line = std::max(line, first + 2);
+        grid->addWidget(CaptionCell(stage.Stage), first, StageColumn, Qt::AlignTop);
+        grid->addWidget(StateCell(stage, glance.AutoTransformer), first + 1, StageColumn, Qt::AlignTop);
+
+        auto* open = new QPushButton(QStringLiteral("Открыть"));
+        open->setObjectName(QStringLiteral("Open%1").arg(number));
+        open->setToolTip(QStringLiteral("Открыть окно «") + StageCaption(stage.Stage) + QStringLiteral("»"));
+        open->setEnabled(HasStageWindow(stage.Stage));
+        grid->addWidget(open, first, OpenColumn, 2, 1, Qt::AlignTop);
+        connect(open, &QPushButton::clicked, this, [this, to = stage.Stage] {
+            RunGuarded([this, to] { ShowStageWindow(to, neighbours_); });
+        });
     }
+    grid->setColumnMinimumWidth(StageColumn, 330);
+    grid->setColumnStretch(VerdictColumn, 1);
+    column->addLayout(grid);
+    column->addStretch();
+    return content;
 }
 
 void ShowDesignOverview(const TStageNeighbours& neighbours)

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include <QMainWindow>
 
 #include "Design.h"
 #include "StageWindows.h"
 
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
+class QScrollArea;
 class TCurrentDesign;
 
 // The whole design at a glance: the ten stages, each with its state in words and a coloured
@@ -23,18 +19,13 @@ public:
     TDesignOverviewWindow(TCurrentDesign& current, const TStageNeighbours& neighbours);
 
 private:
-    struct TStageRow {
-        QLabel* State;
-        QVBoxLayout* Figures;
-        QPushButton* Open;
-    };
-
+    // The table is made anew for each change: the stages' figures come and go with it.
     void ShowDesign();
+    QWidget* MakeTable();
 
     TCurrentDesign& current_;
     TStageNeighbours neighbours_;
-    QLabel* note_;
-    std::array<TStageRow, StageCount> rows_{};
+    QScrollArea* scroll_;
 };
 
 // Shows the window, made the first time it is asked for and kept until the main window goes.

@@ -38,25 +38,26 @@ QStringList StateTexts()
     return states;
 }
 
-// The stage's figures and notes, one text a line.
-QStringList Figures(int stage)
+// The stage's figure of that symbol, its cells from the name on joined by " | "; empty when the
+// stage shows none.
+QString FigureRow(int stage, const QString& symbol)
 {
-    QStringList texts;
-    for (const QLabel* label : Named<QWidget>(QStringLiteral("Figures%1").arg(stage), Overview())->findChildren<QLabel*>())
-        texts << label->text();
-    return texts;
-}
-
-bool HasFigure(int stage, const QString& text)
-{
-    for (const QString& figure : Figures(stage))
-        if (figure.contains(text))
-            return true;
-    return false;
+    for (int index = 0;; ++index) {
+        const QList<QLabel*> cells =
+            Overview()->findChildren<QLabel*>(QStringLiteral("Figure%1.%2").arg(stage).arg(index));
+        if (cells.isEmpty())
+            return {};
+        if (cells.front()->text().endsWith(QStringLiteral("  ") + symbol)) {
+            QStringList texts;
+            for (const QLabel* cell : cells)
+                texts << cell->text();
+            return texts.join(QStringLiteral(" | "));
+        }
+    }
 }
 
 const QString Computed = QStringLiteral("● рассчитан");
-const QString OutOfDate = QStringLiteral("◆ устарел: рассчитайте заново");
+const QString OutOfDate = QStringLiteral("■ устарел: рассчитайте заново");
 const QString NotComputed = QStringLiteral("○ не рассчитан");
 QString Warnings(int count)
 {
@@ -107,21 +108,32 @@ private slots:
         Open(TStage::MainDimensions);
         OpenOverview(TStage::MainDimensions);
         QCOMPARE(StateTexts(), QStringList(StageCount, NotComputed));
-        QVERIFY(Figures(1).isEmpty());
+        QCOMPARE(FigureRow(1, QStringLiteral("S")), QString());
 
         ComputeExampleD(TStage::TankThermal);
         QCOMPARE(StateTexts(), ExampleStates());
         const TDesign& design = CurrentDesign().Design();
-        QVERIFY(HasFigure(1, QStringLiteral("S = 250 кВА")));
-        QVERIFY(HasFigure(2, QStringLiteral("dн = ") + Five(0.165) + QStringLiteral(" м")));
-        QVERIFY(HasFigure(3, QStringLiteral("w1 = ") + QString::number(design.LvWinding->Result.Turns)));
-        QVERIFY(HasFigure(5, QStringLiteral("Pк = ") + Five(design.ShortCircuitLosses->Result.Loss) +
-                                 QStringLiteral(" Вт — задано 3700 Вт, ")));
-        QVERIFY(HasFigure(5, QStringLiteral("допуск ±5 %, по ГОСТ 11677 +10 %: в допуске")));
-        QVERIFY(HasFigure(8, QStringLiteral("i0 = ") + Five(design.NoLoad->Result.Current)));
-        QVERIFY(HasFigure(9, QStringLiteral("θо.м.ср2 = ") + Five(design.WindingThermal->Result.Hv.MeanRise)));
-        QVERIFY(HasFigure(10, QStringLiteral("θм.в.в = ") + Five(design.TankThermal->Result.TopOilRise) +
-                                  QStringLiteral(" °C — не более 60 °C: в норме")));
+        QCOMPARE(FigureRow(1, QStringLiteral("S")), QStringLiteral("мощность  S | 250 кВА"));
+        QCOMPARE(FigureRow(2, QStringLiteral("dн")), QStringLiteral("диаметр стержня  dн | ") + Five(0.165) + " м");
+        QCOMPARE(FigureRow(3, QStringLiteral("w1")),
+                 QStringLiteral("число витков НН  w1 | ") + QString::number(design.LvWinding->Result.Turns));
+        const TShortCircuitLossesResult& losses = design.ShortCircuitLosses->Result;
+        QCOMPARE(FigureRow(5, QStringLiteral("Pк")),
+                 QStringLiteral("потери короткого замыкания  Pк | ") + Five(losses.Loss) + QStringLiteral(" Вт | 3700 Вт | ") +
+                     Five(losses.LossDeviation * 100) + QStringLiteral(" % | ±5 %, по ГОСТ 11677 +10 % | в допуске"));
+        QCOMPARE(FigureRow(8, QStringLiteral("i0")),
+                 QStringLiteral("ток холостого хода  i0 | ") + Five(design.NoLoad->Result.Current) + QStringLiteral(" % | ") +
+                     Five(2.3) + QStringLiteral(" % | ") + Five(design.NoLoad->Result.CurrentDeviation * 100) +
+                     QStringLiteral(" % | +15 %, по ГОСТ 11677 +30 % | в допуске"));
+        QCOMPARE(FigureRow(9, QStringLiteral("θо.м.ср2")),
+                 QStringLiteral("превышение обмотки ВН над маслом  θо.м.ср2 | ") +
+                     Five(design.WindingThermal->Result.Hv.MeanRise) + QStringLiteral(" °C"));
+        const TTankThermalResult& tank = design.TankThermal->Result;
+        QCOMPARE(FigureRow(10, QStringLiteral("θм.в.в")),
+                 QStringLiteral("превышение верхних слоев масла над воздухом  θм.в.в | ") + Five(tank.TopOilRise) +
+                     QStringLiteral(" °C | не более 60 °C | ") + Five(tank.TopOilRise - 60) +
+                     QStringLiteral(" °C |  | в норме"));
+        QVERIFY(Named(QStringLiteral("State6"), Overview())->toolTip().contains(QStringLiteral("θк")));
     }
 
     // The HV winding computed again: every stage after it out of date, its figures still shown.
@@ -135,7 +147,7 @@ private slots:
         for (int stage = int(TStage::ShortCircuitLosses); stage <= StageCount; ++stage)
             expected[stage - 1] = OutOfDate;
         QCOMPARE(StateTexts(), expected);
-        QVERIFY(HasFigure(5, QStringLiteral("Pк = ")));
+        QVERIFY(FigureRow(5, QStringLiteral("Pк")).contains(Five(CurrentDesign().Design().ShortCircuitLosses->Result.Loss)));
     }
 
     // A value typed over the table's is computed with its stage: the figures change, and the
@@ -145,12 +157,12 @@ private slots:
         ComputeExampleD(TStage::TankThermal);
         OpenOverview(TStage::MainDimensions);
         const QString height = Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight);
-        QVERIFY(HasFigure(2, QStringLiteral("l = ") + height));
+        QCOMPARE(FigureRow(2, QStringLiteral("l")), QStringLiteral("высота обмоток  l | ") + height + QStringLiteral(" м"));
         Named<QLineEdit>(QStringLiteral("a12"), Window(TStage::MainDimensions))->setText(ExampleText(0.010L));
         Calculate(TStage::MainDimensions);
-        QVERIFY(!HasFigure(2, QStringLiteral("l = ") + height));
-        QVERIFY(HasFigure(2, QStringLiteral("l = ") +
-                                 Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight)));
+        const QString changed = Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight);
+        QVERIFY(changed != height);
+        QCOMPARE(FigureRow(2, QStringLiteral("l")), QStringLiteral("высота обмоток  l | ") + changed + QStringLiteral(" м"));
         QCOMPARE(StateTexts().mid(2), QStringList(StageCount - 2, OutOfDate));
     }
 
@@ -182,9 +194,10 @@ private slots:
         for (int stage = int(TStage::ShortCircuitLosses); stage <= StageCount; ++stage)
             expected[stage - 1] = OutOfDate;
         QCOMPARE(StateTexts(), expected);
-        QVERIFY(HasFigure(7, QStringLiteral("Gст = ") + Five(saved.MagneticSystem->Result.SteelMass)));
-        QVERIFY(HasFigure(2, QStringLiteral("В проекте изменены значения a12: они войдут в расчет, когда этап будет "
-                                            "рассчитан заново.")));
+        QCOMPARE(FigureRow(7, QStringLiteral("Gст")),
+                 QStringLiteral("масса стали  Gст | ") + Five(saved.MagneticSystem->Result.SteelMass) + QStringLiteral(" кг"));
+        QCOMPARE(Text(QStringLiteral("Changed2"), Overview()),
+                 QStringLiteral("В проекте изменены значения a12: они войдут в расчет, когда этап будет рассчитан заново."));
     }
 
     // Each row leads to its stage's window; the first to the electrical quantities window.
