@@ -85,7 +85,7 @@ QString StateText(const TStageAtAGlance& stage)
     case TGlanceState::NotComputed: return "не рассчитан";
     case TGlanceState::Computed: return "рассчитан";
     case TGlanceState::Warning:
-        return "<span class=\"warning\"><b>рассчитан, предупреждений: " + QString::number(stage.Warnings) +
+        return "<span class=\"warning\"><b>рассчитан, предупреждений: " + QString::number(stage.Warnings.size()) +
                "</b></span>";
     case TGlanceState::OutOfDate:
         return "<span class=\"outofdate\">устарел: предыдущий этап рассчитан заново</span>";

@@ -13,6 +13,7 @@
 #include "QuantityText.h"
 #include "ReferenceTables.h"
 #include "ReportErrors.h"
+#include "StageRecords.h"
 #include "WriteReport.h"
 
 namespace {
@@ -50,6 +51,10 @@ private slots:
     void HtmlNamesTheSourceOfEveryTableValue();
     void HtmlHoldsTheTapsAndTheConductorsUsed();
     void HtmlHoldsThePacksOfTheLimb();
+    void HtmlHoldsTheTanksRowsRisesAndCooling();
+    void TitleNamesTheTypeAndTheDate();
+    void ValuesListNamesEveryValueOfEveryStage();
+    void SourcesAreListedOnceAndNumbered();
     void HtmlNamesTheDesignersOwnValues();
     void HtmlIsOneFileWithItsPictures();
     void HtmlEscapesTextsFromTheDesignFile();
@@ -143,6 +148,38 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 8 Px + Pk 4394,4 W") << 4394.44835;
     QTest::newRow("stage 8 ΔΣP -1,0259 %") << -1.02593806;
     QTest::newRow("stage 8 η 97,85 %") << 97.8500158;
+    QTest::newRow("stage 9 k_N 1,6667") << 5.0 / 3;
+    QTest::newRow("stage 9 θ0,1 2,0941 °C") << 2.09413;
+    QTest::newRow("stage 9 θо.м1 17,43 °C") << 17.4300;
+    QTest::newRow("stage 9 θо.м.ср1 19,524 °C") << 19.5242;
+    QTest::newRow("stage 9 p 1,0265E5 W/m³") << 102650.0;
+    QTest::newRow("stage 9 λ′ 1,5867") << 1.58667;
+    QTest::newRow("stage 9 λср 0,81394") << 0.813939;
+    QTest::newRow("stage 9 a′ 0,0186 m") << 0.0186;
+    QTest::newRow("stage 9 θ0,2 5,4538 °C") << 5.45383;
+    QTest::newRow("stage 9 θ0ср,2 3,6359 °C") << 3.63588;
+    QTest::newRow("stage 9 θо.м2 16,341 °C") << 16.3411;
+    QTest::newRow("stage 9 θо.м.ср2 19,977 °C") << 19.977;
+    QTest::newRow("stage 10 B 0,41288 m") << 0.41288;
+    QTest::newRow("stage 10 A 0,98264 m") << 0.98264;
+    QTest::newRow("stage 10 Hач 0,7342 m") << 0.7342;
+    QTest::newRow("stage 10 H 1,0342 m") << 1.0342;
+    QTest::newRow("stage 10 ΣP 4394,4 W") << 4394.44835;
+    QTest::newRow("stage 10 θм.в allowed 45,023 °C") << 45.023;
+    QTest::newRow("stage 10 θб.в target 40,023 °C") << 40.023;
+    QTest::newRow("stage 10 Пк.гл 2,52 m²") << 2.51995;
+    QTest::newRow("stage 10 Пкр 0,29208 m²") << 0.292083;
+    QTest::newRow("stage 10 Пк.тр 9,9996 m²") << 9.99961;
+    QTest::newRow("stage 10 kф·Пк.тр 12,75 m²") << 12.749508;
+    QTest::newRow("stage 10 Пи 4,534 m²") << 4.53402;
+    QTest::newRow("stage 10 Пк′ 13,256 m²") << 13.2563;
+    QTest::newRow("stage 10 Пк 15,562 m²") << 15.5615;
+    QTest::newRow("stage 10 θб.в 36,405 °C") << 36.405;
+    QTest::newRow("stage 10 θм.б 5,6413 °C") << 5.64127;
+    QTest::newRow("stage 10 θм.в 42,046 °C") << 42.0463;
+    QTest::newRow("stage 10 θм.в.в 50,456 °C") << 50.4555;
+    QTest::newRow("stage 10 θо.в1 61,57 °C") << 61.5704;
+    QTest::newRow("stage 10 θо.в2 62,023 °C") << 62.0233;
 }
 
 void ReportTest::HtmlHoldsEveryStagesFigures()
@@ -157,7 +194,8 @@ void ReportTest::HtmlNamesTheSourceOfEveryTableValue()
     const TDesign design = ExampleD();
     const QString html = WriteHtml(design);
     for (const auto* values : {&design.MainDimensions->Values, &design.LvWinding->Values, &design.HvWinding->Values,
-                               &design.MagneticSystem->Values, &design.NoLoad->Values}) {
+                               &design.MagneticSystem->Values, &design.NoLoad->Values,
+                               &design.WindingThermal->Values, &design.TankThermal->Values}) {
         QVERIFY(!values->empty());
         for (const TTableValue& value : *values)
             QVERIFY2(html.contains(QString::fromStdString(value.Source).toHtmlEscaped()), value.Key.c_str());
@@ -203,6 +241,114 @@ void ReportTest::HtmlHoldsThePacksOfTheLimb()
                           "<tr><td>5</td><td>80</td><td>17,029</td><td>72,154</td><td>13,624</td></tr>\n"
                           "<tr><td>6</td><td>45</td><td>14,436</td><td>79,373</td><td>6,4964</td></tr>\n"
                           "<tr><td><b>Итого</b></td><td></td><td></td><td></td><td><b>Пф = 197,1</b></td></tr>"));
+}
+
+// The rows of bent tubes from the wall outwards, every rise over the air against its limit, and
+// the cooling in words: the automatic counts, the smallest arrangement; the radiators' data stand
+// only in the list of all values while the tank has tubes, and the other way round.
+void ReportTest::HtmlHoldsTheTanksRowsRisesAndCooling()
+{
+    TDesign design = ExampleD();
+    QString html = WriteHtml(design);
+    QVERIFY(html.contains("<tr><td>1</td><td>50</td><td>734,2</td><td>1005,2</td></tr>\n"
+                          "<tr><td>2</td><td>100</td><td>834,2</td><td>1205,2</td></tr>\n"));
+    QVERIFY(html.contains("<tr><td>Превышение стенки бака над воздухом</td><td>θб.в</td><td>36,405</td><td></td><td></td>"
+                          "</tr>"));
+    QVERIFY(html.contains("<tr><td>Превышение верхних слоев масла над воздухом</td><td>θм.в.в</td><td>50,456</td>"
+                          "<td>не более 60</td><td>в норме</td></tr>"));
+    QVERIFY(html.contains("<tr><td>Среднее превышение обмотки ВН над воздухом</td><td>θо.в2</td><td>62,023</td>"
+                          "<td>не более 65</td><td>в норме</td></tr>"));
+    QVERIFY(html.contains("число рядов: 2 (выбрано автоматически); труб в ряду: 48 (выбрано автоматически); "
+                          "наибольшее число труб в ряду по периметру стенки: 48."));
+    QVERIFY(html.contains("<p>Наименьшее охлаждение, при котором выдерживаются пределы: рядов труб 2, труб в ряду "));
+    QCOMPARE(html.count("<td>Поверхность труб одного радиатора</td>"), 1);
+    QCOMPARE(html.count("<td>Шаг труб в ряду</td>"), 2);
+
+    design.Overrides["cooling"] = 1;
+    ComputeTankThermal(design, BuiltInReferenceTables());
+    html = WriteHtml(design);
+    QVERIFY(html.contains("Гладкий бак с навесными радиаторами из прямых труб; число радиаторов: " +
+                          QString::number(design.TankThermal->Result.Radiators) + " (выбрано автоматически)."));
+    QVERIFY(html.contains("<td>Число радиаторов</td><td>nрад</td>"));
+    QVERIFY(!html.contains("Ряды труб, от стенки наружу"));
+    QCOMPARE(html.count("<td>Поверхность труб одного радиатора</td>"), 2);
+    QCOMPARE(html.count("<td>Шаг труб в ряду</td>"), 1);
+}
+
+// A course project's title: the kind, the rating and the type as catalogues write it, and the
+// day of the calculation.
+void ReportTest::TitleNamesTheTypeAndTheDate()
+{
+    const QString html = WriteHtml(ExampleD());
+    QVERIFY(html.contains("<h1>Трансформатор 250 кВА, 10/0,4 кВ</h1>\n<p class=\"title\">Расчет силового масляного "
+                          "трансформатора ТМ-250/10<br>"));
+    QVERIFY(html.contains("дата расчета " + QDate::currentDate().toString("dd.MM.yyyy")));
+    QVERIFY(html.indexOf("<h1>") < html.indexOf("Номинальные данные"));
+}
+
+// Every value of every stage once more after the stages, the designer's own marked and beside
+// the table's; the choices of the method named as such.
+void ReportTest::ValuesListNamesEveryValueOfEveryStage()
+{
+    TDesign design = ExampleD();
+    design.Overrides["Hyk"] = 0.35;
+    ComputeTankThermal(design, BuiltInReferenceTables());
+    const QString html = WriteHtml(design);
+    const qsizetype list = html.indexOf("Приложение. Табличные значения и выбор проектировщика");
+    QVERIFY(list > html.indexOf("10. Тепловой расчет бака</h2>"));
+    int entered = 0;
+    for (const TStageRecord& record : StageRecords(design))
+        for (const TTableValue& v : *record.Values) {
+            const QString row = "<td>" + QString::number(int(record.Stage)) + "</td><td>" +
+                                QString::fromStdString(v.Name).toHtmlEscaped() + "</td><td>" +
+                                QString::fromStdString(v.Symbol).toHtmlEscaped() + "</td>";
+            QVERIFY2(html.indexOf(row, list) > list, qPrintable(row));
+            entered += v.Overridden;
+        }
+    QCOMPARE(entered, 13);
+    QVERIFY(html.indexOf("<p>Заданы проектировщиком вместо табличных (выделены): 13.</p>", list) > list);
+    QVERIFY(html.indexOf(QRegularExpression("<tr class=\"marked\"><td>10</td><td>От верхнего ярма до крышки бака</td>"
+                                            "<td>Hяк</td><td><b>0,35 м</b><br><i>задано</i></td><td>0,3 м</td>"
+                                            "<td>T26</td><td>\\[\\d+\\]</td><td><b>низкая ⚠</b></td></tr>"),
+                         list) > list);
+    QVERIFY(html.indexOf(QRegularExpression("<tr><td>10</td><td>От изолированного отвода ВН до своей обмотки</td>"
+                                            "<td>s1</td><td>0,02 м</td><td>0,02 м</td><td>T26</td>"),
+                         list) > list);
+    QVERIFY(html.indexOf(QRegularExpression("<td>nр</td><td>по расчету</td><td>по расчету</td><td>выбор</td>"), list) >
+            list);
+}
+
+// One list at the end, each source once and numbered in the order the report first names it;
+// every value refers to its source's number.
+void ReportTest::SourcesAreListedOnceAndNumbered()
+{
+    const TDesign design = ExampleD();
+    const QString html = WriteHtml(design);
+    const qsizetype start = html.indexOf("<h2 class=\"stage\">Источники</h2>\n<p class=\"sources\">");
+    QVERIFY(start > html.indexOf("Приложение. Табличные значения"));
+    const QString list = html.mid(start, html.indexOf("</p>", start) - start);
+    QStringList listed;
+    const QRegularExpression line("\\[(\\d+)\\] ([^<]*)");
+    for (const QRegularExpressionMatch& match : line.globalMatch(list)) {
+        QCOMPARE(match.captured(1).toInt(), listed.size() + 1);
+        listed << match.captured(2).trimmed();
+    }
+    QStringList sources;
+    for (const TStageRecord& record : StageRecords(design))
+        for (const TTableValue& v : *record.Values) {
+            const QString source = QString::fromStdString(v.Source).toHtmlEscaped();
+            if (!sources.contains(source))
+                sources << source;
+            // The row of the value in the list of all values names its source by number.
+            const QString row = "<td>" + QString::number(int(record.Stage)) + "</td><td>" +
+                                QString::fromStdString(v.Name).toHtmlEscaped() + "</td>";
+            const qsizetype at = html.indexOf(row, html.indexOf("Приложение. Табличные значения"));
+            const QString reference = "[" + QString::number(sources.indexOf(source) + 1) + "]";
+            QVERIFY2(html.mid(at, html.indexOf("</tr>", at) - at).contains("<td>" + reference + "</td>"),
+                     qPrintable(row + reference));
+        }
+    QCOMPARE(listed, sources);
+    QVERIFY(sources.size() > 40);
 }
 
 // The worked design feeds its steel data as the example gives them, above the rows' own at its
@@ -355,6 +501,20 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     }) << QStringList{"<tr class=\"marked\">" + px + "<td>799,2 Вт</td><td>+8 %</td><td>+7,5 %, по ГОСТ 11677 +15 %</td>" +
                           warning.arg("вне допуска расчета"),
                       "<tr>" + i0 + "<td>1,15 %</td><td>-50 %</td><td>+15 %, по ГОСТ 11677 +30 %</td><td>в допуске</td>"};
+    const QString topOil = "<td>Превышение температуры верхних слоев масла над воздухом θм.в.в</td><td>60 °C</td>";
+    const QString hv = "<td>Среднее превышение температуры обмотки ВН над воздухом θо.в2</td><td>65 °C</td>";
+    QTest::newRow("worked design: the rises within their limits, all met")
+        << TDesignChange([](TDesign&) {})
+        << QStringList{"<tr>" + topOil + "<td>50,456 °C</td><td>-9,5445 °C</td><td>не более 60 °C</td><td>в норме</td>",
+                       "<tr>" + hv + "<td>62,023 °C</td><td>-2,9767 °C</td><td>не более 65 °C</td><td>в норме</td>",
+                       "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>"};
+    // Without tubes the walls alone cannot carry Example D's losses away.
+    QTest::newRow("smooth tank: the top oil and the windings above their limits, named") << TDesignChange([](TDesign& d) {
+        d.Overrides["rows"] = 0;
+        ComputeTankThermal(d, BuiltInReferenceTables());
+    }) << QStringList{"<tr class=\"marked\">" + topOil + "<td>134,8 °C</td><td>+74,798 °C</td><td>не более 60 °C</td>" +
+                          warning.arg("выше нормы"),
+                      "<p class=\"warning\"><b>Не выдержаны: θм.в.в (этап 10), θо.в1 (этап 10), θо.в2 (этап 10).</b>"};
     QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {
         MarkLaterStagesOutOfDate(d, TStage::ShortCircuitLosses);
     }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td>"};
@@ -411,7 +571,13 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("Рисунок 7. Магнитная система с обмотками"),
                                     QString("8. Определение потерь холостого хода"),
                                     QString("Данные стали 3404"), QString("Поправочные коэффициенты"),
-                                    QString("Рисунок 8. Потери Px и ток i0 холостого хода")})
+                                    QString("Рисунок 8. Потери Px и ток i0 холостого хода"),
+                                    QString("9. Тепловой расчет обмоток"), QString("10. Тепловой расчет бака"),
+                                    QString("Превышения температуры над воздухом"),
+                                    QString("Рисунок 9. Бак с активной частью и охлаждением"),
+                                    QString("Рисунок 10. Превышения температуры над воздухом по высоте бака"),
+                                    QString("Приложение. Табличные значения и выбор проектировщика"),
+                                    QString("Источники"), QString("Страница 1 из ")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 
