@@ -31,6 +31,14 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A symbol or a message from a design file, which may hold any text: none of a design runs
+// longer, and a megabyte of it would only stall the window.
+QString Shortened(const std::string& text, qsizetype longest)
+{
+    const QString whole = Text(text);
+    return whole.size() <= longest ? whole : whole.left(longest) + u'…';
+}
+
 QString WithUnit(double value, const std::string& unit)
 {
     return unit.empty() ? QuantityText(value) : QuantityText(value) + u' ' + Text(unit);
@@ -138,7 +146,7 @@ QLabel* StateCell(const TStageAtAGlance& stage, bool autoTransformer)
     Paint(state, look.Colour);
     QStringList warnings;
     for (const std::string& warning : stage.Warnings)
-        warnings << Text(warning);
+        warnings << Shortened(warning, 1000);
     state->setToolTip(warnings.join(u'\n'));
     return state;
 }
@@ -215,7 +223,7 @@ QWidget* TDesignOverviewWindow::MakeTable()
         if (!stage.ChangedValues.empty()) {
             QStringList symbols;
             for (const std::string& symbol : stage.ChangedValues)
-                symbols << Text(symbol);
+                symbols << Shortened(symbol, 40);
             QLabel* changed = MakeWarning();
             changed->setObjectName(QStringLiteral("Changed%1").arg(number));
             changed->setText(QStringLiteral("В проекте изменены значения ") + symbols.join(QStringLiteral(", ")) +

@@ -200,6 +200,24 @@ private slots:
                  QStringLiteral("В проекте изменены значения a12: они войдут в расчет, когда этап будет рассчитан заново."));
     }
 
+    // A design file may hold any text where a symbol or a message stands: a megabyte of it is cut
+    // short, not laid out.
+    void megabyteTextsOfAFileAreCutShort()
+    {
+        ComputeExampleD(TStage::MainDimensions);
+        OpenOverview(TStage::MainDimensions);
+        TDesign& design = CurrentDesign().Design();
+        TTableValue& value = design.MainDimensions->Values.front();
+        value.Symbol = std::string(1 << 20, 'x');
+        design.Overrides[value.Key] = value.Value + 1;
+        design.MainDimensions->Result.Checks.push_back({"k", TCheckLevel::Warning, std::string(1 << 20, 'w')});
+        CurrentDesign().Keep();
+        QCOMPARE(Text(QStringLiteral("Changed2"), Overview()),
+                 QStringLiteral("В проекте изменены значения ") + QString(40, u'x') +
+                     QStringLiteral("…: они войдут в расчет, когда этап будет рассчитан заново."));
+        QCOMPARE(Named(QStringLiteral("State2"), Overview())->toolTip(), QString(1000, u'w') + u'…');
+    }
+
     // Each row leads to its stage's window; the first to the electrical quantities window.
     void opensAnyStage()
     {
