@@ -1,5 +1,5 @@
-// Writing the worked 250 kVA design's whole report: the PDF, the HTML with its pictures inside,
-// and the pictures alone, which both formats draw first.
+// Writing the worked 250 kVA design's whole report, stages 1 to 10: the PDF, the HTML with its
+// pictures inside, the pictures alone, which both formats draw first, and the HTML's text alone.
 
 #include <filesystem>
 
@@ -11,6 +11,7 @@
 #include "Design.h"
 #include "DesignFile.h"
 #include "ReferenceTables.h"
+#include "ReportHtml.h"
 #include "ReportPictures.h"
 #include "WriteReport.h"
 
@@ -40,11 +41,22 @@ void DrawExamplePictures(benchmark::State& state)
         benchmark::DoNotOptimize(ReportPictures(design));
 }
 
+void BuildExampleText(benchmark::State& state)
+{
+    const TDesign design = ExampleD();
+    const QDate date = QDate::currentDate();
+    qsizetype size = 0;
+    for (auto _ : state)
+        size = ReportHtml(design, {}, date).size();
+    state.counters["characters"] = double(size);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(WriteExampleReport, Pdf, "report.pdf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteExampleReport, Html, "report.html")->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawExamplePictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildExampleText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
