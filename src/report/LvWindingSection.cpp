@@ -33,11 +33,6 @@ bool SameConductor(const TRectangularConductor& a, const TRectangularConductor& 
            a.RadialCount == b.RadialCount;
 }
 
-QString Millimetres(double metres)
-{
-    return ReportNumber(metres * 1000);
-}
-
 QString CandidatesTable(const TLvWindingStage& stage)
 {
     const TRectangularConductor& used = stage.Result.Conductor.Conductor;

@@ -22,11 +22,6 @@ QString InputsTable(const TMagneticSystemInput& in)
     });
 }
 
-QString Millimetres(double metres)
-{
-    return ReportNumber(1000 * metres);
-}
-
 QString Results(const TMagneticSystemResult& r)
 {
     return QuantityTable({

@@ -113,6 +113,11 @@ QString Picture(const QString& source, const QString& caption, const QString& mi
                         "\"></p>\n<p class=\"caption\">" + Html(caption) + "</p>\n");
 }
 
+QString Millimetres(double metres)
+{
+    return ReportNumber(1000 * metres);
+}
+
 QString Percent(double share)
 {
     return ReportNumber(100 * share);

@@ -38,5 +38,8 @@ QString KeptTogether(const QString& html);
 // A picture with its caption, or the note `missing` where it could not be made.
 QString Picture(const QString& source, const QString& caption, const QString& missing);
 
+// A length in m written in mm, 5 digits: 0.0403113 → "40,311".
+QString Millimetres(double metres);
+
 // A share as a percentage, 5 digits: 0.0344 → "3,4353".
 QString Percent(double share);

@@ -108,11 +108,6 @@ QString TankResults(const TTankThermalResult& r)
     return QuantityTable(rows);
 }
 
-QString Millimetres(double metres)
-{
-    return ReportNumber(1000 * metres);
-}
-
 // Counted from the wall outwards, as they nest.
 QString TubeRowsTable(const TTankThermalResult& r)
 {
