@@ -26,7 +26,14 @@ bool IsFinite(const json& value)
     return value.is_number() && std::isfinite(value.get<double>());
 }
 
-// A field of a row: a number, a list of numbers, text, or {"default", "min", "max"}.
+void CheckConfidence(const std::string& where, const json& value)
+{
+    if (!value.is_string() || !ValueNamed(ConfidenceNames, value.get<std::string>()))
+        Fail(where, "ожидается Exact, High, Medium или Low");
+}
+
+// A field of a row: a number, a list of numbers, text, or {"default", "min", "max"} with, where
+// the field comes from elsewhere than its table, its own "source" and "confidence".
 void CheckField(const std::string& where, const json& value)
 {
     if (IsFinite(value) || value.is_string())
@@ -39,9 +46,14 @@ void CheckField(const std::string& where, const json& value)
     }
     if (!value.is_object() || !value.contains("default"))
         Fail(where, "ожидается число или {default, min, max}");
-    for (const auto& [key, item] : value.items())
-        if ((key != "default" && key != "min" && key != "max") || !IsFinite(item))
+    for (const auto& [key, item] : value.items()) {
+        if (key == "source" && item.is_string())
+            continue;
+        if (key == "confidence")
+            CheckConfidence(where + "." + key, item);
+        else if ((key != "default" && key != "min" && key != "max") || !IsFinite(item))
             Fail(where + "." + key, "ожидается число");
+    }
 }
 
 void CheckNode(const std::string& where, const json& node)
@@ -52,8 +64,7 @@ void CheckNode(const std::string& where, const json& node)
         if (key == "rows" || key == "cases" || key == "upTo")
             continue;
         if (key == "confidence") {
-            if (!value.is_string() || !ValueNamed(ConfidenceNames, value.get<std::string>()))
-                Fail(where + ".confidence", "ожидается Exact, High, Medium или Low");
+            CheckConfidence(where + ".confidence", value);
             continue;
         }
         CheckField(where + "." + key, value);

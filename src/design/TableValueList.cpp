@@ -31,11 +31,14 @@ double RequiredValue(const std::vector<TTableValue>& values, std::string_view ke
 void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
                          const std::string& note)
 {
-    const TTableEntry entry = TableEntryOf(RowField(row, field));
-    // A node's own source and confidence cover the fields it holds and those below it: a table
-    // may gather values of different origins.
+    const nlohmann::json& value = RowField(row, field);
+    const TTableEntry entry = TableEntryOf(value);
+    // A field's or a node's own source and confidence cover it and what the node holds below
+    // it: a table may gather values of different origins.
     const auto node = std::find_if(row.Path.rbegin(), row.Path.rend(), [&](auto* n) { return n->contains(field); });
     const auto named = [&](const char* what) {
+        if (value.is_object() && value.contains(what))
+            return value.at(what).template get<std::string>();
         const auto holder = std::find_if(node, row.Path.rend(), [&](auto* n) { return n->contains(what); });
         return holder == row.Path.rend() ? std::string() : (*holder)->at(what).template get<std::string>();
     };

@@ -429,6 +429,9 @@ TEST(DesignFlow, ExampleDThermalThroughTheTables)
     EXPECT_EQ(ValueOfKey(tank.Values, "Pm").Confidence, TConfidence::Low);  // the 30 mm tube, recalled
     EXPECT_EQ(ValueOfKey(tank.Values, "kfr").Confidence, TConfidence::Medium);  // the project's radiator
     EXPECT_EQ(ValueOfKey(tank.Values, "thetaTop").Confidence, TConfidence::High);
+    // A choice's own note, not its whole table's, names where it comes from.
+    EXPECT_NE(ValueOfKey(tank.Values, "rows").Source.find("Пк ≥ Пк′"), std::string::npos);
+    EXPECT_EQ(ValueOfKey(tank.Values, "rows").Source.find("30 мм"), std::string::npos);
     for (const auto* values : {&windings.Values, &tank.Values})
         for (const TTableValue& value : *values) {
             EXPECT_FALSE(value.Source.empty()) << value.Key;

@@ -175,6 +175,9 @@ TEST(ReferenceTables, BrokenDataNamesThePlace)
         EXPECT_NE(error.Message().find("tables.T6.rows[1].upTo"), std::string::npos) << error.Message();
     }
     data = BuiltInReferenceTables().Data();
+    data["tables"]["HeatChoices"]["Rows"]["confidence"] = "Sure";  // a field's own confidence
+    EXPECT_THROW(TReferenceTables{data}, EDesignError);
+    data = BuiltInReferenceTables().Data();
     data["steels"]["3404"]["rows"][0]["SpecificLoss"] = -1;
     EXPECT_THROW(TReferenceTables{data}, EDesignError);
     EXPECT_THROW(TReferenceTables{nlohmann::json::object()}, EDesignError);
