@@ -1,6 +1,7 @@
 #include "TankThermalSection.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -128,25 +129,25 @@ QString RisesTable(const TTankThermalInput& in, const TTankThermalResult& r)
     struct TRow {
         QString Name, Symbol;
         double Rise;
-        double Limit;  // 0: none
+        std::optional<double> Limit;
     };
     const TRow rows[] = {
-        {"Превышение стенки бака над воздухом", "θб.в", r.WallRise, 0},
-        {"Превышение масла у стенки над стенкой", "θм.б", r.OilToWall, 0},
-        {"Среднее превышение масла над воздухом", "θм.в", r.OilRise, 0},
+        {"Превышение стенки бака над воздухом", "θб.в", r.WallRise, std::nullopt},
+        {"Превышение масла у стенки над стенкой", "θм.б", r.OilToWall, std::nullopt},
+        {"Среднее превышение масла над воздухом", "θм.в", r.OilRise, std::nullopt},
         {"Превышение верхних слоев масла над воздухом", "θм.в.в", r.TopOilRise, in.TopOilRiseLimit},
         {"Среднее превышение обмотки НН над воздухом", "θо.в1", r.LvRise, in.WindingRiseLimit},
         {"Среднее превышение обмотки ВН над воздухом", "θо.в2", r.HvRise, in.WindingRiseLimit},
     };
     THtmlTable table{"Величина", "Обозначение", "Рассчитано, °C", "Предел ГОСТ 11677, °C", "Оценка"};
     for (const TRow& row : rows) {
-        if (row.Limit == 0) {
+        if (!row.Limit) {
             table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Rise), "", ""});
             continue;
         }
         // A rise that is not a number is no design to trust either.
-        const bool over = !(row.Rise <= row.Limit);
-        table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Rise), "не более " + ReportNumber(row.Limit),
+        const bool over = !(row.Rise <= *row.Limit);
+        table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Rise), "не более " + ReportNumber(*row.Limit),
                       over ? "<span class=\"warning\"><b>выше предела ⚠</b></span>" : QString("в норме")},
                      over);
     }
