@@ -114,8 +114,8 @@ std::optional<TTank> TankOf(const TDesign& design)
     const bool inside = t.Length >= t.Width && t.Length < 50 * t.Width && t.Height < 50 * t.Width &&
                         t.Width < 50 * t.Height && 2 * t.YokeEnd() <= t.Length && t.WindingOuter <= t.Width &&
                         t.CoreDepth <= t.Width && t.BelowCore >= 0 && t.YokeToCover >= 0 &&
-                        t.CoreTop() <= t.Height * (1 + 1e-9) && t.WindingBottom >= 0 && t.WindingTop > t.WindingBottom &&
-                        t.WindingTop <= t.Window;
+                        t.CoreTop() <= t.Height * (1 + 1e-9) && t.WindingBottom >= 0 &&
+                        t.WindingTop > t.WindingBottom && t.WindingTop <= t.Window;
     if (!inside || (t.Cooling == TTankCooling::TubeRows && !RowsDrawable(t)) || t.Radiators < 0 ||
         t.Radiators > MostRadiators)
         return std::nullopt;
@@ -171,7 +171,9 @@ void DrawTubeProfiles(QPainter& painter, const TTank& t, const TScale& P)
             const double radius = std::min(t.Tube.BendRadius, row.EndDistance / 2);
             const double x = wall + side * row.Straight, r = radius * P.PixelsPerMetre;
             // The bends' quarter circles, turning outwards and down, then back to the wall.
-            const auto bend = [&](double centreY) { return QRectF(P(x, centreY) - QPointF(r, r), QSizeF(2 * r, 2 * r)); };
+            const auto bend = [&](double centreY) {
+                return QRectF(P(x, centreY) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            };
             QPainterPath path(P(wall, top));
             path.lineTo(P(x, top));
             path.arcTo(bend(top - radius), 90, -90 * side);
@@ -369,7 +371,8 @@ std::vector<TValueLine> TableLines(const TDesign& design, const TTank& t, char32
                                   {"H = " + mm(t.Height) + ";  Hяк = " + mm(t.YokeToCover)}};
     if (t.Tubes()) {
         lines.push_back({"Трубы dт = " + mm(t.Tube.Diameter) + " мм", true});
-        lines.push_back({"рядов " + QString::number(t.Rows.size()) + ", труб в ряду " + QString::number(t.TubesPerRow)});
+        lines.push_back(
+            {"рядов " + QString::number(t.Rows.size()) + ", труб в ряду " + QString::number(t.TubesPerRow)});
         lines.push_back({"R = " + mm(t.Tube.BendRadius) + ";  tр = " + mm(t.Tube.PitchBetweenRows) + " мм"});
         lines.push_back({"Ряд: a; b; l, мм", true});
         for (std::size_t i = 0; i < t.Rows.size(); ++i)
@@ -446,7 +449,8 @@ std::optional<TLayout> ViewsIn(const TTank& t, const QRectF& place, bool stacked
     TLayout layout;
     layout.Front = {left + viewWidth / 2 * ppm, upper + t.Height * ppm, ppm};
     layout.Plan = stacked ? TScale{layout.Front.OriginX, upper + t.Height * ppm + ViewGap + planHeight / 2 * ppm, ppm}
-                          : TScale{left + 1.5 * viewWidth * ppm + 2 * room + ViewGap, upper + planHeight / 2 * ppm, ppm};
+                          : TScale{left + 1.5 * viewWidth * ppm + 2 * room + ViewGap, upper + planHeight / 2 * ppm,
+                                   ppm};
     return layout;
 }
 

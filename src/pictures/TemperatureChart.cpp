@@ -91,12 +91,13 @@ struct TLegendLine {
     Qt::PenStyle Style = Qt::SolidLine;
 };
 
-// Each rise with its figure, and beyond its limit the limit it exceeds.
+// A limit as its line's top names it.
 QString LimitText(double limit, char32_t decimalMark)
 {
     return "≤ " + PictureNumber(limit, decimalMark) + " °C";
 }
 
+// Each rise with its figure, and beyond its limit the limit it exceeds; the limits themselves.
 std::vector<TLegendLine> Legend(const TProfile& p, const std::array<TRiseLine, 5>& lines, char32_t decimalMark)
 {
     const auto deg = [decimalMark](double v) { return PictureNumber(v, decimalMark) + " °C"; };
@@ -211,7 +212,8 @@ void DrawGrid(QPainter& painter, const TPlot& plot, const TAxis& heights, const 
         return *std::prev(texts.end());
     };
     FittedText(painter, QRectF(frame.left(), frame.bottom() + line + 2, frame.width(), line),
-               caption(frame.width(), {"Превышение температуры над воздухом, °C", "Превышение над воздухом, °C", "θ, °C"}),
+               caption(frame.width(),
+                       {"Превышение температуры над воздухом, °C", "Превышение над воздухом, °C", "θ, °C"}),
                Qt::AlignHCenter);
     const QString height = PictureNumber(1000 * plot.Height, decimalMark);
     FittedText(painter, QRectF(area.left() + 4, area.top() + 2, area.width() - 8, line),
@@ -320,8 +322,12 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
     // The legend right of the plot or above it, in two columns where they fit, whichever leaves
     // the plot the larger (a plot of heights wants height); without it where none leaves room.
     const double legendWidth = LegendWidth(metrics, legend);
-    const QRectF inner = area.adjusted(4, 2, -8, -2);
-    const double left = inner.left() + leftRoom + 4, top = inner.top() + 1.6 * line, bottom = inner.bottom() - 2.4 * line;
+    // Room right of the frame for half the last tick's figure.
+    const double rightRoom =
+        std::max(8.0, metrics.horizontalAdvance(PictureNumber(plot.Rise.High, decimalMark)) / 2 + 3);
+    const QRectF inner = area.adjusted(4, 2, -rightRoom, -2);
+    const double left = inner.left() + leftRoom + 4, top = inner.top() + 1.6 * line;
+    const double bottom = inner.bottom() - 2.4 * line;
     const int aboveColumns = inner.right() - left >= 2 * legendWidth ? 2 : 1;
     const auto legendHeight = [&](int columns) {
         return double((legend.size() + columns - 1) / columns) * metrics.lineSpacing();
@@ -337,7 +343,9 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
           QRectF(left, top, inner.right() - left, legendHeight(aboveColumns)), aboveColumns},
          {QRectF(QPointF(left, top), QPointF(inner.right(), bottom)), {}, 0}}};
     const auto size = [](const QRectF& frame) { return std::min(frame.width() / 1.5, frame.height()); };
-    const auto roomy = [](const QRectF& frame, double w, double h) { return frame.width() >= w && frame.height() >= h; };
+    const auto roomy = [](const QRectF& frame, double w, double h) {
+        return frame.width() >= w && frame.height() >= h;
+    };
     const TArrangement* chosen = &arrangements[size(arrangements[0].Frame) >= size(arrangements[1].Frame) ? 0 : 1];
     if (!roomy(chosen->Frame, 140, 80))
         chosen = &arrangements[2];
