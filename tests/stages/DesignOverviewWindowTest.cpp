@@ -96,9 +96,6 @@ private slots:
             Trigger(QStringLiteral("Все этапы проекта…"), Window(TStage(stage)));
             QVERIFY2(overview->isVisible(), qPrintable(StageCaption(TStage(stage))));
         }
-        for (const QAction* action : Window(TStage::NoLoad)->findChildren<QAction*>())
-            if (action->text() == QStringLiteral("Все этапы проекта…"))
-                QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     }
 
     // Opened on an empty design, it follows the stages as they are computed, and shows Example D's
@@ -216,6 +213,33 @@ private slots:
                  QStringLiteral("В проекте изменены значения ") + QString(40, u'x') +
                      QStringLiteral("…: они войдут в расчет, когда этап будет рассчитан заново."));
         QCOMPARE(Named(QStringLiteral("State2"), Overview())->toolTip(), QString(1000, u'w') + u'…');
+    }
+
+    // Ctrl+E, even from a field being typed in.
+    void openedByItsShortcut()
+    {
+        ComputeExampleD(TStage::MainDimensions);
+        QWidget* window = Window(TStage::MainDimensions);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* field = Named<QLineEdit>(QStringLiteral("a12"), window);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(Overview() && Overview()->isVisible());
+    }
+
+    // An autotransformer computed last: the first stage says so, the later ones are out of date.
+    void autoTransformerComputed()
+    {
+        ComputeExampleD(TStage::NoLoad);
+        OpenOverview(TStage::NoLoad);
+        QVERIFY(!Overview()->findChild<QLabel*>(QStringLiteral("Note")));
+        SetAutoTransformer(CurrentDesign().Design());
+        CurrentDesign().Keep();
+        QVERIFY(Named(QStringLiteral("Note"), Overview())->text().contains(QStringLiteral("автотрансформатор")));
+        QCOMPARE(StateText(1), QStringLiteral("● рассчитан автотрансформатор"));
+        QCOMPARE(FigureRow(1, QStringLiteral("S")), QString());
+        QCOMPARE(StateTexts().mid(1, 7), QStringList(7, OutOfDate));
     }
 
     // Each row leads to its stage's window; the first to the electrical quantities window.
