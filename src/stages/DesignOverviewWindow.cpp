@@ -175,7 +175,7 @@ TDesignOverviewWindow::TDesignOverviewWindow(TCurrentDesign& current, const TSta
 
 void TDesignOverviewWindow::ShowDesign()
 {
-    // Later: the change may come while one of the old table's buttons is being pressed.
+    // The old table goes later: the change may come while one of its buttons is being pressed.
     if (QWidget* old = scroll_->takeWidget())
         old->deleteLater();
     scroll_->setWidget(MakeTable());
