@@ -449,8 +449,7 @@ std::optional<TLayout> ViewsIn(const TTank& t, const QRectF& place, bool stacked
     TLayout layout;
     layout.Front = {left + viewWidth / 2 * ppm, upper + t.Height * ppm, ppm};
     layout.Plan = stacked ? TScale{layout.Front.OriginX, upper + t.Height * ppm + ViewGap + planHeight / 2 * ppm, ppm}
-                          : TScale{left + 1.5 * viewWidth * ppm + 2 * room + ViewGap, upper + planHeight / 2 * ppm,
-                                   ppm};
+                          : TScale{left + 1.5 * viewWidth * ppm + 2 * room + ViewGap, upper + height / 2 * ppm, ppm};
     return layout;
 }
 
