@@ -205,13 +205,21 @@ QWidget* TTankThermalWindow::MakeArrangement(const TTankThermalStage& stage)
         take, &QPushButton::clicked, this,
         [this, smallest, variant] {
             RunGuarded([this, smallest, variant] {
+                // The arrangement belongs to the variant computed, whatever the list shows now;
+                // a field that holds no number leaves the list as it was.
+                const int shown = cooling_->currentIndex();
                 cooling_->setCurrentIndex(variant);
-                if (variant == int(TTankCooling::Radiators))
-                    Calculate({{"radiators", double(smallest.Radiators)}});
-                else if (smallest.Rows == 0)
-                    Calculate({{"rows", 0}});
-                else
-                    Calculate({{"rows", double(smallest.Rows)}, {"tubes", double(smallest.TubesPerRow)}});
+                try {
+                    if (variant == int(TTankCooling::Radiators))
+                        Calculate({{"radiators", double(smallest.Radiators)}});
+                    else if (smallest.Rows == 0)
+                        Calculate({{"rows", 0}});
+                    else
+                        Calculate({{"rows", double(smallest.Rows)}, {"tubes", double(smallest.TubesPerRow)}});
+                } catch (...) {
+                    cooling_->setCurrentIndex(shown);
+                    throw;
+                }
             });
         },
         Qt::QueuedConnection);

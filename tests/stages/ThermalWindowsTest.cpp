@@ -104,6 +104,26 @@ private slots:
         }
     }
 
+    // A field that holds no number: the error box, and the arrangement not taken, the variant
+    // listed left as the designer set it.
+    void badFieldLeavesTheArrangement()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        Type("rows", 4, TStage::TankThermal);
+        Calculate(TStage::TankThermal);
+        const std::string design = DesignText(CurrentDesign().Design());
+        auto* cooling = Named<QComboBox>(QStringLiteral("Cooling"), Tank());
+        cooling->setCurrentIndex(int(TTankCooling::Radiators));
+        Named<QLineEdit>(QStringLiteral("Hyk"), Tank())->setText(QStringLiteral("высоко"));
+
+        ModalBoxes boxes;
+        Click(QStringLiteral("TakeSmallest"), Tank());
+        QTRY_COMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        QCOMPARE(cooling->currentIndex(), int(TTankCooling::Radiators));
+        QCOMPARE(DesignText(CurrentDesign().Design()), design);
+    }
+
     // Limits no arrangement keeps: said so, and nothing offered.
     void noArrangementKeepsTooTightALimit()
     {
