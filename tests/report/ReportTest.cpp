@@ -461,6 +461,12 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
     design.TankThermal.reset();
     design.States[int(TStage::TankThermal) - 1] = TStageState::NotComputed;
     QVERIFY(WriteHtml(design).contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
+
+    // A design file edited by hand: the stage's figures are not those of its values any more.
+    design = ExampleD();
+    design.Overrides["Hyk"] = 0.4;
+    QVERIFY(WriteHtml(design).contains("<td>10. Тепловой расчет бака</td><td>рассчитан; <span class=\"outofdate\">"
+                                       "после расчета изменены Hяк</span></td>"));
 }
 
 void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
