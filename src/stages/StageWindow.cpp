@@ -101,7 +101,7 @@ void TStageWindow::AddFileMenu()
     command(QStringLiteral("Сохранить проект"), QKeySequence::Save, &TStageWindow::SaveClick);
     command(QStringLiteral("Сохранить проект как…"), QKeySequence::SaveAs, &TStageWindow::SaveAsClick);
     file->addSeparator();
-    command(QStringLiteral("Все этапы проекта…"), OverviewKeys(), &TStageWindow::OverviewClick);
+    command(QStringLiteral("Все этапы проекта"), OverviewKeys(), &TStageWindow::OverviewClick);
     command(QStringLiteral("Отчет…"), {}, &TStageWindow::ReportClick);
     file->addSeparator();
     QAction* closing = file->addAction(QStringLiteral("Закрыть"));

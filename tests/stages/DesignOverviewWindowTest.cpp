@@ -93,7 +93,7 @@ private slots:
             QVERIFY2(overview->isVisible(), qPrintable(StageCaption(TStage(stage))));
             QCOMPARE(Overview(), overview);
             overview->hide();
-            Trigger(QStringLiteral("Все этапы проекта…"), Window(TStage(stage)));
+            Trigger(QStringLiteral("Все этапы проекта"), Window(TStage(stage)));
             QVERIFY2(overview->isVisible(), qPrintable(StageCaption(TStage(stage))));
         }
     }
