@@ -1,7 +1,5 @@
 #include "TankThermalWindow.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +9,7 @@
 #include "Guard.h"
 #include "ReferenceTables.h"
 #include "StageLook.h"
+#include "TableValueList.h"
 #include "TankSketch.h"
 #include "TemperatureChart.h"
 #include "ThermalValues.h"
@@ -92,12 +91,6 @@ std::vector<TTableValue> PanelValues(const TDesign& design, const TReferenceTabl
     return values;
 }
 
-const TTableValue* Find(const std::vector<TTableValue>& values, const char* key)
-{
-    const auto found = std::find_if(values.begin(), values.end(), [key](const TTableValue& value) { return value.Key == key; });
-    return found == values.end() ? nullptr : &*found;
-}
-
 QString ArrangementText(const TTankThermalStage& stage)
 {
     const TTankArrangement& smallest = stage.Result.Smallest;
@@ -156,7 +149,7 @@ void TTankThermalWindow::ShowResults(const TDesign& design, bool computed)
     std::vector<double> earlier;
     try {
         const std::vector<TTableValue> values = TankThermalValues(design, BuiltInReferenceTables());
-        if (const TTableValue* cooling = Find(values, CoolingKey)) {
+        if (const TTableValue* cooling = FindValue(values, CoolingKey)) {
             coolingDefault_ = cooling->Default;
             cooling_->setCurrentIndex(int(cooling->Value));
         }
