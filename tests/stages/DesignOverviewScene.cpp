@@ -1,5 +1,6 @@
 // The whole design at a glance after Example D through the tank, each stage computed through its
-// window; with "out-of-date", the HV winding computed again after them. For scripts/screenshot.
+// window; with "out-of-date", the HV winding computed again after them; with "smooth-tank", the
+// tank computed again without tubes, too hot for its limits. For scripts/screenshot.
 // Keeps its design in a folder of its own, gone when it ends; runs until it is closed or ended.
 #include <QApplication>
 
@@ -15,9 +16,14 @@ int main(int argc, char* argv[])
     SetUpFrame();
     ProgramWindows windows;
     ComputeExampleD(TStage::TankThermal);
-    if (argc > 1 && QByteArray(argv[1]) == "out-of-date") {
+    const QByteArray shown = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (shown == "out-of-date") {
         Open(TStage::HvWinding);
         Calculate(TStage::HvWinding);
+    }
+    if (shown == "smooth-tank") {
+        Named<QLineEdit>(QStringLiteral("rows"), Window(TStage::TankThermal))->setText(QStringLiteral("0"));
+        Calculate(TStage::TankThermal);
     }
     Named<QPushButton>(QStringLiteral("Overview"), Window(TStage::HvWinding))->click();
     Form2->hide();
