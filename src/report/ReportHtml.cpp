@@ -93,10 +93,14 @@ QString StateText(const TStageAtAGlance& stage)
     return {};
 }
 
-QString StagesOverview(const TDesign& design)
+// With pages, the table is the report's contents too.
+QString StagesOverview(const TDesign& design, const std::optional<TStagePages>& pages)
 {
-    THtmlTable table{"Этап", "Состояние"};
-    table.SetWidths({62, 38});
+    THtmlTable table = pages ? THtmlTable{"Этап", "Состояние", "Страница"} : THtmlTable{"Этап", "Состояние"};
+    if (pages)
+        table.SetWidths({55, 35, 10});
+    else
+        table.SetWidths({62, 38});
     for (const TStageAtAGlance& stage : DesignAtAGlance(design).Stages) {
         const int number = int(stage.Stage);
         QString state = StateText(stage);
@@ -107,8 +111,10 @@ QString StagesOverview(const TDesign& design)
                 symbols << Html(symbol);
             state += "; <span class=\"outofdate\">после расчета изменены " + symbols.join(", ") + "</span>";
         }
-        table.AddRow({Html(QString::number(number) + ". " + StageNames[number - 1]), state},
-                     stage.State == TGlanceState::OutOfDate || stage.State == TGlanceState::Warning);
+        QStringList cells{Html(QString::number(number) + ". " + StageNames[number - 1]), state};
+        if (pages)
+            cells << ((*pages)[number - 1] > 0 ? QString::number((*pages)[number - 1]) : QString());
+        table.AddRow(cells, stage.State == TGlanceState::OutOfDate || stage.State == TGlanceState::Warning);
     }
     return "<h2 class=\"stage\">Этапы расчета</h2>\n" + table.Html();
 }
@@ -127,7 +133,8 @@ QString StageHeading(const TDesign& design, TStage stage)
 
 }  // namespace
 
-QString ReportHtml(const TDesign& design, const TReportImages& images, const QDate& date)
+QString ReportHtml(const TDesign& design, const TReportImages& images, const QDate& date,
+                   const std::optional<TStagePages>& pages)
 {
     const QString title = Title(design);
     const TReportSources sources(design);
@@ -140,7 +147,7 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
                 "двухобмоточного трансформатора.</p>\n";
     // On the title page: whether the design meets its rating or must go back to an earlier stage.
     html += GuaranteesSummary(design);
-    html += StagesOverview(design);
+    html += StagesOverview(design, pages);
     if (design.Electrical) {
         html += StageHeading(design, TStage::ElectricalQuantities);
         html += ElectricalQuantitiesSection(design);

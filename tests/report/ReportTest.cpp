@@ -31,6 +31,19 @@ QByteArray ReadAll(const QString& file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+// The PDF's text as pdftotext reads it, with its options; null without pdftotext.
+QString PdfText(const QString& file, QStringList options = {})
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess process;
+    process.start(pdftotext, options << "-enc" << "UTF-8" << file << "-");
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return "pdftotext failed";
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // The worked example's figures, as the report writes them: 5 digits, decimal comma.
 QString Figure(double value)
 {
@@ -64,6 +77,7 @@ private slots:
     void SummaryComparesTheRatingWithTheDesign_data();
     void SummaryComparesTheRatingWithTheDesign();
     void PdfIsADocumentWithTheReportsTexts();
+    void PdfContentsNameEachStagesPage();
     void ReportThatCannotBeWrittenChangesNothing_data();
     void ReportThatCannotBeWrittenChangesNothing();
 
@@ -552,14 +566,9 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
     QVERIFY(pdf.startsWith("%PDF-1."));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
 
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
+    const QString text = PdfText(file);
+    if (text.isNull())
         QSKIP("pdftotext is not installed: the PDF's texts are not read back");
-    QProcess process;
-    process.start(pdftotext, {"-enc", "UTF-8", file, "-"});
-    QVERIFY(process.waitForFinished());
-    QCOMPARE(process.exitCode(), 0);
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
     for (const QString& expected : {QString("Трансформатор 250 кВА, 10/0,4 кВ"),
                                     QString("2. Расчет основных размеров трансформатора"),
                                     QString("Источники"), Figure(2.3857), Figure(3.16116e6),
@@ -585,6 +594,28 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("Приложение. Табличные значения и выбор проектировщика"),
                                     QString("Источники"), QString("Страница 1 из ")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+// The stages' states are the contents too: each stage begins on the page they name.
+void ReportTest::PdfContentsNameEachStagesPage()
+{
+    const QString file = dir_.filePath("contents.pdf");
+    WriteReport(file.toStdString(), ExampleD());
+    const QString contents = PdfText(file, {"-layout", "-f", "2", "-l", "2"});
+    if (contents.isNull())
+        QSKIP("pdftotext is not installed: the PDF's texts are not read back");
+    const QRegularExpression row("^(\\d+)\\. (.+?)\\s{2,}.*\\s(\\d+)$", QRegularExpression::MultilineOption);
+    int stages = 0;
+    int previous = 0;
+    for (const QRegularExpressionMatch& match : row.globalMatch(contents)) {
+        const QString page = match.captured(3);
+        QVERIFY2(page.toInt() >= previous, qPrintable(match.captured(0)));
+        previous = page.toInt();
+        const QString heading = match.captured(1) + ". " + match.captured(2);
+        QVERIFY2(PdfText(file, {"-f", page, "-l", page}).contains(heading), qPrintable(heading + ", p. " + page));
+        ++stages;
+    }
+    QCOMPARE(stages, StageCount);
 }
 
 void ReportTest::ReportThatCannotBeWrittenChangesNothing_data()
