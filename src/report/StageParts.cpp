@@ -101,7 +101,7 @@ QString ResultsAndChecks(const QString& resultsTable, const TChecks& checks)
 
 QString KeptTogether(const QString& html)
 {
-    return "<table class=\"block\" width=\"100%\"><tr><td class=\"block\">" + html + "</td></tr></table>\n";
+    return KeptTogetherStart + html + "</td></tr></table>\n";
 }
 
 QString Picture(const QString& source, const QString& caption, const QString& missing)

@@ -31,9 +31,11 @@ QString InputsAndValues(const QString& inputsTable, const std::vector<TTableValu
                         const TReportSources& sources, bool earlierStages);
 QString ResultsAndChecks(const QString& resultsTable, const TChecks& checks);
 
-// The PDF's layout moves a table row to the next page whole, so a short block inside one
-// never leaves its heading or its caption behind.
+// A short block in one table cell: the PDF's layout moves a picture in it to the next page
+// whole, with its caption; a heading at its top begins the next page with it where it would
+// stand alone (ReportPages.h).
 QString KeptTogether(const QString& html);
+inline constexpr char KeptTogetherStart[] = "<table class=\"block\" width=\"100%\"><tr><td class=\"block\">";
 
 // A picture with its caption, or the note `missing` where it could not be made.
 QString Picture(const QString& source, const QString& caption, const QString& missing);

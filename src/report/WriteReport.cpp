@@ -6,13 +6,13 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 
 #include "Design.h"
 #include "ReportErrors.h"
 #include "ReportHtml.h"
+#include "ReportPages.h"
 #include "ReportPictures.h"
 
 namespace {
@@ -61,19 +61,6 @@ void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pic
     out.write(ReportHtml(design, images, QDate::currentDate()).toUtf8());
 }
 
-// The page of each stage's heading: "N. …" at the second level.
-TStagePages StagePages(const QTextDocument& document, double pageHeight)
-{
-    TStagePages pages{};
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        bool number = false;
-        const int stage = block.text().section('.', 0, 0).toInt(&number);
-        if (block.blockFormat().headingLevel() == 2 && number && stage >= 1 && stage <= StageCount)
-            pages[stage - 1] = int(document.documentLayout()->blockBoundingRect(block).top() / pageHeight) + 1;
-    }
-    return pages;
-}
-
 // The pictures go in as the document's own resources. The pages are laid out at the screen's
 // 96 pixels to the inch, so that the pictures' widths mean the same as in the browser.
 void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
@@ -106,12 +93,9 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     writer.setPageMargins(QMarginsF(15, 15, 15, 20), QPageLayout::Millimeter);
     writer.setCreator("Velkor");
     const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    document.setPageSize(page);
-    // Laid out once to find where the stages begin; the pages' numbers take no more room than
-    // the blanks before them, so the second layout keeps every page as it was.
     const QDate date = QDate::currentDate();
-    document.setHtml(ReportHtml(design, sources, date, TStagePages{}));
-    document.setHtml(ReportHtml(design, sources, date, StagePages(document, page.height())));
+    LayOutPages(document, page,
+                [&](const TStagePages& pages) { return ReportHtml(design, sources, date, pages); });
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
 
     QPainter painter(&writer);

@@ -78,6 +78,7 @@ private slots:
     void SummaryComparesTheRatingWithTheDesign();
     void PdfIsADocumentWithTheReportsTexts();
     void PdfContentsNameEachStagesPage();
+    void PdfLeavesNoHeadingAtAPagesFoot();
     void ReportThatCannotBeWrittenChangesNothing_data();
     void ReportThatCannotBeWrittenChangesNothing();
 
@@ -616,6 +617,30 @@ void ReportTest::PdfContentsNameEachStagesPage()
         ++stages;
     }
     QCOMPARE(stages, StageCount);
+}
+
+// "Проверки" stood alone at the foot of stage 9's first page, its list on the next.
+void ReportTest::PdfLeavesNoHeadingAtAPagesFoot()
+{
+    const TDesign design = ExampleD();
+    const QString file = dir_.filePath("headings.pdf");
+    WriteReport(file.toStdString(), design);
+    const QString text = PdfText(file);
+    if (text.isNull())
+        QSKIP("pdftotext is not installed: the PDF's texts are not read back");
+    QStringList headings;
+    const QRegularExpression heading("<h[23][^>]*>([^<]+)</h[23]>");
+    for (const QRegularExpressionMatch& match : heading.globalMatch(WriteHtml(design)))
+        headings << match.captured(1);
+    QVERIFY(headings.size() > 40);
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    QVERIFY(pages.size() > 30);
+    for (const QString& page : pages) {
+        QStringList lines = page.split('\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return line.startsWith("Страница "); });
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(!headings.contains(lines.last().trimmed()), qPrintable(lines.last()));
+    }
 }
 
 void ReportTest::ReportThatCannotBeWrittenChangesNothing_data()
