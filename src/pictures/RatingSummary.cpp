@@ -22,13 +22,15 @@ QLabel* Cell(const QString& text, QWidget* parent, bool bold = false)
 
 }  // namespace
 
-std::vector<TRatingSummaryRow> RatingSummaryRows(const TDesign& design)
+std::vector<TRatingSummaryRow> RatingSummaryRows(const TDesign& design, TSummaryRows which)
 {
     std::vector<TRatingSummaryRow> rows;
     const TRating& rating = design.Rating;
     const bool noLoadGiven = design.NoLoad || (rating.NoLoadLoss > 0 && rating.NoLoadCurrent > 0);
+    const bool rises = which == TSummaryRows::GuaranteesAndRises;
     for (const TGuaranteedValue& value : GuaranteedValues(design)) {
-        if (!(value.Key == "Pk" || value.Key == "uk" || (noLoadGiven && (value.Key == "Px" || value.Key == "i0"))))
+        if (!(value.Key == "Pk" || value.Key == "uk" || (noLoadGiven && (value.Key == "Px" || value.Key == "i0")) ||
+              (rises && value.Limit)))
             continue;
         TRatingSummaryRow row;
         row.Name = QString::fromStdString(value.Name + " " + value.Symbol);
@@ -38,6 +40,8 @@ std::vector<TRatingSummaryRow> RatingSummaryRows(const TDesign& design)
         row.Deviation = value.Deviation;
         row.Tolerance = value.Target.Share;
         row.AboveOnly = value.Target.AboveOnly;
+        row.Limit = value.Limit;
+        row.Verdict = QString::fromStdString(VerdictText(value));
         row.OutOfDate = value.OutOfDate;
         row.Warning = value.Verdict == TGuaranteeVerdict::OutsideTarget ||
                       value.Verdict == TGuaranteeVerdict::OutsideStandard;
@@ -51,7 +55,8 @@ QString ToleranceText(const TRatingSummaryRow& row, char32_t decimalMark)
     return (row.AboveOnly ? "+" : "±") + PictureNumber(row.Tolerance * 100, decimalMark);
 }
 
-TRatingSummary::TRatingSummary(QWidget* parent) : QFrame(parent), grid_(new QGridLayout(this))
+TRatingSummary::TRatingSummary(TSummaryRows which, QWidget* parent)
+    : QFrame(parent), which_(which), grid_(new QGridLayout(this))
 {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
@@ -68,17 +73,20 @@ void TRatingSummary::Show(const TDesign& design)
     for (int column = 0; column < headings.size(); ++column)
         grid_->addWidget(Cell(headings[column], this, true), 0, column);
     int line = 1;
-    for (const TRatingSummaryRow& row : RatingSummaryRows(design)) {
+    for (const TRatingSummaryRow& row : RatingSummaryRows(design, which_)) {
+        const QString given = PictureNumber(row.Given, DecimalMark) + " " + row.Unit;
         grid_->addWidget(Cell(row.Name, this), line, 0);
-        grid_->addWidget(Cell(PictureNumber(row.Given, DecimalMark) + " " + row.Unit, this), line, 1);
+        grid_->addWidget(Cell(row.Limit ? "не более " + given : given, this), line, 1);
         if (row.Designed) {
             QString designed = PictureNumber(*row.Designed, DecimalMark) + " " + row.Unit;
             if (row.OutOfDate)
                 designed += " (устарело)";
             grid_->addWidget(Cell(designed, this), line, 2);
-            QLabel* deviation = Cell(PictureNumber(*row.Deviation * 100, DecimalMark) + " % (допуск " +
-                                         ToleranceText(row, DecimalMark) + " %)",
-                                     this, row.Warning);
+            const QString text = row.Limit ? PictureNumber(*row.Deviation, DecimalMark) + " " + row.Unit + " (" +
+                                                 row.Verdict + ")"
+                                           : PictureNumber(*row.Deviation * 100, DecimalMark) + " % (допуск " +
+                                                 ToleranceText(row, DecimalMark) + " %)";
+            QLabel* deviation = Cell(text, this, row.Warning);
             QPalette palette = deviation->palette();
             palette.setColor(QPalette::WindowText, row.Warning ? Qt::darkRed : Qt::darkGreen);
             deviation->setPalette(palette);

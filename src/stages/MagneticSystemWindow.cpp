@@ -79,10 +79,10 @@ QWidget* MakePackTable(const TMagneticSystemResult& r)
 }  // namespace
 
 TMagneticSystemWindow::TMagneticSystemWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TShortCircuitWindow(current, TStage::MagneticSystem, neighbours,
-                          {EarlierLines(), ResultLines(), QStringLiteral("МАГНИТНАЯ СИСТЕМА И ПАКЕТЫ СТЕРЖНЯ"),
-                           QStringLiteral("Рассчитать магнитную систему"), MagneticSystemValues,
-                           ComputeMagneticSystem, 440})
+    : TGuaranteedStageWindow(current, TStage::MagneticSystem, neighbours,
+                             {EarlierLines(), ResultLines(), QStringLiteral("МАГНИТНАЯ СИСТЕМА И ПАКЕТЫ СТЕРЖНЯ"),
+                              QStringLiteral("Рассчитать магнитную систему"), MagneticSystemValues,
+                              ComputeMagneticSystem, 440})
 {
     ShowDesign();
 }
@@ -91,9 +91,9 @@ void TMagneticSystemWindow::ShowResults(const TDesign& design, bool computed)
 {
     const TMagneticSystemStage* stage = computed && design.MagneticSystem ? &*design.MagneticSystem : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, EarlierValues(design), {}, {}, {});
+        ShowFigures(design, EarlierValues(design), {}, {}, {});
         return;
     }
-    ShowShortCircuit(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                     {MakeCoreSketchView(design, nullptr), MakePackTable(stage->Result)});
+    ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
+                {MakeCoreSketchView(design, nullptr), MakePackTable(stage->Result)});
 }

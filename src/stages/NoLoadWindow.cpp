@@ -65,9 +65,9 @@ std::vector<double> ResultValues(const TNoLoadResult& r)
 }  // namespace
 
 TNoLoadWindow::TNoLoadWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TShortCircuitWindow(current, TStage::NoLoad, neighbours,
-                          {EarlierLines(), ResultLines(), QStringLiteral("Pх И i0 В ЗАВИСИМОСТИ ОТ ИНДУКЦИИ Bс"),
-                           QStringLiteral("Рассчитать потери и ток холостого хода"), NoLoadValues, ComputeNoLoad})
+    : TGuaranteedStageWindow(current, TStage::NoLoad, neighbours,
+                             {EarlierLines(), ResultLines(), QStringLiteral("Pх И i0 В ЗАВИСИМОСТИ ОТ ИНДУКЦИИ Bс"),
+                              QStringLiteral("Рассчитать потери и ток холостого хода"), NoLoadValues, ComputeNoLoad})
 {
     grade_ = new QComboBox;
     grade_->setObjectName(QStringLiteral("SteelGrade"));
@@ -81,7 +81,7 @@ TNoLoadWindow::TNoLoadWindow(TCurrentDesign& current, const TStageNeighbours& ne
 void TNoLoadWindow::Read(TDesign& design) const
 {
     design.Rating.SteelGrade = grade_->currentText().toStdString();
-    TShortCircuitWindow::Read(design);
+    TGuaranteedStageWindow::Read(design);
 }
 
 void TNoLoadWindow::ShowResults(const TDesign& design, bool computed)
@@ -89,9 +89,9 @@ void TNoLoadWindow::ShowResults(const TDesign& design, bool computed)
     grade_->setCurrentText(QString::fromStdString(design.Rating.SteelGrade));
     const TNoLoadStage* stage = computed && design.NoLoad ? &*design.NoLoad : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, EarlierValues(design), {}, {}, {});
+        ShowFigures(design, EarlierValues(design), {}, {}, {});
         return;
     }
-    ShowShortCircuit(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                     {MakeNoLoadChartView(*stage, nullptr)});
+    ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
+                {MakeNoLoadChartView(*stage, nullptr)});
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ShortCircuitWindow.h"
+#include "GuaranteedStageWindow.h"
 
 class QComboBox;
 
 // The no-load losses and current, the eighth stage: what the core gives it, the steel grade
 // and its data, the coefficients and the load's power factor, Px, i0 and the efficiency with
 // the rating's guarantees, and Px and i0 against the limb induction.
-class TNoLoadWindow : public TShortCircuitWindow {
+class TNoLoadWindow : public TGuaranteedStageWindow {
     Q_OBJECT
 
 public:

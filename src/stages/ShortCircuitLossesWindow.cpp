@@ -85,10 +85,10 @@ std::vector<double> ResultValues(const TShortCircuitLossesResult& r)
 }  // namespace
 
 TShortCircuitLossesWindow::TShortCircuitLossesWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TShortCircuitWindow(current, TStage::ShortCircuitLosses, neighbours,
-                          {EarlierLines(), ResultLines(), QStringLiteral("ДОЛИ ПОТЕРЬ В Pк"),
-                           QStringLiteral("Рассчитать потери короткого замыкания"), ShortCircuitLossesValues,
-                           ComputeShortCircuitLosses})
+    : TGuaranteedStageWindow(current, TStage::ShortCircuitLosses, neighbours,
+                             {EarlierLines(), ResultLines(), QStringLiteral("ДОЛИ ПОТЕРЬ В Pк"),
+                              QStringLiteral("Рассчитать потери короткого замыкания"), ShortCircuitLossesValues,
+                              ComputeShortCircuitLosses})
 {
     ShowDesign();
 }
@@ -98,9 +98,9 @@ void TShortCircuitLossesWindow::ShowResults(const TDesign& design, bool computed
     const TShortCircuitLossesStage* stage =
         computed && design.ShortCircuitLosses ? &*design.ShortCircuitLosses : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, EarlierValues(design), {}, {}, {});
+        ShowFigures(design, EarlierValues(design), {}, {}, {});
         return;
     }
-    ShowShortCircuit(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                     {MakeLossShareChartView(*stage, nullptr)});
+    ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
+                {MakeLossShareChartView(*stage, nullptr)});
 }

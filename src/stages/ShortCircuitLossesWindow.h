@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ShortCircuitWindow.h"
+#include "GuaranteedStageWindow.h"
 
 // The short-circuit losses, the fifth stage: what the windings give it, its table values, the
 // losses of each winding, the leads and the tank with their checks, Pk against the rating's,
 // and the share of each loss in Pk.
-class TShortCircuitLossesWindow : public TShortCircuitWindow {
+class TShortCircuitLossesWindow : public TGuaranteedStageWindow {
     Q_OBJECT
 
 public:

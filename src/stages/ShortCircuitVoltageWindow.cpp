@@ -118,10 +118,10 @@ std::vector<double> ResultValues(const TShortCircuitVoltageResult& r)
 }  // namespace
 
 TShortCircuitVoltageWindow::TShortCircuitVoltageWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TShortCircuitWindow(current, TStage::ShortCircuitVoltage, neighbours,
-                          {EarlierLines(), ResultLines(), QStringLiteral("ПОЛЕ РАССЕЯНИЯ И ПРЕДЕЛЫ ПРИ КОРОТКОМ ЗАМЫКАНИИ"),
-                           QStringLiteral("Рассчитать напряжение короткого замыкания и силы в обмотках"),
-                           ShortCircuitVoltageValues, ComputeShortCircuitVoltage})
+    : TGuaranteedStageWindow(current, TStage::ShortCircuitVoltage, neighbours,
+                             {EarlierLines(), ResultLines(), QStringLiteral("ПОЛЕ РАССЕЯНИЯ И ПРЕДЕЛЫ ПРИ КОРОТКОМ ЗАМЫКАНИИ"),
+                              QStringLiteral("Рассчитать напряжение короткого замыкания и силы в обмотках"),
+                              ShortCircuitVoltageValues, ComputeShortCircuitVoltage})
 {
     ShowDesign();
 }
@@ -131,9 +131,9 @@ void TShortCircuitVoltageWindow::ShowResults(const TDesign& design, bool compute
     const TShortCircuitVoltageStage* stage =
         computed && design.ShortCircuitVoltage ? &*design.ShortCircuitVoltage : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, EarlierValues(design), {}, {}, {});
+        ShowFigures(design, EarlierValues(design), {}, {}, {});
         return;
     }
-    ShowShortCircuit(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                     {MakeLeakageFieldChartView(*stage, nullptr), MakeShortCircuitLimitsChartView(*stage, nullptr)});
+    ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
+                {MakeLeakageFieldChartView(*stage, nullptr), MakeShortCircuitLimitsChartView(*stage, nullptr)});
 }

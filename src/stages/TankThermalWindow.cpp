@@ -120,10 +120,10 @@ bool InUse(const TTankThermalStage& stage)
 }  // namespace
 
 TTankThermalWindow::TTankThermalWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TShortCircuitWindow(current, TStage::TankThermal, neighbours,
-                          {EarlierLines(), ResultLines(), QStringLiteral("БАК И НАГРЕВ ПО ЕГО ВЫСОТЕ"),
-                           QStringLiteral("Рассчитать бак и нагрев масла и обмоток над воздухом"), PanelValues,
-                           ComputeTankThermal, 440})
+    : TGuaranteedStageWindow(current, TStage::TankThermal, neighbours,
+                             {EarlierLines(), ResultLines(), QStringLiteral("БАК И НАГРЕВ ПО ЕГО ВЫСОТЕ"),
+                              QStringLiteral("Рассчитать бак и нагрев масла и обмоток над воздухом"), PanelValues,
+                              ComputeTankThermal, 440, TSummaryRows::GuaranteesAndRises})
 {
     cooling_ = new QComboBox;
     cooling_->setObjectName(QStringLiteral("Cooling"));
@@ -136,7 +136,7 @@ TTankThermalWindow::TTankThermalWindow(TCurrentDesign& current, const TStageNeig
 // The variant picked, as the design keeps it: the default needs no value of its own.
 void TTankThermalWindow::Read(TDesign& design) const
 {
-    TShortCircuitWindow::Read(design);
+    TGuaranteedStageWindow::Read(design);
     const double picked = cooling_->currentIndex();
     if (picked == coolingDefault_)
         design.Overrides.erase(CoolingKey);
@@ -159,12 +159,12 @@ void TTankThermalWindow::ShowResults(const TDesign& design, bool computed)
     }
     const TTankThermalStage* stage = computed && design.TankThermal ? &*design.TankThermal : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, earlier, {}, {}, {});
+        ShowFigures(design, earlier, {}, {}, {});
         return;
     }
-    ShowShortCircuit(design, earlier, ResultValues(stage->Result), stage->Result.Checks,
-                     {MakeTankSketchView(design, nullptr), MakeTemperatureChartView(design, nullptr),
-                      MakeArrangement(*stage)});
+    ShowFigures(design, earlier, ResultValues(stage->Result), stage->Result.Checks,
+                {MakeTankSketchView(design, nullptr), MakeTemperatureChartView(design, nullptr),
+                 MakeArrangement(*stage)});
 }
 
 // The smallest arrangement that keeps within the limits, to be taken; the sketch beside it

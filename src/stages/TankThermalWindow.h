@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShortCircuitWindow.h"
+#include "GuaranteedStageWindow.h"
 
 class QComboBox;
 
@@ -9,7 +9,7 @@ class QComboBox;
 // how many rows, tubes and radiators, the clearances, tube data and limits; the tank's size and
 // surfaces, the rises over the air against their limits, the smallest arrangement that keeps
 // within them, to be taken at a click, the tank to scale and the temperatures along its height.
-class TTankThermalWindow : public TShortCircuitWindow {
+class TTankThermalWindow : public TGuaranteedStageWindow {
     Q_OBJECT
 
 public:

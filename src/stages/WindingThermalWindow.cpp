@@ -76,10 +76,10 @@ QWidget* MakeWindingsSketch(const TDesign& design)
 }  // namespace
 
 TWindingThermalWindow::TWindingThermalWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
-    : TShortCircuitWindow(current, TStage::WindingThermal, neighbours,
-                          {EarlierLines(), ResultLines(), QStringLiteral("ОБМОТКИ НА СТЕРЖНЕ"),
-                           QStringLiteral("Рассчитать нагрев обмоток над маслом"), WindingThermalValues,
-                           ComputeWindingThermal, 380})
+    : TGuaranteedStageWindow(current, TStage::WindingThermal, neighbours,
+                             {EarlierLines(), ResultLines(), QStringLiteral("ОБМОТКИ НА СТЕРЖНЕ"),
+                              QStringLiteral("Рассчитать нагрев обмоток над маслом"), WindingThermalValues,
+                              ComputeWindingThermal, 380, TSummaryRows::GuaranteesAndRises})
 {
     ShowDesign();
 }
@@ -88,9 +88,9 @@ void TWindingThermalWindow::ShowResults(const TDesign& design, bool computed)
 {
     const TWindingThermalStage* stage = computed && design.WindingThermal ? &*design.WindingThermal : nullptr;
     if (!stage) {
-        ShowShortCircuit(design, EarlierValues(design), {}, {}, {});
+        ShowFigures(design, EarlierValues(design), {}, {}, {});
         return;
     }
-    ShowShortCircuit(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                     {MakeWindingsSketch(design)});
+    ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
+                {MakeWindingsSketch(design)});
 }

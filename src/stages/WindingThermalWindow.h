@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ShortCircuitWindow.h"
+#include "GuaranteedStageWindow.h"
 
 // The windings' rises over the oil, the ninth stage: what the windings and their losses give
 // it, the insulation's conductivity and the surface-drop factor, the drops inside each winding
 // and on its surface and its mean rise over the oil, beside the limb with its windings.
-class TWindingThermalWindow : public TShortCircuitWindow {
+class TWindingThermalWindow : public TGuaranteedStageWindow {
     Q_OBJECT
 
 public:

@@ -1,5 +1,6 @@
-// What only the windows of the windings' and the tank's heating have: the tank's way of cooling,
-// the smallest arrangement taken at a click, and the checks of a design that runs too hot.
+// What only the windows of the windings' and the tank's heating have: the rises over the air
+// against their limits in the summary, the tank's way of cooling, the smallest arrangement taken
+// at a click, and the checks of a design that runs too hot.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -30,12 +31,41 @@ const TTankThermalResult& TankResult()
     return CurrentDesign().Design().TankThermal->Result;
 }
 
+// The label of the window's summary that reads the text; none where there is none.
+const QLabel* SummaryLabel(TStage stage, const QString& text)
+{
+    for (const QLabel* label : Named<QFrame>(QStringLiteral("RatingSummary"), Window(stage))->findChildren<QLabel*>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
 }  // namespace
 
 class ThermalWindowsTest : public StageWindowsFixture {
     Q_OBJECT
 
 private slots:
+    // Besides the guarantees, the rises over the air against their limits, in both heating
+    // windows: Example D's top oil well within 60 °C; a smooth tank's above it, marked.
+    void summaryShowsTheRisesAgainstTheirLimits()
+    {
+        ComputeExampleD(TStage::TankThermal);
+        QVERIFY(WindowTexts(Tank()).contains(QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ ЗНАЧЕНИЯ")));
+        const QString within = Five(TankResult().TopOilRise - 60) + QStringLiteral(" °C (в норме)");
+        for (const QString& text : {Five(3700) + QStringLiteral(" Вт"), QStringLiteral("не более 60 °C"),
+                                    Five(50.456L) + QStringLiteral(" °C"), within, QStringLiteral("не более 65 °C")})
+            QVERIFY2(SummaryLabel(TStage::TankThermal, text), qPrintable(text));
+        QVERIFY(SummaryLabel(TStage::WindingThermal, Five(50.456L) + QStringLiteral(" °C")));
+
+        Type("rows", 0, TStage::TankThermal);
+        Calculate(TStage::TankThermal);
+        const double beyond = TankResult().TopOilRise - 60;
+        QVERIFY(beyond > 0);
+        const QLabel* marked = SummaryLabel(TStage::TankThermal, Five(beyond) + QStringLiteral(" °C (выше нормы)"));
+        QVERIFY(marked && marked->font().bold());
+    }
+
     // Hung radiators instead of the rows: counted as radiators, kept in the design the next
     // start reads; the rows again: the design keeps no value of its own for the default.
     void coolingVariantIsPicked()

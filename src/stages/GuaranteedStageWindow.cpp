@@ -1,26 +1,28 @@
-#include "ShortCircuitWindow.h"
+#include "GuaranteedStageWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "RatingSummary.h"
 #include "StageLook.h"
 
-TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
-                                         const TShortCircuitParts& parts)
+TGuaranteedStageWindow::TGuaranteedStageWindow(TCurrentDesign& current, TStage stage,
+                                               const TStageNeighbours& neighbours,
+                                               const TGuaranteedStageParts& parts)
     : TStageWindow(current, stage, neighbours)
 {
     earlier_ = new TResultLines(QStringLiteral("из предыдущих этапов"), parts.Earlier);
     results_ = new TResultLines(QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), parts.Results);
-    summary_ = new TRatingSummary;
+    summary_ = new TRatingSummary(parts.Summary);
     summary_->setObjectName(QStringLiteral("RatingSummary"));
 
     // Whether to go back stands first, above the figures it comes from.
     auto* results = new QWidget;
     auto* resultsColumn = new QVBoxLayout(results);
     resultsColumn->setContentsMargins(0, 0, 0, 0);
-    resultsColumn->addWidget(MakeHeading(QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ Pк, uк, Pх И i0")));
+    resultsColumn->addWidget(MakeHeading(parts.Summary == TSummaryRows::GuaranteesAndRises
+                                             ? QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ ЗНАЧЕНИЯ")
+                                             : QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ Pк, uк, Pх И i0")));
     resultsColumn->addWidget(summary_);
     resultsColumn->addWidget(results_);
 
@@ -40,9 +42,9 @@ TShortCircuitWindow::TShortCircuitWindow(TCurrentDesign& current, TStage stage, 
                    parts.CalculateTip, parts.Values, parts.Compute});
 }
 
-void TShortCircuitWindow::ShowShortCircuit(const TDesign& design, const std::vector<double>& earlier,
-                                           const std::vector<double>& results, const TChecks& checks,
-                                           const std::vector<QWidget*>& charts)
+void TGuaranteedStageWindow::ShowFigures(const TDesign& design, const std::vector<double>& earlier,
+                                         const std::vector<double>& results, const TChecks& checks,
+                                         const std::vector<QWidget*>& charts)
 {
     earlier_->Show(earlier);
     results_->Show(results, checks);

@@ -2,20 +2,21 @@
 
 #include <vector>
 
+#include "RatingSummary.h"
 #include "ResultLines.h"
 #include "StageWindow.h"
 
 class QHBoxLayout;
-class TRatingSummary;
 
-// What the short-circuit, core and no-load windows share: the values of the stages before, the
-// rating's Pk, uk, Px and i0 against the designed ones above the results with their checks, and
-// the stage's pictures.
-class TShortCircuitWindow : public TStageWindow {
+// What the stage windows that hold the design against its guarantees share (the short-circuit,
+// core, no-load and heating windows): the values of the stages before, the rating's Pk, uk, Px
+// and i0 against the designed ones (the heating windows' the rises over the air against their
+// limits too) above the results with their checks, and the stage's pictures.
+class TGuaranteedStageWindow : public TStageWindow {
     Q_OBJECT
 
 protected:
-    struct TShortCircuitParts {
+    struct TGuaranteedStageParts {
         std::vector<TResultLines::TLine> Earlier;
         std::vector<TResultLines::TLine> Results;
         QString ChartHeading;
@@ -23,15 +24,16 @@ protected:
         std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
         void (*Compute)(TDesign&, const TReferenceTables&);
         int ChartHeight = 320;  // a chart of a few bands: the inputs and results keep the rest
+        TSummaryRows Summary = TSummaryRows::Guarantees;
     };
-    TShortCircuitWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
-                        const TShortCircuitParts& parts);
+    TGuaranteedStageWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
+                           const TGuaranteedStageParts& parts);
 
     // The values of the stages before; the results and their charts side by side, none while
     // there are none to show.
-    void ShowShortCircuit(const TDesign& design, const std::vector<double>& earlier,
-                          const std::vector<double>& results, const TChecks& checks,
-                          const std::vector<QWidget*>& charts);
+    void ShowFigures(const TDesign& design, const std::vector<double>& earlier,
+                     const std::vector<double>& results, const TChecks& checks,
+                     const std::vector<QWidget*>& charts);
 
     // The column of the values handed on, for a choice of the stage's own above them.
     TResultLines* Earlier() const { return earlier_; }
