@@ -75,7 +75,10 @@ void TRatingSummary::Show(const TDesign& design)
     int line = 1;
     for (const TRatingSummaryRow& row : RatingSummaryRows(design, which_)) {
         const QString given = PictureNumber(row.Given, DecimalMark) + " " + row.Unit;
-        grid_->addWidget(Cell(row.Name, this), line, 0);
+        // The rises' long names wrap, so that the deviations keep within the window.
+        QLabel* name = Cell(row.Name, this);
+        name->setWordWrap(true);
+        grid_->addWidget(name, line, 0);
         grid_->addWidget(Cell(row.Limit ? "не более " + given : given, this), line, 1);
         if (row.Designed) {
             QString designed = PictureNumber(*row.Designed, DecimalMark) + " " + row.Unit;
