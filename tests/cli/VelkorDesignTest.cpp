@@ -290,9 +290,9 @@ void VelkorDesignTest::ExitCodes_data()
     const QString smooth = UncomputedExample(dir_, "smooth.json", [](nlohmann::json& d) { d["overrides"]["rows"] = 0; });
     QTest::newRow("smooth tank: 0") << QStringList{smooth, "-o", dir_.filePath("smooth-out.json")} << 0 << "" << ""
                                     << "";
-    QTest::newRow("smooth tank --strict: 1, top oil above 60 °C")
-        << QStringList{smooth, "--strict", "-o", dir_.filePath("smooth-strict.json")} << 1 << "" << "thetaTop"
-        << "рядов";
+    QTest::newRow("smooth tank --strict: 1, top oil above 60 °C, the report written")
+        << QStringList{smooth, "--strict", "--report", dir_.filePath("smooth.html"), "-o", dir_.filePath("smooth-strict.json")}
+        << 1 << "" << "thetaTop" << "рядов";
     QTest::newRow("--help: 0, usage in Russian") << QStringList{"--help"} << 0
                                                  << "Использование: velkor-design ФАЙЛ" << "" << "";
     QTest::newRow("missing file: 2") << QStringList{dir_.filePath("none.json")} << 2 << "none.json" << "" << "";
@@ -317,6 +317,7 @@ void VelkorDesignTest::ExitCodes()
         QVERIFY2(run.Out.contains(says), qPrintable(run.Out));
     if (exitCode == 0)
         QVERIFY2(run.Error.isEmpty(), qPrintable(run.Error));
+
     // The check that warns names what to change, the design is written with it, and stderr
     // names it with its stage, a line for each warning.
     if (exitCode == 1) {
@@ -331,6 +332,11 @@ void VelkorDesignTest::ExitCodes()
         QVERIFY2(std::any_of(lines.begin(), lines.end(),
                              [&](const QString& line) { return line.endsWith(QString::fromStdString(check->Message)); }),
                  qPrintable(run.Error));
+        // A report asked for is written all the same, and holds the warning.
+        const qsizetype report = arguments.indexOf("--report");
+        if (report >= 0)
+            QVERIFY(QString::fromUtf8(ReadAll(arguments[report + 1]))
+                        .contains(QString::fromStdString(check->Message).toHtmlEscaped()));
     }
 }
 
