@@ -4,6 +4,7 @@
 #include "HtmlTable.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "StageRecords.h"
 
 namespace {
 
@@ -39,6 +40,19 @@ QString Conclusion(const std::vector<TGuaranteedValue>& rows)
     return {};
 }
 
+// Checks that warn are not all guarantees: the stages they stand in, named under the verdict.
+QString WarnedStages(const TDesign& design)
+{
+    QStringList stages;
+    for (const TStageRecord& record : StageRecords(design))
+        if (HasWarnings(*record.Checks))
+            stages << QString::number(int(record.Stage));
+    if (stages.isEmpty())
+        return {};
+    return "<p class=\"warning\">Предупреждения проверок на этапах " + stages.join(", ") +
+           " — см. разделы этих этапов.</p>\n";
+}
+
 }  // namespace
 
 QString GuaranteesSummary(const TDesign& design)
@@ -66,5 +80,5 @@ QString GuaranteesSummary(const TDesign& design)
     }
     return KeptTogether("<h2>Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
                         "ГОСТ 11677 (таблица T31), пределы превышения температуры (таблица T29).</p>\n" +
-                        table.Html() + Conclusion(rows));
+                        table.Html() + Conclusion(rows) + WarnedStages(design));
 }

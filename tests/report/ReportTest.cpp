@@ -528,7 +528,8 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
         << TDesignChange([](TDesign&) {})
         << QStringList{"<tr>" + topOil + "<td>50,456 °C</td><td>-9,5445 °C</td><td>не более 60 °C</td><td>в норме</td>",
                        "<tr>" + hv + "<td>62,023 °C</td><td>-2,9767 °C</td><td>не более 65 °C</td><td>в норме</td>",
-                       "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>"};
+                       "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>\n"
+                       "<p class=\"warning\">Предупреждения проверок на этапах 3, 6, 9 — см. разделы этих этапов.</p>"};
     // Without tubes the walls alone cannot carry Example D's losses away.
     QTest::newRow("smooth tank: the top oil and the windings above their limits, named") << TDesignChange([](TDesign& d) {
         d.Overrides["rows"] = 0;
