@@ -20,6 +20,12 @@ QString ValueText(const TTableValue& v, double value)
     return v.Unit.empty() ? ReportNumber(value) : ReportNumber(value) + " " + Html(v.Unit);
 }
 
+QString ConfidenceText(const TTableValue& v)
+{
+    const QString name = Html(ConfidenceName(v.Confidence));
+    return v.Confidence == TConfidence::Low ? "<b>" + name + " ⚠</b>" : name;
+}
+
 namespace {
 
 // The designer's own values named once more, so that none is taken for the table's.
@@ -37,7 +43,6 @@ QString OverridesList(const std::vector<TTableValue>& values)
 
 }  // namespace
 
-// Low confidence is marked, so that the reader knows which figure to check first.
 QString ValuesTable(const std::vector<TTableValue>& values, const TReportSources& sources)
 {
     THtmlTable table{"Величина", "Обозначение", "Принято", "По таблице", "Диапазон", "Источник",
@@ -50,13 +55,9 @@ QString ValuesTable(const std::vector<TTableValue>& values, const TReportSources
         QString reference = sources.Reference(v.Source);
         if (v.OutsideTable)
             reference += "<br><i>выше последней строки таблицы: принята последняя строка</i>";
-        const bool low = v.Confidence == TConfidence::Low;
-        QString confidence = Html(ConfidenceName(v.Confidence));
-        if (low)
-            confidence = "<b>" + confidence + " ⚠</b>";
         table.AddRow({Html(v.Name), Html(v.Symbol), used, ValueText(v, v.Default),
-                      Html(RangeText(v.Recommended, ReportDecimalMark)), reference, confidence},
-                     low || v.OutsideTable);
+                      Html(RangeText(v.Recommended, ReportDecimalMark)), reference, ConfidenceText(v)},
+                     v.Confidence == TConfidence::Low || v.OutsideTable);
     }
     return table.Html() + "<p class=\"sources\">«Задано» — значение проектировщика вместо табличного; "
                           "источники [N] — в списке в конце отчета.</p>\n" +

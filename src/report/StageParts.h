@@ -19,6 +19,9 @@ QString ValuesTable(const std::vector<TTableValue>& values, const TReportSources
 // A table value or its default with its unit; the tank's choices in words.
 QString ValueText(const TTableValue& v, double value);
 
+// The value's confidence, a low one marked so that the reader checks it first.
+QString ConfidenceText(const TTableValue& v);
+
 // The values of a stage that belong to one part of its section.
 std::vector<TTableValue> ValuesOf(const std::vector<TTableValue>& values,
                                   const std::function<bool(const TTableValue&)>& belongs);

@@ -5,7 +5,6 @@
 #include "ReportText.h"
 #include "StageParts.h"
 #include "StageRecords.h"
-#include "TableValueText.h"
 
 QString TableValuesList(const TDesign& design, const TReportSources& sources)
 {
@@ -23,12 +22,9 @@ QString TableValuesList(const TDesign& design, const TReportSources& sources)
                 used = "<b>" + used + "</b><br><i>задано</i>";
                 ++entered;
             }
-            QString confidence = Html(ConfidenceName(v.Confidence));
-            if (v.Confidence == TConfidence::Low)
-                confidence = "<b>" + confidence + " ⚠</b>";
             table.AddRow({QString::number(int(record.Stage)), Html(v.Name), Html(v.Symbol), used,
                           ValueText(v, v.Default), v.Table.empty() ? QString("выбор") : Html(v.Table),
-                          sources.Reference(v.Source), confidence},
+                          sources.Reference(v.Source), ConfidenceText(v)},
                          v.Overridden);
         }
     const QString count = entered == 0 ? QString("Проектировщик не менял ни одного табличного значения.")
