@@ -66,6 +66,7 @@ private slots:
     void HtmlHoldsThePacksOfTheLimb();
     void HtmlHoldsTheTanksRowsRisesAndCooling();
     void TitleNamesTheTypeAndTheDate();
+    void AutoTransformerIsNamedAsSuchWithoutAType();
     void ValuesListNamesEveryValueOfEveryStage();
     void SourcesAreListedOnceAndNumbered();
     void HtmlNamesTheDesignersOwnValues();
@@ -299,6 +300,19 @@ void ReportTest::TitleNamesTheTypeAndTheDate()
                           "трансформатора ТМ-250/10<br>"));
     QVERIFY(html.contains("дата расчета " + QDate::currentDate().toString("dd.MM.yyyy")));
     QVERIFY(html.indexOf("<h1>") < html.indexOf("Номинальные данные"));
+}
+
+// The later stages do not cover an autotransformer: those kept from before stand out of date.
+void ReportTest::AutoTransformerIsNamedAsSuchWithoutAType()
+{
+    TDesign design = ExampleD();
+    SetAutoTransformer(design);
+    const QString html = WriteHtml(design);
+    QVERIFY(html.contains("<h1>Автотрансформатор 250 кВА, 10/0,4 кВ</h1>\n<p class=\"title\">Расчет по этапам"));
+    QVERIFY(!html.contains("ТМ-250/10"));
+    QVERIFY(html.contains("этапы 2–10 рассчитываются только для двухобмоточного трансформатора"));
+    QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td><span class=\"outofdate\">устарел"));
+    WriteReport(dir_.filePath("auto.pdf").toStdString(), design);
 }
 
 // Every value of every stage once more after the stages, the designer's own marked and beside
