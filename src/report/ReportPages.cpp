@@ -1,14 +1,14 @@
 #include "ReportPages.h"
 
 #include <cmath>
-#include <vector>
 
 #include <QAbstractTextDocumentLayout>
-#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
-#include "StageParts.h"
+#include "ReportHtml.h"
 
 namespace {
 
@@ -23,52 +23,60 @@ bool IsHeading(const QTextBlock& block)
     return level == 2 || level == 3;
 }
 
-// The first heading, counted among the headings, with no room for its lines below it on its
-// page; −1 for none. A heading at a page's top stays: a break would not help it.
-int FirstLoneHeading(const QTextDocument& document, double pageHeight)
+// The first heading with no room for its lines below it on its page; none is invalid. A
+// heading at a page's top stays: a break would not help it.
+QTextBlock FirstLoneHeading(const QTextDocument& document, double pageHeight)
 {
-    int index = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (!IsHeading(block))
             continue;
         const QRectF box = document.documentLayout()->blockBoundingRect(block);
         const double top = std::floor(box.top() / pageHeight) * pageHeight;
         if (box.bottom() + RoomBelowHeading > top + pageHeight && box.top() > top + RoomBelowHeading)
-            return index;
-        ++index;
+            return block;
     }
-    return -1;
+    return {};
 }
 
-// Where the heading of that index begins in the HTML: the same order as the document's blocks.
-qsizetype HeadingAt(const QString& html, int index)
+// One edit of the laid-out document, then its layout redone from `from` on, once. The layout's
+// own update after an edit would only move the tables below it, keeping their old page breaks.
+template <class TEdit>
+void EditFrom(QTextDocument& document, int from, const TEdit& edit)
 {
-    static const QRegularExpression tag("<h[23][ >]");
-    QRegularExpressionMatchIterator match = tag.globalMatch(html);
-    for (int i = 0; match.hasNext(); ++i) {
-        const qsizetype at = match.next().capturedStart();
-        if (i == index)
-            return at;
+    QTextCursor block(&document);
+    block.beginEditBlock();
+    edit();
+    document.markContentsDirty(from, document.characterCount() - from);
+    block.endEditBlock();
+}
+
+// A break before the heading, or before the block that keeps it with what it heads. Set on the
+// laid-out document, it is not read again.
+void BreakBefore(QTextDocument& document, const QTextBlock& heading)
+{
+    QTextCursor cursor(heading);
+    QTextTable* kept = cursor.currentTable();
+    if (kept && kept->cellAt(0, 0).firstCursorPosition().block() == heading) {
+        EditFrom(document, kept->firstPosition() - 1, [kept] {
+            QTextTableFormat format = kept->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            kept->setFormat(format);
+        });
+        return;
     }
-    return -1;
+    EditFrom(document, heading.position(), [&cursor] {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.mergeBlockFormat(format);
+    });
 }
 
-// A break before the heading, or before the block that keeps it with what it heads.
-void BreakBefore(QString& html, qsizetype heading)
+// The stage a block names, "N. …", by number − 1; −1 for none.
+int StageNamed(const QTextBlock& block)
 {
-    const QString kept = KeptTogetherStart;
-    const QString style = " style=\"page-break-before: always\"";
-    if (heading >= kept.size() && QStringView(html).mid(heading - kept.size(), kept.size()) == kept)
-        html.insert(heading - kept.size() + kept.indexOf(' '), style);
-    else
-        html.insert(heading + 3, style);
-}
-
-QString WithBreaks(QString html, const std::vector<int>& headings)
-{
-    for (int heading : headings)
-        BreakBefore(html, HeadingAt(html, heading));
-    return html;
+    bool number = false;
+    const int stage = block.text().section('.', 0, 0).toInt(&number);
+    return number && stage >= 1 && stage <= StageCount ? stage - 1 : -1;
 }
 
 // The page of each stage's heading: "N. …" at the second level.
@@ -76,27 +84,64 @@ TStagePages StagePages(const QTextDocument& document, double pageHeight)
 {
     TStagePages pages{};
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        bool number = false;
-        const int stage = block.text().section('.', 0, 0).toInt(&number);
-        if (block.blockFormat().headingLevel() == 2 && number && stage >= 1 && stage <= StageCount)
-            pages[stage - 1] = int(document.documentLayout()->blockBoundingRect(block).top() / pageHeight) + 1;
+        const int stage = StageNamed(block);
+        if (block.blockFormat().headingLevel() == 2 && stage >= 0)
+            pages[stage] = int(document.documentLayout()->blockBoundingRect(block).top() / pageHeight) + 1;
     }
     return pages;
 }
 
+// The contents: the table whose last column, headed "Страница", is left blank for the pages.
+QTextTable* Contents(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextTable* table = QTextCursor(block).currentTable();
+        if (table && table->columns() == 3 && table->cellAt(0, 2).firstCursorPosition().block().text() == "Страница")
+            return table;
+    }
+    return nullptr;
+}
+
+// The HTML reader ends a table whose last cell holds text with an empty block, which keeps the
+// margin above what follows; a blank cell filled in needs it too.
+void EndWithEmptyBlock(QTextDocument& document, const QTextTable& table)
+{
+    QTextCursor after(&document);
+    after.setPosition(table.lastPosition() + 1);
+    after.insertBlock(after.blockFormat(), after.blockCharFormat());
+    after.movePosition(QTextCursor::PreviousBlock);
+    after.setBlockFormat(QTextBlockFormat());
+}
+
+// The numbers take no more room than the blanks, so every page stays as it was.
+void FillInPages(QTextDocument& document, const TStagePages& pages)
+{
+    QTextTable* contents = Contents(document);
+    if (!contents)
+        return;
+    EditFrom(document, contents->firstPosition() - 1, [&] {
+        bool lastFilled = false;
+        for (int row = 1; row < contents->rows(); ++row) {
+            const int stage = StageNamed(contents->cellAt(row, 0).firstCursorPosition().block());
+            lastFilled = stage >= 0 && pages[stage] > 0;
+            if (lastFilled)
+                contents->cellAt(row, 2).firstCursorPosition().insertText(QString::number(pages[stage]));
+        }
+        if (lastFilled)
+            EndWithEmptyBlock(document, *contents);
+    });
+}
+
 }  // namespace
 
-void LayOutPages(QTextDocument& document, QSizeF page, const std::function<QString(const TStagePages&)>& html)
+void LayOutPages(QTextDocument& document, QSizeF page, const QString& html)
 {
     document.setPageSize(page);
-    // The pages' numbers take no more room than the blanks before them: every page stays as it was.
-    const QString blank = html(TStagePages{});
-    std::vector<int> broken;
-    document.setHtml(blank);
-    for (int lone = FirstLoneHeading(document, page.height()); lone >= 0 && int(broken.size()) < MostBreaks;
-         lone = FirstLoneHeading(document, page.height())) {
-        broken.push_back(lone);
-        document.setHtml(WithBreaks(blank, broken));
+    document.setHtml(html);
+    QTextBlock lone = FirstLoneHeading(document, page.height());
+    for (int breaks = 0; lone.isValid() && breaks < MostBreaks; ++breaks) {
+        BreakBefore(document, lone);
+        lone = FirstLoneHeading(document, page.height());
     }
-    document.setHtml(WithBreaks(html(StagePages(document, page.height())), broken));
+    FillInPages(document, StagePages(document, page.height()));
 }

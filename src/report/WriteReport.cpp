@@ -93,9 +93,7 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     writer.setPageMargins(QMarginsF(15, 15, 15, 20), QPageLayout::Millimeter);
     writer.setCreator("Velkor");
     const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    const QDate date = QDate::currentDate();
-    LayOutPages(document, page,
-                [&](const TStagePages& pages) { return ReportHtml(design, sources, date, pages); });
+    LayOutPages(document, page, ReportHtml(design, sources, QDate::currentDate(), TStagePages{}));
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
 
     QPainter painter(&writer);
