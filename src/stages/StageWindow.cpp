@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -55,6 +56,15 @@ QString InSentence(const QString& caption)
 {
     return caption.left(1).toLower() + caption.mid(1);
 }
+
+// The busy cursor while a long action runs, put back however it ends.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
 
 TStage Next(TStage stage, int step)
 {
@@ -383,6 +393,8 @@ void TStageWindow::ReportClick()
                                   : design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
     const QString name = AskFileToSave(this, QStringLiteral("Отчет о проекте"), suggested,
                                        QStringLiteral("Отчет PDF (*.pdf);;Отчет HTML (*.html *.htm)"));
-    if (!name.isEmpty())
-        WriteReport(QFileInfo(name).filesystemFilePath(), current_.Design());
+    if (name.isEmpty())
+        return;
+    const TBusyCursor busy;
+    WriteReport(QFileInfo(name).filesystemFilePath(), current_.Design());
 }
