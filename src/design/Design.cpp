@@ -225,7 +225,7 @@ void ComputeWindingThermal(TDesign& design, const TReferenceTables& tables)
     RequireEarlierStages(design, TStage::WindingThermal);
     TWindingThermalStage stage;
     stage.Values = WindingThermalValues(design, tables);
-    stage.Input = WindingThermalInputOf(design, stage.Values, tables);
+    stage.Input = WindingThermalInputOf(design, stage.Values);
     stage.Result = CalcWindingThermal(stage.Input);
     Keep(design, &TDesign::WindingThermal, TStage::WindingThermal, std::move(stage));
 }

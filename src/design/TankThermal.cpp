@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "CheckText.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr int MaxRows = 4;
 constexpr double TubesBeyondAnyTank = 100000;  // beyond any tank: a wall that long is a mistyped size
 constexpr double FlangeAllowance = 0.16;  // the cover's rim beyond the walls, m
 
@@ -38,12 +37,12 @@ void CheckInput(const TTankThermalInput& in)
             RequirePositive(value, "размеры труб dт, Пм, tт, tр, R, a₁");
         RequireNonNegative(t.TopGap, "расстояние от верха бака до труб c");
         RequireNonNegative(t.BottomGap, "расстояние от дна бака до труб e");
-        if (in.FormFactors.size() != MaxRows)
+        if (in.FormFactors.size() != MaxTubeRows)
             throw EDesignError("Недопустимое значение: коэффициенты формы kф — ожидается по одному на 1…4 ряда труб.");
         for (double value : in.FormFactors)
             RequirePositive(value, "коэффициент формы труб kф");
         if (in.Rows != AutomaticCount)
-            RequireWhole(in.Rows, "число рядов труб", 0, MaxRows);
+            RequireWhole(in.Rows, "число рядов труб", 0, MaxTubeRows);
     } else {
         const TRadiatorData& r = in.Radiator;
         RequirePositive(r.TubeSurface, "поверхность труб радиатора Пк.тр");
@@ -127,7 +126,7 @@ TSurfaces TubeSurfaces(const TTankThermalInput& in, const TTank& tank, int rows,
     s.BareTube = t.SurfacePerMetre * tubesPerRow * RowsLength(tank, t, rows);
     s.Tube = s.FormFactor * s.BareTube;
     const double envelope =
-        Pi * (2 * t.FirstStraight + 2 * t.BendRadius + 2 * t.PitchBetweenRows * (rows - 1) + t.Diameter);
+        std::numbers::pi * (2 * t.FirstStraight + 2 * t.BendRadius + 2 * t.PitchBetweenRows * (rows - 1) + t.Diameter);
     s.Radiating = (tank.Perimeter + envelope) * tank.Height + tank.Cover;
     return WithSmooth(tank, s);
 }
@@ -288,11 +287,11 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
                            "четвертом этапах.");
     // 5.
     TTank tank;
-    tank.Perimeter = 2 * (r.Length - r.Width) + Pi * r.Width;
+    tank.Perimeter = 2 * (r.Length - r.Width) + std::numbers::pi * r.Width;
     tank.Height = r.Height;
     tank.Smooth = tank.Perimeter * r.Height;
     const double rim = r.Width + FlangeAllowance;
-    tank.Cover = 0.5 * ((r.Length - r.Width) * rim + Pi * rim * rim / 4);
+    tank.Cover = 0.5 * ((r.Length - r.Width) * rim + std::numbers::pi * rim * rim / 4);
     r.SmoothSurface = tank.Smooth;
     r.CoverSurface = tank.Cover;
     const bool tubes = in.Cooling == TTankCooling::TubeRows;
@@ -303,7 +302,7 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
             throw EDesignError("На стенке бака по периметру " + Shown(tank.Perimeter) + " м помещается больше " +
                                Shown(TubesBeyondAnyTank) + " труб в ряду: проверьте размеры бака и шаг труб tт.");
         tank.MaxTubesPerRow = int(fitting);
-        while (tank.MaxTubesPerRow > 0 && tank.MaxRowsFitting < MaxRows &&
+        while (tank.MaxTubesPerRow > 0 && tank.MaxRowsFitting < MaxTubeRows &&
                TubeRowOf(tank, in.Tube, tank.MaxRowsFitting + 1, 1).EndDistance > 0)
             ++tank.MaxRowsFitting;
         if (in.Rows > tank.MaxRowsFitting)

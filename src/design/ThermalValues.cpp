@@ -59,8 +59,7 @@ std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TRefe
     return list.Take();
 }
 
-TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values,
-                                           const TReferenceTables&)
+TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values)
 {
     RequireStage(design, TStage::NoLoad,
                  design.NoLoad.has_value() && design.LvWinding && design.HvWinding && design.ShortCircuitLosses,
@@ -187,7 +186,7 @@ TTankThermalInput TankThermalInputOf(const TDesign& design, const std::vector<TT
     in.Cooling = RequireWhole(value("cooling"), "охлаждение бака", 0, 1) == 0 ? TTankCooling::TubeRows
                                                                             : TTankCooling::Radiators;
     in.Tube = {value("dt"), value("Pm"), value("tt"), value("tr"), value("R"), value("a1"), value("c"), value("e")};
-    in.Rows = RequireWhole(value("rows"), "число рядов труб", AutomaticCount, 4);
+    in.Rows = RequireWhole(value("rows"), "число рядов труб", AutomaticCount, MaxTubeRows);
     in.TubesPerRow = RequireWhole(value("tubes"), "число труб в ряду", AutomaticCount, 100000);
     in.FormFactors = {value("kf1"), value("kf2"), value("kf3"), value("kf4")};
     in.Radiator = {value("Ptr"), value("Pkk"), value("kfr"), value("kri")};

@@ -1,6 +1,7 @@
 #include "WindingThermal.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "CheckText.h"
@@ -8,8 +9,6 @@
 #include "InputChecks.h"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 void CheckInput(const TWindingThermalInput& in)
 {
@@ -78,7 +77,7 @@ TWindingThermalResult CalcWindingThermal(const TWindingThermalInput& in)
     const double d = in.HvWireDiameter;
     const double insulated = in.HvInsulatedDiameter;
     const double between = in.HvInterlayerInsulation;
-    hv.LossDensity = in.Resistivity * in.HvCurrentDensity * in.HvCurrentDensity * (Pi * d * d / 4) /
+    hv.LossDensity = in.Resistivity * in.HvCurrentDensity * in.HvCurrentDensity * (std::numbers::pi * d * d / 4) /
                      (insulated * (insulated + between));
     hv.LayerConductivity = lambda * insulated / (insulated - d);
     hv.MeanConductivity = (insulated + between) / (insulated / hv.LayerConductivity + between / lambda);

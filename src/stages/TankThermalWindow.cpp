@@ -98,8 +98,9 @@ QString ArrangementText(const TTankThermalStage& stage)
     if (!smallest.Found)
         return radiators ? QStringLiteral("Ни при каком числе радиаторов до %1 нагревы не укладываются в пределы.")
                                .arg(stage.Input.MaxRadiators)
-                         : QStringLiteral("Ни при каком расположении труб до 4 рядов нагревы не укладываются "
-                                          "в пределы.");
+                         : QStringLiteral("Ни при каком расположении труб до %1 рядов нагревы не укладываются "
+                                          "в пределы.")
+                               .arg(MaxTubeRows);
     const QString lead = QStringLiteral("Наименьшее расположение, при котором нагревы в пределах: ");
     if (radiators)
         return lead + QStringLiteral("радиаторов — %1.").arg(smallest.Radiators);

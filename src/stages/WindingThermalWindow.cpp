@@ -29,7 +29,7 @@ std::vector<double> EarlierValues(const TDesign& design)
 {
     try {
         const TReferenceTables& tables = BuiltInReferenceTables();
-        const TWindingThermalInput in = WindingThermalInputOf(design, WindingThermalValues(design, tables), tables);
+        const TWindingThermalInput in = WindingThermalInputOf(design, WindingThermalValues(design, tables));
         return {in.LvHeatFlux,          in.LvInsulation,        double(in.LvRadialConductors),
                 in.HvHeatFlux,          in.HvWireDiameter,      in.HvInsulatedDiameter,
                 in.HvInterlayerInsulation, double(in.HvCoilLayers), in.HvCurrentDensity,
