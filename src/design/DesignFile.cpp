@@ -17,6 +17,7 @@
 #include "DesignErrors.h"
 #include "DesignJson.h"
 #include "EnumNames.h"
+#include "MainDimensionsStageJson.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitStagesJson.h"
@@ -81,91 +82,6 @@ json ElectricalToJson(const TElectricalQuantities& e)
             {"PhaseCurrentLV", e.PhaseCurrentLV},   {"PhaseCurrentHV", e.PhaseCurrentHV},
             {"LimbPower", e.LimbPower},             {"PhasePower", e.PhasePower},
             {"ActiveScVoltage", e.ActiveScVoltage}, {"ReactiveScVoltage", e.ReactiveScVoltage}};
-}
-
-json InputToJson(const TMainDimensionsInput& in)
-{
-    return {{"RatedPower", in.RatedPower},
-            {"LimbCount", in.LimbCount},
-            {"LimbPower", in.LimbPower},
-            {"ActiveScVoltage", in.ActiveScVoltage},
-            {"ReactiveScVoltage", in.ReactiveScVoltage},
-            {"ShortCircuitLoss", in.ShortCircuitLoss},
-            {"Frequency", in.Frequency},
-            {"Metal", NameOf(MetalNames, in.Metal)},
-            {"TestVoltageLV", in.TestVoltageLV},
-            {"TestVoltageHV", in.TestVoltageHV},
-            {"LimbToLvGap", in.LimbToLvGap},
-            {"LvHvGap", in.LvHvGap},
-            {"LvHvCylinder", in.LvHvCylinder},
-            {"WindingToYoke", in.WindingToYoke},
-            {"HvHvGap", in.HvHvGap},
-            {"LimbInduction", in.LimbInduction},
-            {"StackingFactor", in.StackingFactor},
-            {"CircleFillFactor", in.CircleFillFactor},
-            {"ChannelCoefficient", in.ChannelCoefficient},
-            {"RogowskiCoefficient", in.RogowskiCoefficient},
-            {"Beta", in.Beta},
-            {"DiameterRatio", in.DiameterRatio},
-            {"HvWidthRatio", in.HvWidthRatio},
-            {"BasicLossShare", in.BasicLossShare},
-            {"ChosenDiameter", in.ChosenDiameter},
-            {"RecommendedBeta", RangeToJson(in.RecommendedBeta)},
-            {"RecommendedCurrentDensity", RangeToJson(in.RecommendedCurrentDensity)},
-            {"CurrentDensityLimit", in.CurrentDensityLimit}};
-}
-
-json ResultToJson(const TMainDimensionsResult& r)
-{
-    json candidates = json::array();
-    for (const TDiameterCandidate& c : r.Candidates) {
-        json& candidate = candidates.emplace_back();
-        candidate["Diameter"] = c.Diameter;
-        candidate["Beta"] = c.Beta;
-    }
-    return {{"CoreFactor", r.CoreFactor},
-            {"ReducedChannelWidth", r.ReducedChannelWidth},
-            {"ReducedGap", r.ReducedGap},
-            {"DiameterConstant", r.DiameterConstant},
-            {"BetaRoot", r.BetaRoot},
-            {"Diameter", r.Diameter},
-            {"NormalisedDiameter", r.NormalisedDiameter},
-            {"NormalisedBeta", r.NormalisedBeta},
-            {"ChannelDiameter", r.ChannelDiameter},
-            {"WindingHeight", r.WindingHeight},
-            {"LimbSection", r.LimbSection},
-            {"TurnVoltage", r.TurnVoltage},
-            {"MeanCurrentDensity", r.MeanCurrentDensity},
-            {"LimbPitch", r.LimbPitch},
-            {"Candidates", std::move(candidates)},
-            {"Checks", ChecksToJson(r.Checks)}};
-}
-
-json SweepPointToJson(const TBetaSweepPoint& p)
-{
-    return {{"Beta", p.Beta},
-            {"Diameter", p.Diameter},
-            {"LimbMass", p.LimbMass},
-            {"CornerMass", p.CornerMass},
-            {"YokeMass", p.YokeMass},
-            {"SteelMass", p.SteelMass},
-            {"MetalMass", p.MetalMass},
-            {"RelativeCost", p.RelativeCost},
-            {"NoLoadLoss", p.NoLoadLoss},
-            {"MagnetisingPower", p.MagnetisingPower},
-            {"NoLoadCurrent", p.NoLoadCurrent},
-            {"MeanCurrentDensity", p.MeanCurrentDensity}};
-}
-
-json MainDimensionsToJson(const TMainDimensionsStage& stage)
-{
-    json sweep = json::array();
-    for (const TBetaSweepPoint& p : stage.Sweep)
-        sweep.push_back(SweepPointToJson(p));
-    return {{"values", ValuesToJson(stage.Values)},
-            {"input", InputToJson(stage.Input)},
-            {"result", ResultToJson(stage.Result)},
-            {"sweep", sweep}};
 }
 
 json KnownToJson(const TDesign& design)
@@ -347,82 +263,6 @@ TElectricalQuantities ElectricalFrom(const TObject& o)
     return {o.Number("PhaseVoltageLV"),  o.Number("PhaseVoltageHV"), o.Number("PhaseCurrentLV"),
             o.Number("PhaseCurrentHV"),  o.Number("LimbPower"),      o.Number("PhasePower"),
             o.Number("ActiveScVoltage"), o.Number("ReactiveScVoltage")};
-}
-
-TMainDimensionsInput InputFrom(const TObject& o)
-{
-    TMainDimensionsInput in;
-    in.RatedPower = o.Number("RatedPower");
-    in.LimbCount = o.Number("LimbCount");
-    in.LimbPower = o.Number("LimbPower");
-    in.ActiveScVoltage = o.Number("ActiveScVoltage");
-    in.ReactiveScVoltage = o.Number("ReactiveScVoltage");
-    in.ShortCircuitLoss = o.Number("ShortCircuitLoss");
-    in.Frequency = o.Number("Frequency");
-    in.Metal = o.Enum("Metal", MetalNames);
-    in.TestVoltageLV = o.Number("TestVoltageLV");
-    in.TestVoltageHV = o.Number("TestVoltageHV");
-    in.LimbToLvGap = o.Number("LimbToLvGap");
-    in.LvHvGap = o.Number("LvHvGap");
-    in.LvHvCylinder = o.Number("LvHvCylinder");
-    in.WindingToYoke = o.Number("WindingToYoke");
-    in.HvHvGap = o.Number("HvHvGap");
-    in.LimbInduction = o.Number("LimbInduction");
-    in.StackingFactor = o.Number("StackingFactor");
-    in.CircleFillFactor = o.Number("CircleFillFactor");
-    in.ChannelCoefficient = o.Number("ChannelCoefficient");
-    in.RogowskiCoefficient = o.Number("RogowskiCoefficient");
-    in.Beta = o.Number("Beta");
-    in.DiameterRatio = o.Number("DiameterRatio");
-    in.HvWidthRatio = o.Number("HvWidthRatio");
-    in.BasicLossShare = o.Number("BasicLossShare");
-    in.ChosenDiameter = o.Number("ChosenDiameter", TNumber::NonNegative);
-    in.RecommendedBeta = RangeFrom(o.Object("RecommendedBeta"));
-    in.RecommendedCurrentDensity = RangeFrom(o.Object("RecommendedCurrentDensity"));
-    in.CurrentDensityLimit = o.Number("CurrentDensityLimit");
-    return in;
-}
-
-TMainDimensionsResult ResultFrom(const TObject& o)
-{
-    TMainDimensionsResult r;
-    r.CoreFactor = o.Number("CoreFactor");
-    r.ReducedChannelWidth = o.Number("ReducedChannelWidth");
-    r.ReducedGap = o.Number("ReducedGap");
-    r.DiameterConstant = o.Number("DiameterConstant");
-    r.BetaRoot = o.Number("BetaRoot");
-    r.Diameter = o.Number("Diameter");
-    r.NormalisedDiameter = o.Number("NormalisedDiameter");
-    r.NormalisedBeta = o.Number("NormalisedBeta");
-    r.ChannelDiameter = o.Number("ChannelDiameter");
-    r.WindingHeight = o.Number("WindingHeight");
-    r.LimbSection = o.Number("LimbSection");
-    r.TurnVoltage = o.Number("TurnVoltage");
-    r.MeanCurrentDensity = o.Number("MeanCurrentDensity");
-    r.LimbPitch = o.Number("LimbPitch");
-    ForEachObject(o, "Candidates", [&r](const TObject& c) {
-        r.Candidates.push_back({c.Number("Diameter"), c.Number("Beta")});
-    });
-    r.Checks = ChecksFrom(o, "Checks");
-    return r;
-}
-
-TBetaSweepPoint SweepPointFrom(const TObject& o)
-{
-    return {o.Number("Beta"),          o.Number("Diameter"),         o.Number("LimbMass"),
-            o.Number("CornerMass"),    o.Number("YokeMass"),         o.Number("SteelMass"),
-            o.Number("MetalMass"),     o.Number("RelativeCost"),     o.Number("NoLoadLoss"),
-            o.Number("MagnetisingPower"), o.Number("NoLoadCurrent"), o.Number("MeanCurrentDensity")};
-}
-
-TMainDimensionsStage MainDimensionsFrom(const TObject& o)
-{
-    TMainDimensionsStage stage;
-    stage.Values = ValuesFrom(o, "values");
-    stage.Input = InputFrom(o.Object("input"));
-    stage.Result = ResultFrom(o.Object("result"));
-    ForEachObject(o, "sweep", [&stage](const TObject& p) { stage.Sweep.push_back(SweepPointFrom(p)); });
-    return stage;
 }
 
 // The lists the stages' inputs take whole from the built-in tables.
