@@ -11,6 +11,7 @@
 
 #include "Design.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
 #include "WindingConductors.h"

@@ -10,6 +10,7 @@
 
 #include "Design.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "ReferenceTables.h"
 #include "ReportHtml.h"
 #include "ReportPictures.h"

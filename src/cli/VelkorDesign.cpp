@@ -10,6 +10,7 @@
 #include "DecimalMark.h"
 #include "Design.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "ReferenceTables.h"
 #include "ReportText.h"
 #include "StageRecords.h"

@@ -19,6 +19,7 @@
 #include "CurrentDesign.h"
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "DesignOverviewWindow.h"
 #include "FileQuestions.h"
 #include "Fonts.h"

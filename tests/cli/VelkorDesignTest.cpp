@@ -11,6 +11,7 @@
 #include "BetaSweepChart.h"
 #include "Design.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "StageRecords.h"
 
 namespace {

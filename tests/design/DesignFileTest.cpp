@@ -11,6 +11,7 @@
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "ExampleD.h"
 #include "ReferenceTables.h"
 

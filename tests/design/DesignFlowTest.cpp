@@ -6,6 +6,7 @@
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "ExampleD.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"

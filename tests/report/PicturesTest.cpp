@@ -10,6 +10,7 @@
 #include "CoreSketch.h"
 #include "Design.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "LeakageFieldChart.h"
 #include "LossShareChart.h"
 #include "MainDimensionsSketch.h"

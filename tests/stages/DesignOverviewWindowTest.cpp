@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "DesignOverviewWindow.h"
 #include "FileQuestions.h"
 #include "ModalBoxes.h"

@@ -15,6 +15,7 @@
 
 #include "CurrentDesign.h"
 #include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "ExampleD.h"
 #include "FileQuestions.h"
 #include "Frame.h"
