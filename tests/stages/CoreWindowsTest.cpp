@@ -45,7 +45,7 @@ private slots:
     // to the example's six digits; kept in the design the next start reads.
     void editedSteelValueChangesPxAndIsKept()
     {
-        ComputeExampleD(TStage::NoLoad);
+        StartFromExampleD(TStage::NoLoad);
         QWidget* window = Window(TStage::NoLoad);
         Named<QLineEdit>(QStringLiteral("pc"), window)->setText(ExampleText(1.40L));
         ModalBoxes boxes;
@@ -64,7 +64,7 @@ private slots:
     // The grades of the tables to pick from, the design's shown, and the one picked kept.
     void steelGradeIsAChoice()
     {
-        ComputeExampleD(TStage::NoLoad);
+        StartFromExampleD(TStage::NoLoad);
         auto* grade = Named<QComboBox>(QStringLiteral("SteelGrade"), Window(TStage::NoLoad));
         QStringList grades;
         for (const std::string& name : BuiltInReferenceTables().SteelGrades())
@@ -84,7 +84,9 @@ private slots:
     // for the core; the core computed again, the no-load results marked in their turn.
     void outOfDateThroughBothAfterTheShortCircuit()
     {
-        ComputeExampleD(TStage::NoLoad);
+        StartFromExampleD(TStage::NoLoad);
+        Open(TStage::ShortCircuitVoltage);
+        Open(TStage::MagneticSystem);
         const QString px = Text(QStringLiteral("Loss"), Window(TStage::NoLoad));
         Named<QLineEdit>(QStringLiteral("tk"), Window(TStage::ShortCircuitVoltage))->setText(ExampleText(3));
         Calculate(TStage::ShortCircuitVoltage);

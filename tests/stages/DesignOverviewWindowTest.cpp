@@ -137,7 +137,7 @@ private slots:
     // The HV winding computed again: every stage after it out of date, its figures still shown.
     void earlierStageRecomputed()
     {
-        ComputeExampleD(TStage::TankThermal);
+        StartFromExampleD(TStage::TankThermal);
         OpenOverview(TStage::TankThermal);
         Open(TStage::HvWinding);
         Calculate(TStage::HvWinding);
@@ -152,7 +152,8 @@ private slots:
     // stages after it go out of date.
     void valueOverriddenAndRecomputed()
     {
-        ComputeExampleD(TStage::TankThermal);
+        StartFromExampleD(TStage::TankThermal);
+        Open(TStage::MainDimensions);
         OpenOverview(TStage::MainDimensions);
         const QString height = Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight);
         QCOMPARE(FigureRow(2, QStringLiteral("l")), QStringLiteral("высота обмоток  l | ") + height + QStringLiteral(" м"));
@@ -168,7 +169,8 @@ private slots:
     // that its stages did not use are named.
     void fileOpened()
     {
-        ComputeExampleD(TStage::TankThermal);
+        StartFromExampleD(TStage::TankThermal);
+        Open(TStage::MainDimensions);
         TDesign saved = CurrentDesign().Design();
         ComputeHvWinding(saved, BuiltInReferenceTables());
         saved.Overrides["a12"] = 0.010;
@@ -202,7 +204,7 @@ private slots:
     // short, not laid out.
     void megabyteTextsOfAFileAreCutShort()
     {
-        ComputeExampleD(TStage::MainDimensions);
+        StartFromExampleD(TStage::MainDimensions);
         OpenOverview(TStage::MainDimensions);
         TDesign& design = CurrentDesign().Design();
         TTableValue& value = design.MainDimensions->Values.front();
@@ -219,7 +221,7 @@ private slots:
     // Ctrl+E, even from a field being typed in.
     void openedByItsShortcut()
     {
-        ComputeExampleD(TStage::MainDimensions);
+        StartFromExampleD(TStage::MainDimensions);
         QWidget* window = Window(TStage::MainDimensions);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -232,7 +234,7 @@ private slots:
     // An autotransformer computed last: the first stage says so, the later ones are out of date.
     void autoTransformerComputed()
     {
-        ComputeExampleD(TStage::NoLoad);
+        StartFromExampleD(TStage::NoLoad);
         OpenOverview(TStage::NoLoad);
         QVERIFY(!Overview()->findChild<QLabel*>(QStringLiteral("Note")));
         SetAutoTransformer(CurrentDesign().Design());

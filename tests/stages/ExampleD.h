@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -33,37 +35,52 @@ inline void CalculateExampleD(QWidget* form2, long double ratedPower = 250)
     form2->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
 }
 
-// The choices of Example D that differ from the tables' defaults, as the designer types them.
+// A designer's value of Example D: the key of its field and the value typed.
+struct TExampleChoice {
+    const char* Key;
+    long double Value;
+};
+
+// The choices of Example D's stage 2 that differ from the tables' defaults.
+inline constexpr TExampleChoice ExampleDChoices[] = {{"k", 0.55L}, {"a", 1.36L}, {"beta", 2.0L}, {"dn", 0.165L}};
+
+// Example D's LV conductor, ПБ 2,36 × 8 mm, 2 × 3 in parallel.
+inline constexpr TExampleChoice ExampleDConductor[] = {
+    {"aw1", 0.00236L}, {"bw1", 0.008L}, {"nax1", 2}, {"nrad1", 3}};
+
+// The specific data Example D assumes at its inductions, over the steel's own.
+inline constexpr TExampleChoice ExampleDSteel[] = {{"pc", 1.30L}, {"py", 1.30L}, {"qc", 1.70L}, {"qy", 1.70L}};
+
+// Example D's no-load guarantees, Px = 740 W and i0 = 2,3 %.
+inline constexpr long double ExampleDNoLoadLoss = 740;
+inline constexpr long double ExampleDNoLoadCurrent = 2.3L;
+
+// The choices typed into the window's fields, as the designer types them.
+template <std::size_t N>
+void Type(QWidget* window, const TExampleChoice (&choices)[N])
+{
+    for (const TExampleChoice& choice : choices)
+        window->findChild<QLineEdit*>(QString::fromLatin1(choice.Key))->setText(ExampleText(choice.Value));
+}
+
 inline void ChooseExampleD(QWidget* window)
 {
-    const std::pair<const char*, long double> choices[] = {
-        {"k", 0.55L}, {"a", 1.36L}, {"beta", 2.0L}, {"dn", 0.165L}};
-    for (const auto& [key, value] : choices)
-        window->findChild<QLineEdit*>(QString::fromLatin1(key))->setText(ExampleText(value));
+    Type(window, ExampleDChoices);
 }
 
-// Example D's LV conductor, ПБ 2,36 × 8 mm, 2 × 3 in parallel, as the designer types it.
 inline void ChooseExampleDConductor(QWidget* window)
 {
-    const std::pair<const char*, long double> choices[] = {
-        {"aw1", 0.00236L}, {"bw1", 0.008L}, {"nax1", 2}, {"nrad1", 3}};
-    for (const auto& [key, value] : choices)
-        window->findChild<QLineEdit*>(QString::fromLatin1(key))->setText(ExampleText(value));
+    Type(window, ExampleDConductor);
 }
 
-// Example D's no-load guarantees, Px = 740 W and i0 = 2,3 %, as the designer types them with the
-// rating.
+// Typed with the rating in the main dimensions window.
 inline void ChooseExampleDNoLoad(QWidget* window)
 {
-    window->findChild<QLineEdit*>(QStringLiteral("NoLoadLoss"))->setText(ExampleText(740));
-    window->findChild<QLineEdit*>(QStringLiteral("NoLoadCurrent"))->setText(ExampleText(2.3L));
+    window->findChild<QLineEdit*>(QStringLiteral("NoLoadLoss"))->setText(ExampleText(ExampleDNoLoadLoss));
+    window->findChild<QLineEdit*>(QStringLiteral("NoLoadCurrent"))->setText(ExampleText(ExampleDNoLoadCurrent));
 }
 
-// The specific data Example D assumes at its inductions, as the designer types them over the
-// steel's own.
 inline void ChooseExampleDSteel(QWidget* window)
 {
-    const std::pair<const char*, long double> values[] = {{"pc", 1.30L}, {"py", 1.30L}, {"qc", 1.70L}, {"qy", 1.70L}};
-    for (const auto& [key, value] : values)
-        window->findChild<QLineEdit*>(QString::fromLatin1(key))->setText(ExampleText(value));
+    Type(window, ExampleDSteel);
 }

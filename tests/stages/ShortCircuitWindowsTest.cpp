@@ -33,7 +33,7 @@ private slots:
     // Stage 6's choices stand pre-filled with the method's defaults: 4 s, an infinite network.
     void choicesStartFromTheDefaults()
     {
-        ComputeExampleD(Losses);
+        StartFromExampleD(Losses);
         Open(Voltage);
         QCOMPARE(Named<QLineEdit>(QStringLiteral("tk"), Window(Voltage))->placeholderText(), Five(4));
         QCOMPARE(Named<QLineEdit>(QStringLiteral("Sk"), Window(Voltage))->placeholderText(), Five(0));
@@ -42,7 +42,7 @@ private slots:
     // Example D's LV winding too hot after 4 s: the warning stands in the window.
     void showsTheChecks()
     {
-        ComputeExampleD(Voltage);
+        StartFromExampleD(Voltage);
         const QStringList shown = WindowTexts(Window(Voltage));
         for (const TCheck& check : CurrentDesign().Design().ShortCircuitVoltage->Result.Checks)
             if (check.Key == "thetaK1") {
@@ -76,7 +76,8 @@ private slots:
         QFETCH(TStage, computed);
         QFETCH(TStage, window);
         QFETCH(QStringList, shows);
-        ComputeExampleD(computed);
+        StartFromExampleD(computed);
+        Open(window);
         const QStringList texts = SummaryTexts(window);
         for (const QString& text : shows)
             QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in ") + texts.join(u'|')));
@@ -98,7 +99,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(double, value);
         QFETCH(QString, box);
-        ComputeExampleD(stage);
+        StartFromExampleD(stage);
         const QString before = Text(box, Window(stage));
         Named<QLineEdit>(field, Window(stage))->setText(ExampleText(value));
         ModalBoxes boxes;
@@ -151,7 +152,7 @@ private slots:
         QFETCH(TStage, stage);
         QFETCH(TStage, missing);
         QFETCH(QString, box);
-        ComputeExampleD(TStage(int(stage) - 1));
+        StartFromExampleD(TStage(int(stage) - 1));
         TDesign design = CurrentDesign().Design();
         if (missing == TStage::LvWinding)
             design.LvWinding.reset();

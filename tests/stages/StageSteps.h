@@ -2,7 +2,10 @@
 
 #include <QTest>
 
+#include "CurrentDesign.h"
+#include "Design.h"
 #include "ExampleD.h"
+#include "ReferenceTables.h"
 #include "StageWindowProbe.h"
 #include "StageWindows.h"
 #include "Unit1.h"
@@ -52,4 +55,46 @@ inline void ComputeExampleD(TStage last)
                 ChooseExampleDSteel(Window(stage));
             Calculate(stage);
         }
+}
+
+// Example D as ComputeExampleD leaves it, up to the stage, but computed in the process: the first
+// stage typed into the electrical quantities window, the later ones by the design's own
+// functions with the designer's values that the clicked path types. Only the last stage's window
+// is opened; a case opens any other it looks at. The clicked path itself runs once per stage, in
+// the cases that compare every result it shows.
+inline void StartFromExampleD(TStage last)
+{
+    CalculateExampleD(Form2);
+    TDesign& design = CurrentDesign().Design();
+    const auto choose = [&design](const auto& choices) {
+        for (const TExampleChoice& choice : choices)
+            design.Overrides[choice.Key] = double(choice.Value);
+    };
+    using TCompute = void (*)(TDesign&, const TReferenceTables&);
+    const struct {
+        TStage Stage;
+        TCompute Compute;
+    } stages[] = {
+        {TStage::MainDimensions, ComputeMainDimensions}, {TStage::LvWinding, ComputeLvWinding},
+        {TStage::HvWinding, ComputeHvWinding},           {TStage::ShortCircuitLosses, ComputeShortCircuitLosses},
+        {TStage::ShortCircuitVoltage, ComputeShortCircuitVoltage},
+        {TStage::MagneticSystem, ComputeMagneticSystem}, {TStage::NoLoad, ComputeNoLoad},
+        {TStage::WindingThermal, ComputeWindingThermal}, {TStage::TankThermal, ComputeTankThermal},
+    };
+    if (last >= TStage::MainDimensions)
+        choose(ExampleDChoices);
+    if (last >= TStage::MagneticSystem) {
+        design.Rating.NoLoadLoss = double(ExampleDNoLoadLoss);
+        design.Rating.NoLoadCurrent = double(ExampleDNoLoadCurrent);
+    }
+    if (last >= TStage::LvWinding)
+        choose(ExampleDConductor);
+    if (last >= TStage::NoLoad)
+        choose(ExampleDSteel);
+    for (const auto& [stage, compute] : stages)
+        if (last >= stage)
+            compute(design, BuiltInReferenceTables());
+    CurrentDesign().Keep();
+    if (last >= TStage::MainDimensions)
+        Open(last);
 }

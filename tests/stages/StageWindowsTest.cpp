@@ -3,6 +3,8 @@
 // heating) as a user meets them: opened from the main window, fed by the stages before them,
 // computed, a conductor picked, and what they say while a stage before them is missing or out
 // of date.
+#include <vector>
+
 #include <QApplication>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +27,134 @@ QStringList Column(const QTableWidget* table, int column)
     for (int row = 0; row < table->rowCount(); ++row)
         texts << table->item(row, column)->text();
     return texts;
+}
+
+
+struct TShownResult {
+    const char* Name;
+    TStage Stage;
+    QString Box;
+    QString Text;
+};
+
+// What the windows show of Example D, by the result's box.
+std::vector<TShownResult> ExampleDResults()
+{
+    const TStage lv = TStage::LvWinding;
+    const TStage hv = TStage::HvWinding;
+    const TStage losses = TStage::ShortCircuitLosses;
+    const TStage voltage = TStage::ShortCircuitVoltage;
+    const TStage core = TStage::MagneticSystem;
+    const TStage noLoad = TStage::NoLoad;
+    const TStage windings = TStage::WindingThermal;
+    const TStage tank = TStage::TankThermal;
+    return {
+        {"w1", lv, "Turns", QStringLiteral("34")},
+        {"final uв", lv, "TurnVoltage", Five(6.79236L)},
+        {"actual Bс", lv, "LimbInduction", Five(1.60692L)},
+        {"П1′", lv, "RequiredSection", Five(114.149e-6L)},
+        {"wсл1", lv, "TurnsPerLayer", QStringLiteral("17")},
+        {"П1", lv, "Section", Five(109.984e-6L)},
+        {"J1", lv, "CurrentDensity", Five(3.28088e6L)},
+        {"l1", lv, "Height", Five(0.3042L)},
+        {"a1", lv, "RadialSize", Five(0.02186L)},
+        {"D1″", lv, "OuterDiameter", Five(0.21672L)},
+        {"П01", lv, "CoolingSurface", Five(1.676L)},
+        {"Go1", lv, "MetalMass", Five(61.1211L)},
+        {"w2н", hv, "NominalTurns", QStringLiteral("850")},
+        {"wр rounded up", hv, "TapStepTurns", QStringLiteral("22")},
+        {"w2", hv, "Turns", QStringLiteral("894")},
+        {"J2′", hv, "TargetCurrentDensity", Five(3.04143e6L)},
+        {"d", hv, "Diameter", Five(0.0025L)},
+        {"J2", hv, "CurrentDensity", Five(2.94042e6L)},
+        {"wсл2", hv, "TurnsPerLayer", QStringLiteral("107")},
+        {"nсл2", hv, "Layers", QStringLiteral("9")},
+        {"Uмсл", hv, "InterlayerVoltage", Five(1453.56L)},
+        {"a2", hv, "RadialSize", Five(0.03308L)},
+        {"C", hv, "LimbPitch", Five(0.31088L)},
+        {"Go2", hv, "MetalMass", Five(98.5778L)},
+        {"Go2н", hv, "NominalMetalMass", Five(93.7261L)},
+        {"Pосн1", losses, "LvBasicLoss", Five(1579.01L)},
+        {"Pосн2", losses, "HvBasicLoss", Five(1944.87L)},
+        {"βд1", losses, "LvFieldFill", Five(0.849441L)},
+        {"kд2", losses, "HvEddyFactor", Five(1.00972L)},
+        {"lотв", losses, "LvLeadLength", Five(2.2815L)},
+        {"Pотв1", losses, "LvLeadLoss", Five(57.6942L)},
+        {"Gотв2", losses, "HvLeadMass", Five(0.0996737L)},
+        {"Pб", losses, "TankLoss", Five(37.5L)},
+        {"Pk", losses, "Loss", Five(3652.12L)},
+        {"ΔPk in %", losses, "LossDeviation", Five(-1.29394L)},
+        {"q1", losses, "LvHeatFlux", Five(949.34L)},
+        {"q2", losses, "HvHeatFlux", Five(852.565L)},
+        // The example's six digits of ua and Fос′ end in a 5 that the exact figures lie below.
+        {"ua", voltage, "ActiveVoltage", Five(1.4608L)},
+        {"d12", voltage, "GapDiameter", Five(0.22572L)},
+        {"σR", voltage, "RogowskiParameter", Five(0.0669058L)},
+        {"kр computed", voltage, "RogowskiCoefficient", Five(0.933094L)},
+        {"up", voltage, "ReactiveVoltage", Five(4.23873L)},
+        {"uk", voltage, "Voltage", Five(4.48341L)},
+        {"Δuk in %", voltage, "VoltageDeviation", Five(-0.368768L)},
+        {"Iк.у1", voltage, "LvSteadyCurrent", Five(8048.43L)},
+        {"kм", voltage, "PeakFactor", Five(1.33867L)},
+        {"iк.max2", voltage, "HvPeakCurrent", Five(609.481L)},
+        {"Fр", voltage, "RadialForce", Five(366609)},
+        {"Fос′", voltage, "AxialForce", Five(16458)},
+        {"σ1 in MPa", voltage, "LvStress", Five(15.6033L)},
+        {"σ2 in MPa", voltage, "HvStress", Five(13.9841L)},
+        {"Jк1 in A/mm²", voltage, "LvShortCircuitDensity", Five(73.1784L)},
+        {"θк1 of IEC", voltage, "LvTemperature", Five(254.616L)},
+        {"θк2 of IEC", voltage, "HvTemperature", Five(215.947L)},
+        {"θк,уч1", voltage, "LvTextbookTemperature", Five(228.556L)},
+        {"Пф", core, "SteppedArea", Five(197.099e-4L)},
+        {"kкр", core, "FillFactor", Five(0.921776L)},
+        {"Пс", core, "LimbSection", Five(191.186e-4L)},
+        {"Vу", core, "CornerVolume", Five(2646.53e-6L)},
+        {"lс", core, "LimbLength", Five(0.3642L)},
+        {"Gу", core, "CornerMass", Five(19.6386L)},
+        {"Gя", core, "YokeMass", Five(221.151L)},
+        {"Gс", core, "LimbMass", Five(171.088L)},
+        {"Gст", core, "SteelMass", Five(392.239L)},
+        {"Bс", core, "LimbInduction", Five(1.60034L)},
+        {"Bкос", core, "ObliqueInduction", Five(1.13161L)},
+        {"Px", noLoad, "Loss", Five(742.324L)},
+        {"ΔPx in %", noLoad, "LossDeviation", Five(0.314113L)},
+        {"Qx", noLoad, "MagnetisingPower", Five(3461.47L)},
+        {"i0", noLoad, "Current", Five(1.38459L)},
+        {"i0а", noLoad, "ActiveCurrent", Five(0.29693L)},
+        {"i0р", noLoad, "ReactiveCurrent", Five(1.35238L)},
+        {"Px + Pk", noLoad, "TotalLoss", Five(4394.44L)},
+        {"kN for 3 conductors", windings, "LvConductorFactor", Five(5 / 3.0L)},
+        {"θ0,1", windings, "LvInternalDrop", Five(2.09413L)},
+        {"θо.м.ср1", windings, "LvMeanRise", Five(19.5242L)},
+        {"p", windings, "HvLossDensity", Five(102650)},
+        {"λ′", windings, "HvLayerConductivity", Five(1.58667L)},
+        {"λср", windings, "HvMeanConductivity", Five(0.813939L)},
+        {"a′", windings, "HvCoilThickness", Five(0.0186L)},
+        {"θ0,2", windings, "HvMaxInternalDrop", Five(5.45383L)},
+        {"θ0ср,2", windings, "HvMeanInternalDrop", Five(3.63588L)},
+        {"θо.м2", windings, "HvSurfaceDrop", Five(16.3411L)},
+        {"θо.м.ср2", windings, "HvMeanRise", Five(19.977L)},
+        {"B", tank, "Width", Five(0.41288L)},
+        {"A", tank, "Length", Five(0.98264L)},
+        {"H", tank, "Height", Five(1.0342L)},
+        {"ΣP", tank, "TotalLoss", Five(4394.44L)},
+        {"θм.в allowed", tank, "AllowedOilRise", Five(45.023L)},
+        {"Пк.гл", tank, "SmoothSurface", Five(2.51995L)},
+        {"Пкр, half", tank, "CoverSurface", Five(0.292083L)},
+        {"rows, automatic", tank, "Rows", QStringLiteral("2")},
+        {"tubes per row, as many as fit", tank, "TubesPerRow", QStringLiteral("48")},
+        {"Пк.тр without kф", tank, "BareTubeSurface", Five(9.99961L)},
+        {"Пк.тр with kф", tank, "TubeSurface", Five(12.7495L)},
+        {"Пи", tank, "RadiatingSurface", Five(4.53402L)},
+        {"Пк′", tank, "RequiredConvection", Five(13.2563L)},
+        {"Пк", tank, "ConvectionSurface", Five(15.5615L)},
+        {"θб.в", tank, "WallRise", Five(36.405L)},
+        {"θм.б", tank, "OilToWall", Five(5.64127L)},
+        {"θм.в", tank, "OilRise", Five(42.0463L)},
+        {"θм.в.в", tank, "TopOilRise", Five(50.4555L)},
+        {"θо.в1", tank, "LvRise", Five(61.5704L)},
+        {"θо.в2", tank, "HvRise", Five(62.0233L)},
+    };
 }
 
 }  // namespace
@@ -84,7 +214,7 @@ private slots:
         if (computedStages == 1)
             CalculateExampleD(Form2);
         else if (computedStages > 1)
-            ComputeExampleD(TStage(computedStages));
+            StartFromExampleD(TStage(computedStages));
         QVERIFY(!Window(stage));
         Open(stage);
         QWidget* window = Window(stage);
@@ -160,148 +290,30 @@ private slots:
         QFETCH(TStage, stage);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        ComputeExampleD(TStage(int(stage) - 1));
+        StartFromExampleD(TStage(int(stage) - 1));
         Open(stage);
         QCOMPARE(Text(box, Window(stage)), text);
         QVERIFY(!Shown(QStringLiteral("Waiting"), stage));
     }
 
-    // Example D's third to sixth stages, to the five digits shown.
-    void computesExampleD_data()
-    {
-        QTest::addColumn<TStage>("stage");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");
-        const TStage lv = TStage::LvWinding;
-        QTest::newRow("w1") << lv << "Turns" << QStringLiteral("34");
-        QTest::newRow("final uв") << lv << "TurnVoltage" << Five(6.79236L);
-        QTest::newRow("actual Bс") << lv << "LimbInduction" << Five(1.60692L);
-        QTest::newRow("П1′") << lv << "RequiredSection" << Five(114.149e-6L);
-        QTest::newRow("wсл1") << lv << "TurnsPerLayer" << QStringLiteral("17");
-        QTest::newRow("П1") << lv << "Section" << Five(109.984e-6L);
-        QTest::newRow("J1") << lv << "CurrentDensity" << Five(3.28088e6L);
-        QTest::newRow("l1") << lv << "Height" << Five(0.3042L);
-        QTest::newRow("a1") << lv << "RadialSize" << Five(0.02186L);
-        QTest::newRow("D1″") << lv << "OuterDiameter" << Five(0.21672L);
-        QTest::newRow("П01") << lv << "CoolingSurface" << Five(1.676L);
-        QTest::newRow("Go1") << lv << "MetalMass" << Five(61.1211L);
-        const TStage hv = TStage::HvWinding;
-        QTest::newRow("w2н") << hv << "NominalTurns" << QStringLiteral("850");
-        QTest::newRow("wр rounded up") << hv << "TapStepTurns" << QStringLiteral("22");
-        QTest::newRow("w2") << hv << "Turns" << QStringLiteral("894");
-        QTest::newRow("J2′") << hv << "TargetCurrentDensity" << Five(3.04143e6L);
-        QTest::newRow("d") << hv << "Diameter" << Five(0.0025L);
-        QTest::newRow("J2") << hv << "CurrentDensity" << Five(2.94042e6L);
-        QTest::newRow("wсл2") << hv << "TurnsPerLayer" << QStringLiteral("107");
-        QTest::newRow("nсл2") << hv << "Layers" << QStringLiteral("9");
-        QTest::newRow("Uмсл") << hv << "InterlayerVoltage" << Five(1453.56L);
-        QTest::newRow("a2") << hv << "RadialSize" << Five(0.03308L);
-        QTest::newRow("C") << hv << "LimbPitch" << Five(0.31088L);
-        QTest::newRow("Go2") << hv << "MetalMass" << Five(98.5778L);
-        QTest::newRow("Go2н") << hv << "NominalMetalMass" << Five(93.7261L);
-        const TStage losses = TStage::ShortCircuitLosses;
-        const TStage voltage = TStage::ShortCircuitVoltage;
-        QTest::newRow("Pосн1") << losses << "LvBasicLoss" << Five(1579.01L);
-        QTest::newRow("Pосн2") << losses << "HvBasicLoss" << Five(1944.87L);
-        QTest::newRow("βд1") << losses << "LvFieldFill" << Five(0.849441L);
-        QTest::newRow("kд2") << losses << "HvEddyFactor" << Five(1.00972L);
-        QTest::newRow("lотв") << losses << "LvLeadLength" << Five(2.2815L);
-        QTest::newRow("Pотв1") << losses << "LvLeadLoss" << Five(57.6942L);
-        QTest::newRow("Gотв2") << losses << "HvLeadMass" << Five(0.0996737L);
-        QTest::newRow("Pб") << losses << "TankLoss" << Five(37.5L);
-        QTest::newRow("Pk") << losses << "Loss" << Five(3652.12L);
-        QTest::newRow("ΔPk in %") << losses << "LossDeviation" << Five(-1.29394L);
-        QTest::newRow("q1") << losses << "LvHeatFlux" << Five(949.34L);
-        QTest::newRow("q2") << losses << "HvHeatFlux" << Five(852.565L);
-        // The example's six digits of ua and Fос′ end in a 5 that the exact figures lie below.
-        QTest::newRow("ua") << voltage << "ActiveVoltage" << Five(1.4608L);
-        QTest::newRow("d12") << voltage << "GapDiameter" << Five(0.22572L);
-        QTest::newRow("σR") << voltage << "RogowskiParameter" << Five(0.0669058L);
-        QTest::newRow("kр computed") << voltage << "RogowskiCoefficient" << Five(0.933094L);
-        QTest::newRow("up") << voltage << "ReactiveVoltage" << Five(4.23873L);
-        QTest::newRow("uk") << voltage << "Voltage" << Five(4.48341L);
-        QTest::newRow("Δuk in %") << voltage << "VoltageDeviation" << Five(-0.368768L);
-        QTest::newRow("Iк.у1") << voltage << "LvSteadyCurrent" << Five(8048.43L);
-        QTest::newRow("kм") << voltage << "PeakFactor" << Five(1.33867L);
-        QTest::newRow("iк.max2") << voltage << "HvPeakCurrent" << Five(609.481L);
-        QTest::newRow("Fр") << voltage << "RadialForce" << Five(366609);
-        QTest::newRow("Fос′") << voltage << "AxialForce" << Five(16458);
-        QTest::newRow("σ1 in MPa") << voltage << "LvStress" << Five(15.6033L);
-        QTest::newRow("σ2 in MPa") << voltage << "HvStress" << Five(13.9841L);
-        QTest::newRow("Jк1 in A/mm²") << voltage << "LvShortCircuitDensity" << Five(73.1784L);
-        QTest::newRow("θк1 of IEC") << voltage << "LvTemperature" << Five(254.616L);
-        QTest::newRow("θк2 of IEC") << voltage << "HvTemperature" << Five(215.947L);
-        QTest::newRow("θк,уч1") << voltage << "LvTextbookTemperature" << Five(228.556L);
-        const TStage core = TStage::MagneticSystem;
-        const TStage noLoad = TStage::NoLoad;
-        QTest::newRow("Пф") << core << "SteppedArea" << Five(197.099e-4L);
-        QTest::newRow("kкр") << core << "FillFactor" << Five(0.921776L);
-        QTest::newRow("Пс") << core << "LimbSection" << Five(191.186e-4L);
-        QTest::newRow("Vу") << core << "CornerVolume" << Five(2646.53e-6L);
-        QTest::newRow("lс") << core << "LimbLength" << Five(0.3642L);
-        QTest::newRow("Gу") << core << "CornerMass" << Five(19.6386L);
-        QTest::newRow("Gя") << core << "YokeMass" << Five(221.151L);
-        QTest::newRow("Gс") << core << "LimbMass" << Five(171.088L);
-        QTest::newRow("Gст") << core << "SteelMass" << Five(392.239L);
-        QTest::newRow("Bс") << core << "LimbInduction" << Five(1.60034L);
-        QTest::newRow("Bкос") << core << "ObliqueInduction" << Five(1.13161L);
-        QTest::newRow("Px") << noLoad << "Loss" << Five(742.324L);
-        QTest::newRow("ΔPx in %") << noLoad << "LossDeviation" << Five(0.314113L);
-        QTest::newRow("Qx") << noLoad << "MagnetisingPower" << Five(3461.47L);
-        QTest::newRow("i0") << noLoad << "Current" << Five(1.38459L);
-        QTest::newRow("i0а") << noLoad << "ActiveCurrent" << Five(0.29693L);
-        QTest::newRow("i0р") << noLoad << "ReactiveCurrent" << Five(1.35238L);
-        QTest::newRow("Px + Pk") << noLoad << "TotalLoss" << Five(4394.44L);
-        const TStage windings = TStage::WindingThermal;
-        QTest::newRow("kN for 3 conductors") << windings << "LvConductorFactor" << Five(5 / 3.0L);
-        QTest::newRow("θ0,1") << windings << "LvInternalDrop" << Five(2.09413L);
-        QTest::newRow("θо.м.ср1") << windings << "LvMeanRise" << Five(19.5242L);
-        QTest::newRow("p") << windings << "HvLossDensity" << Five(102650);
-        QTest::newRow("λ′") << windings << "HvLayerConductivity" << Five(1.58667L);
-        QTest::newRow("λср") << windings << "HvMeanConductivity" << Five(0.813939L);
-        QTest::newRow("a′") << windings << "HvCoilThickness" << Five(0.0186L);
-        QTest::newRow("θ0,2") << windings << "HvMaxInternalDrop" << Five(5.45383L);
-        QTest::newRow("θ0ср,2") << windings << "HvMeanInternalDrop" << Five(3.63588L);
-        QTest::newRow("θо.м2") << windings << "HvSurfaceDrop" << Five(16.3411L);
-        QTest::newRow("θо.м.ср2") << windings << "HvMeanRise" << Five(19.977L);
-        const TStage tank = TStage::TankThermal;
-        QTest::newRow("B") << tank << "Width" << Five(0.41288L);
-        QTest::newRow("A") << tank << "Length" << Five(0.98264L);
-        QTest::newRow("H") << tank << "Height" << Five(1.0342L);
-        QTest::newRow("ΣP") << tank << "TotalLoss" << Five(4394.44L);
-        QTest::newRow("θм.в allowed") << tank << "AllowedOilRise" << Five(45.023L);
-        QTest::newRow("Пк.гл") << tank << "SmoothSurface" << Five(2.51995L);
-        QTest::newRow("Пкр, half") << tank << "CoverSurface" << Five(0.292083L);
-        QTest::newRow("rows, automatic") << tank << "Rows" << QStringLiteral("2");
-        QTest::newRow("tubes per row, as many as fit") << tank << "TubesPerRow" << QStringLiteral("48");
-        QTest::newRow("Пк.тр without kф") << tank << "BareTubeSurface" << Five(9.99961L);
-        QTest::newRow("Пк.тр with kф") << tank << "TubeSurface" << Five(12.7495L);
-        QTest::newRow("Пи") << tank << "RadiatingSurface" << Five(4.53402L);
-        QTest::newRow("Пк′") << tank << "RequiredConvection" << Five(13.2563L);
-        QTest::newRow("Пк") << tank << "ConvectionSurface" << Five(15.5615L);
-        QTest::newRow("θб.в") << tank << "WallRise" << Five(36.405L);
-        QTest::newRow("θм.б") << tank << "OilToWall" << Five(5.64127L);
-        QTest::newRow("θм.в") << tank << "OilRise" << Five(42.0463L);
-        QTest::newRow("θм.в.в") << tank << "TopOilRise" << Five(50.4555L);
-        QTest::newRow("θо.в1") << tank << "LvRise" << Five(61.5704L);
-        QTest::newRow("θо.в2") << tank << "HvRise" << Five(62.0233L);
-    }
+    // Example D's third to tenth stages clicked through the windows once, to the five digits shown:
+    // the path that finds a window fed or wired wrong.
     void computesExampleD()
     {
-        QFETCH(TStage, stage);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
         ModalBoxes boxes;
-        ComputeExampleD(stage);
+        ComputeExampleD(TStage::TankThermal);
         QCOMPARE(boxes.Shown().size(), 0);
-        QCOMPARE(Text(box, Window(stage)), text);
-        QVERIFY(!Shown(QStringLiteral("OutOfDate"), stage));
+        for (const auto& [name, stage, box, text] : ExampleDResults()) {
+            QVERIFY2(Text(box, Window(stage)) == text, name);
+            QVERIFY2(!Shown(QStringLiteral("OutOfDate"), stage), name);
+        }
     }
 
     // The conductor in use stands selected among those that fit; the HV window lists its taps.
     void showsTheConductorsAndTheTaps()
     {
-        ComputeExampleD(TStage::HvWinding);
+        StartFromExampleD(TStage::HvWinding);
+        Open(TStage::LvWinding);
         const QTableWidget* lv = Table(QStringLiteral("Candidates"), TStage::LvWinding);
         QVERIFY(lv->rowCount() > 1);
         QCOMPARE(lv->selectionModel()->selectedRows().size(), 1);
@@ -354,7 +366,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        ComputeExampleD(stage);
+        StartFromExampleD(stage);
         Named<QLineEdit>(field, Window(stage))->setText(ExampleText(value));
         ModalBoxes boxes;
         Calculate(stage);
@@ -378,7 +390,7 @@ private slots:
         QFETCH(TStage, stage);
         QFETCH(QString, sizeKey);
         QFETCH(QString, countKey);
-        ComputeExampleD(stage);
+        StartFromExampleD(stage);
         QTableWidget* candidates = Table(QStringLiteral("Candidates"), stage);
         const int used = candidates->selectionModel()->selectedRows().front().row();
         const int other = used == 0 ? 1 : 0;
@@ -467,7 +479,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        ComputeExampleD(stage);
+        StartFromExampleD(stage);
         const std::string design = DesignText(CurrentDesign().Design());
         Named<QLineEdit>(field, Window(stage))->setText(text);
         const QStringList shown = WindowTexts(Window(stage));
@@ -501,8 +513,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, field);
         QFETCH(double, value);
-        ComputeExampleD(stage);
+        StartFromExampleD(stage);
         const TStage before = TStage(int(stage) - 1);
+        Open(before);
         QVERIFY(!Shown(QStringLiteral("OutOfDate"), stage));
         const QString result = Text(box, Window(stage));
 
@@ -519,7 +532,9 @@ private slots:
     // Two stages back computed again: the HV window waits for the LV winding.
     void waitsWhileTheStageBeforeIsOutOfDate()
     {
-        ComputeExampleD(TStage::HvWinding);
+        StartFromExampleD(TStage::HvWinding);
+        Open(TStage::MainDimensions);
+        Open(TStage::LvWinding);
         Calculate(TStage::MainDimensions);
         QVERIFY(Shown(QStringLiteral("Waiting"), TStage::HvWinding));
         QVERIFY(Text(QStringLiteral("Waiting"), Window(TStage::HvWinding)).startsWith(QStringLiteral("Предыдущий этап устарел")));
@@ -545,7 +560,7 @@ private slots:
     void autoTransformerIsNotCovered()
     {
         QFETCH(TStage, stage);
-        ComputeExampleD(stage);
+        StartFromExampleD(stage);
         Form2->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->SetItemIndex(1);
         Form2->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->SetItemIndex(0);
         Form2->findChild<QPushButton*>(QStringLiteral("Button2"))->click();

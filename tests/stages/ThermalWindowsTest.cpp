@@ -70,7 +70,7 @@ private slots:
     // start reads; the rows again: the design keeps no value of its own for the default.
     void coolingVariantIsPicked()
     {
-        ComputeExampleD(TStage::TankThermal);
+        StartFromExampleD(TStage::TankThermal);
         auto* cooling = Named<QComboBox>(QStringLiteral("Cooling"), Tank());
         QCOMPARE(cooling->currentIndex(), int(TTankCooling::TubeRows));
         cooling->setCurrentIndex(int(TTankCooling::Radiators));
@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QString, field);
         QFETCH(double, value);
-        ComputeExampleD(TStage::TankThermal);
+        StartFromExampleD(TStage::TankThermal);
         Named<QComboBox>(QStringLiteral("Cooling"), Tank())->setCurrentIndex(variant);
         Type(qPrintable(field), value, TStage::TankThermal);
         Calculate(TStage::TankThermal);
@@ -138,7 +138,7 @@ private slots:
     // listed left as the designer set it.
     void badFieldLeavesTheArrangement()
     {
-        ComputeExampleD(TStage::TankThermal);
+        StartFromExampleD(TStage::TankThermal);
         Type("rows", 4, TStage::TankThermal);
         Calculate(TStage::TankThermal);
         const std::string design = DesignText(CurrentDesign().Design());
@@ -157,7 +157,7 @@ private slots:
     // Limits no arrangement keeps: said so, and nothing offered.
     void noArrangementKeepsTooTightALimit()
     {
-        ComputeExampleD(TStage::TankThermal);
+        StartFromExampleD(TStage::TankThermal);
         Type("thetaW", 30, TStage::TankThermal);
         Calculate(TStage::TankThermal);
         QVERIFY(!TankResult().Smallest.Found);
@@ -181,7 +181,7 @@ private slots:
         QFETCH(TStage, stage);
         QFETCH(QString, field);
         QFETCH(double, value);
-        ComputeExampleD(stage);
+        StartFromExampleD(stage);
         Type(qPrintable(field), value, stage);
         ModalBoxes boxes;
         Calculate(stage);
