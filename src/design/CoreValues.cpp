@@ -43,7 +43,7 @@ std::vector<TTableValue> MagneticSystemValues(const TDesign& design, const TRefe
     const double diameter = design.MainDimensions->Result.NormalisedDiameter;
     const TTableRow choices = LookUpRow(tables, "CoreChoices", {{{"Diameter", diameter}}, {}});
 
-    TValueList list(design);
+    TValueList list(design, TStage::MagneticSystem);
     list.FromRow({"steps", "nст", "Число ступеней сечения стержня", ""}, choices, "steps");
     list.FromRow({"grid", "Δ", "Шаг ширины пластин", "м"}, choices, "grid");
     const int steps = StepsOf(list.Values());
@@ -93,7 +93,7 @@ std::vector<TTableValue> NoLoadValues(const TDesign& design, const TReferenceTab
     const TSteelData& steel = tables.Steel(design.Rating.SteelGrade);
     const TNoLoadSpecific s = SpecificNoLoadAt(steel, core.LimbInduction, core.YokeInduction);
 
-    TValueList list(design);
+    TValueList list(design, TStage::NoLoad);
     // The steel's own data: an induction outside its rows is said once, on the limb's and the
     // yoke's losses; the joints' rows are read at their own inductions.
     const auto specific = [&](const TNaming& naming, double value, bool outside = false) {

@@ -21,6 +21,7 @@
 #include "MagneticSystem.h"
 #include "MainDimensions.h"
 #include "NoLoad.h"
+#include "Overrides.h"
 #include "Rating.h"
 #include "ShortCircuitLosses.h"
 #include "ShortCircuitVoltage.h"
@@ -120,7 +121,7 @@ struct TDesign {
     TRating Rating;
     std::optional<TElectricalQuantities> Electrical;  // stage 1, once handed over
     TConnection FirstStageConnection = TConnection::Star;  // the one connection stage 1 knows
-    std::map<std::string, double> Overrides;  // the designer's values, by TTableValue::Key
+    TOverrides Overrides;  // the designer's values, each stage's by TTableValue::Key
     std::optional<TMainDimensionsStage> MainDimensions;
     std::optional<TLvWindingStage> LvWinding;
     std::optional<THvWindingStage> HvWinding;

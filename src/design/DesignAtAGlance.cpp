@@ -38,12 +38,11 @@ TGlanceState StateOf(const TDesign& design, TStage stage, bool warned)
 }
 
 // The values the stage used that the design now gives otherwise.
-std::vector<std::string> ChangedValues(const TDesign& design, const std::vector<TTableValue>& values)
+std::vector<std::string> ChangedValues(const TDesign& design, TStage stage, const std::vector<TTableValue>& values)
 {
     std::vector<std::string> changed;
     for (const TTableValue& value : values) {
-        const auto overridden = design.Overrides.find(value.Key);
-        const double now = overridden == design.Overrides.end() ? value.Default : overridden->second;
+        const double now = design.Overrides.Get(stage, value.Key).value_or(value.Default);
         if (!(now == value.Value))
             changed.push_back(value.Symbol);
     }
@@ -60,7 +59,7 @@ const Record* Look(const TDesign& design, const std::optional<Record>& record, T
         if (check.Level == TCheckLevel::Warning)
             stage.Warnings.push_back(check.Message);
     stage.State = StateOf(design, stage.Stage, !stage.Warnings.empty());
-    stage.ChangedValues = ChangedValues(design, record->Values);
+    stage.ChangedValues = ChangedValues(design, stage.Stage, record->Values);
     return &*record;
 }
 

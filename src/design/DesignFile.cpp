@@ -10,8 +10,10 @@
 #include "EnumNames.h"
 #include "MainDimensionsStageJson.h"
 #include "MainDimensionsValues.h"
+#include "OverridesJson.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitStagesJson.h"
+#include "StageTable.h"
 #include "ThermalStagesJson.h"
 #include "WindingStagesJson.h"
 #include "WindingValues.h"
@@ -21,15 +23,11 @@ namespace {
 using namespace DesignJson;
 
 constexpr std::string_view Format = "velkor-design";
-constexpr int Version = 1;
+constexpr int Version = 2;
 
 inline constexpr TEnumName<TStageState> StateNames[] = {{TStageState::NotComputed, "NotComputed"},
                                                         {TStageState::Computed, "Computed"},
                                                         {TStageState::OutOfDate, "OutOfDate"}};
-inline constexpr std::string_view StageNames[StageCount] = {
-    "ElectricalQuantities", "MainDimensions",      "LvWinding", "HvWinding",
-    "ShortCircuitLosses",   "ShortCircuitVoltage", "MagneticSystem", "NoLoad",
-    "WindingThermal",       "TankThermal"};
 
 // ---- Writing
 
@@ -80,12 +78,10 @@ json KnownToJson(const TDesign& design)
     j["firstStageConnection"] = NameOf(ConnectionNames, design.FirstStageConnection);
     if (design.Electrical)
         j["electrical"] = ElectricalToJson(*design.Electrical);
-    j["overrides"] = json::object();
-    for (const auto& [key, value] : design.Overrides)
-        j["overrides"][key] = value;
+    j["overrides"] = OverridesToJson(design.Overrides);
     j["states"] = json::object();
-    for (int stage = 0; stage < StageCount; ++stage)
-        j["states"][StageNames[stage]] = NameOf(StateNames, design.States[stage]);
+    for (const TStageRow& row : StageTable())
+        j["states"][std::string(row.StateName)] = NameOf(StateNames, design.State(row.Stage));
     if (design.MainDimensions)
         j["mainDimensions"] = MainDimensionsToJson(*design.MainDimensions);
     if (design.LvWinding)
@@ -184,8 +180,8 @@ const json& KnownKeys()
         tank.Result.Checks.resize(1);
         json known = KnownToJson(design);
         MergeUnknown(known, RetiredKeys());
-        // Any key of the overrides is one the designer set, not a newer version's.
-        known["overrides"] = nullptr;
+        // Any key of a stage's overrides is one the designer set, not a newer version's.
+        known["overrides"] = KnownOverrideKeys();
         return known;
     }();
     return keys;
@@ -278,7 +274,7 @@ void FillTableLists(TDesign& design)
     }
 }
 
-TDesign KnownFrom(const TObject& top)
+TDesign KnownFrom(const TObject& top, std::int64_t version)
 {
     TDesign design;
     design.Kind = top.Enum("kind", DesignKindNames, design.Kind);
@@ -287,15 +283,13 @@ TDesign KnownFrom(const TObject& top)
         top.Enum("firstStageConnection", ConnectionNames, design.FirstStageConnection);
     if (top.Find("electrical"))
         design.Electrical = ElectricalFrom(top.Object("electrical"));
-    if (top.Find("overrides")) {
-        const TObject overrides = top.Object("overrides");
-        for (const auto& [key, value] : overrides.Node().items())
-            design.Overrides[key] = TObject::NumberOf(value, overrides.PathOf(key), TNumber::Any);
-    }
+    if (top.Find("overrides"))
+        design.Overrides = version == 1 ? Version1OverridesFrom(top.Object("overrides"))
+                                        : OverridesFrom(top.Object("overrides"));
     if (top.Find("states")) {
         const TObject states = top.Object("states");
-        for (int stage = 0; stage < StageCount; ++stage)
-            design.States[stage] = states.Enum(StageNames[stage], StateNames, TStageState::NotComputed);
+        for (const TStageRow& row : StageTable())
+            design.States[int(row.Stage) - 1] = states.Enum(row.StateName, StateNames, TStageState::NotComputed);
     }
     if (top.Find("mainDimensions"))
         design.MainDimensions = MainDimensionsFrom(top.Object("mainDimensions"));
@@ -358,8 +352,13 @@ TDesign DesignFromJson(const json& document)
         Fail("version", "файл записан более новой версией программы (версия формата " +
                             std::to_string(version.get<std::int64_t>()) + ", эта программа читает " +
                             std::to_string(Version) + "); обновите программу");
-    TDesign design = KnownFrom(TObject(document, ""));
-    if (json extras = UnknownPart(document, KnownKeys()); !extras.is_null())
-        design.Extras = std::move(extras);
+    TDesign design = KnownFrom(TObject(document, ""), version.get<std::int64_t>());
+    if (json extras = UnknownPart(document, KnownKeys()); !extras.is_null()) {
+        // A version-1 file's overrides were all read, into their stages.
+        if (version.get<std::int64_t>() == 1)
+            extras.erase("overrides");
+        if (!extras.empty())
+            design.Extras = std::move(extras);
+    }
     return design;
 }

@@ -54,7 +54,7 @@ std::vector<TTableValue> MainDimensionsValues(const TDesign& design, const TRefe
         return LookUpRow(tables, "T1", {{{"VoltageClass", voltageClass}}, {}});
     };
 
-    TValueList list(design);
+    TValueList list(design, TStage::MainDimensions);
     list.FromRow({"Uisp1", "Uисп1", "Испытательное напряжение обмотки НН", "кВ"}, classRow(classLV),
                  "TestVoltage", ClassNote(classLV));
     list.FromRow({"Uisp2", "Uисп2", "Испытательное напряжение обмотки ВН", "кВ"}, classRow(classHV),

@@ -30,7 +30,7 @@ std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const T
     const TRowKeys hv = KeysOf(design, design.Rating.ConnectionHV);
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, lv); };
 
-    TValueList list(design);
+    TValueList list(design, TStage::ShortCircuitLosses);
     const TTableRow metal = row("T16");
     list.FromRow({"kP", "kP", "Постоянная основных потерь ρ/γ при 75 °C", "Ом·м⁴/кг"}, metal, "LossConstant");
     list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, metal, "Density");
@@ -93,7 +93,7 @@ std::vector<TTableValue> ShortCircuitVoltageValues(const TDesign& design, const 
     const TRowKeys keys = KeysOf(design, design.Rating.ConnectionHV);
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
-    TValueList list(design);
+    TValueList list(design, TStage::ShortCircuitVoltage);
     const TTableRow sc = row("T24");
     list.FromRow({"tk", "tк", "Длительность короткого замыкания", "с"}, sc, "Duration");
     list.FromRow({"theta0", "θн", "Начальная температура обмоток", "°C"}, sc, "InitialTemperature");

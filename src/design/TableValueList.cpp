@@ -73,9 +73,8 @@ void TValueList::Add(const TNaming& naming, const TTableEntry& entry, const std:
     TTableValue value{naming.Key, naming.Symbol, naming.Name, naming.Unit,
                       entry.Default, entry.Default, false, table, source, confidence,
                       entry.Recommended, outside};
-    const auto overridden = design_.Overrides.find(naming.Key);
-    if (overridden != design_.Overrides.end()) {
-        value.Value = overridden->second;
+    if (const std::optional<double> overridden = design_.Overrides.Get(stage_, naming.Key)) {
+        value.Value = *overridden;
         value.Overridden = true;
     }
     values_.push_back(std::move(value));

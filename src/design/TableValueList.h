@@ -32,7 +32,7 @@ double RequiredValue(const std::vector<TTableValue>& values, std::string_view ke
 // The table values and choices of one stage, as it builds them, with the design's overrides.
 class TValueList {
 public:
-    explicit TValueList(const TDesign& design) : design_(design) {}
+    TValueList(const TDesign& design, TStage stage) : design_(design), stage_(stage) {}
 
     // A value of a table row: its default and range, the table's source and confidence.
     void FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
@@ -51,5 +51,6 @@ public:
 
 private:
     const TDesign& design_;
+    TStage stage_;
     std::vector<TTableValue> values_;
 };

@@ -45,7 +45,7 @@ std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TRefe
     RequireStage(design, TStage::NoLoad, design.NoLoad.has_value(), "потери холостого хода (восьмой этап)");
     const TTableRow thermal =
         LookUpRow(tables, "T25", {{}, {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))}}});
-    TValueList list(design);
+    TValueList list(design, TStage::WindingThermal);
     list.FromRow({"lambda", "λиз", "Теплопроводность бумажной изоляции в масле", "Вт/(м·°C)"}, thermal,
                  "InsulationConductivity");
     list.FromRow({"kom", "kо.м", "Коэффициент перепада на поверхности обмотки θо.м = kо.м·q^0,6", ""}, thermal,
@@ -90,7 +90,7 @@ std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferen
 {
     RequireStage(design, TStage::WindingThermal, design.WindingThermal.has_value() && design.MainDimensions,
                  "тепловой расчет обмоток (девятый этап)");
-    TValueList list(design);
+    TValueList list(design, TStage::TankThermal);
     const TTableRow choices = LookUpRow(tables, "HeatChoices", {});
     list.FromRow({"cooling", "охлаждение", "Охлаждение бака: 0 — ряды гнутых труб на стенках, 1 — навесные "
                                            "радиаторы с прямыми трубами", ""},

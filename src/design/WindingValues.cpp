@@ -115,7 +115,7 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
     const TRowKeys keys = KeysOf(design, tables, design.MainDimensions->Result.WindingHeight);
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
-    TValueList list(design);
+    TValueList list(design, TStage::LvWinding);
     list.FromRow({"nsl1", "nсл1", "Число слоев обмотки НН", ""}, row("WindingChoices"), "LvLayers");
     list.FromRow({"ins1", "2δ", "Изоляция провода НН на две стороны", "м"}, row("T14"), "Insulation");
     const TTableRow channels = row("T21");
@@ -215,7 +215,7 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     const TRowKeys keys = KeysOf(design, tables, design.LvWinding->Result.Height);
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
-    TValueList list(design);
+    TValueList list(design, TStage::HvWinding);
     list.FromRow({"ins2", "2δ", "Изоляция провода ВН на две стороны", "м"}, row("T15"), "Insulation");
     list.FromRow({"a22c", "a22′", "Масляный канал между катушками обмотки ВН", "м"}, row("T21"), "Channel");
     list.Add({"nsl2in", "nсл2′", "Число слоев внутренней катушки ВН (0 — треть слоев)", ""}, {0, {}}, "",

@@ -297,7 +297,7 @@ void TStageWindow::Calculate(const std::map<std::string, double>& picked)
     TDesign design = current_.Design();
     Read(design);
     for (const auto& [key, value] : picked)
-        design.Overrides[key] = value;
+        design.Overrides.Set(stage_, key, value);
     parts_.Compute(design, BuiltInReferenceTables());
     current_.Design() = std::move(design);
     current_.Keep();
@@ -305,7 +305,7 @@ void TStageWindow::Calculate(const std::map<std::string, double>& picked)
 
 void TStageWindow::Read(TDesign& design) const
 {
-    design.Overrides = values_->Read(design.Overrides);
+    design.Overrides.Replace(stage_, values_->Read(design.Overrides.Of(stage_)));
 }
 
 void TStageWindow::OverviewClick()

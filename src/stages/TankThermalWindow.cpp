@@ -140,9 +140,9 @@ void TTankThermalWindow::Read(TDesign& design) const
     TGuaranteedStageWindow::Read(design);
     const double picked = cooling_->currentIndex();
     if (picked == coolingDefault_)
-        design.Overrides.erase(CoolingKey);
+        design.Overrides.Erase(TStage::TankThermal, CoolingKey);
     else
-        design.Overrides[CoolingKey] = picked;
+        design.Overrides.Set(TStage::TankThermal, CoolingKey, picked);
 }
 
 void TTankThermalWindow::ShowResults(const TDesign& design, bool computed)

@@ -267,12 +267,12 @@ void VelkorDesignTest::ExitCodes_data()
     QTest::addColumn<QString>("mends");   // and what its message names to change
 
     // A warning counts only when the user asks to be strict; the design is written either way.
-    const QString warned = UncomputedExample(dir_, "warned.json", [](nlohmann::json& d) { d["overrides"]["dn"] = 0.2; });
+    const QString warned = UncomputedExample(dir_, "warned.json", [](nlohmann::json& d) { d["overrides"]["mainDimensions"]["dn"] = 0.2; });
     const QString example = UncomputedExample(dir_, "plain.json");
     // The designer's tank-loss factor lifts Pk 10 % above the rating's; a narrower LV–HV channel
     // takes uk 10 % below.
-    const QString lossy = UncomputedExample(dir_, "lossy.json", [](nlohmann::json& d) { d["overrides"]["kb"] = 0.1825; });
-    const QString lowUk = UncomputedExample(dir_, "low-uk.json", [](nlohmann::json& d) { d["overrides"]["a12"] = 0.0062; });
+    const QString lossy = UncomputedExample(dir_, "lossy.json", [](nlohmann::json& d) { d["overrides"]["shortCircuitLosses"]["kb"] = 0.1825; });
+    const QString lowUk = UncomputedExample(dir_, "low-uk.json", [](nlohmann::json& d) { d["overrides"]["mainDimensions"]["a12"] = 0.0062; });
     QTest::newRow("example: 0") << QStringList{example} << 0 << "" << "" << "";
     QTest::newRow("βн out of range: 0") << QStringList{warned, "-o", dir_.filePath("warned-out.json")} << 0 << ""
                                         << "" << "";
@@ -284,11 +284,11 @@ void VelkorDesignTest::ExitCodes_data()
     QTest::newRow("uk 10 % below --strict: 1")
         << QStringList{lowUk, "--strict", "-o", dir_.filePath("low-uk-strict.json")} << 1 << "" << "uk" << "a12";
     // The designer's corner factor takes Px 8 % above the rating's.
-    const QString highPx = UncomputedExample(dir_, "high-px.json", [](nlohmann::json& d) { d["overrides"]["kpu"] = 10.6; });
+    const QString highPx = UncomputedExample(dir_, "high-px.json", [](nlohmann::json& d) { d["overrides"]["noLoad"]["kpu"] = 10.6; });
     QTest::newRow("Px 8 % above --strict: 1")
         << QStringList{highPx, "--strict", "-o", dir_.filePath("high-px-strict.json")} << 1 << "" << "Px" << "Bс";
     // Without tubes the tank's walls alone cannot carry Example D's losses away.
-    const QString smooth = UncomputedExample(dir_, "smooth.json", [](nlohmann::json& d) { d["overrides"]["rows"] = 0; });
+    const QString smooth = UncomputedExample(dir_, "smooth.json", [](nlohmann::json& d) { d["overrides"]["tankThermal"]["rows"] = 0; });
     QTest::newRow("smooth tank: 0") << QStringList{smooth, "-o", dir_.filePath("smooth-out.json")} << 0 << "" << ""
                                     << "";
     QTest::newRow("smooth tank --strict: 1, top oil above 60 °C, the report written")
@@ -381,13 +381,13 @@ void VelkorDesignTest::BadInputChangesNoFile()
 // losses formula, kпр·kпз·kпя·kпп·kпш·(Gс + kпу·Gу/2)·Δpс, and the report names the value.
 void VelkorDesignTest::EditedSteelValueChangesPx()
 {
-    const QString in = UncomputedExample(dir_, "steel.json", [](nlohmann::json& d) { d["overrides"]["pc"] = 1.5; });
+    const QString in = UncomputedExample(dir_, "steel.json", [](nlohmann::json& d) { d["overrides"]["noLoad"]["pc"] = 1.5; });
     const QString out = dir_.filePath("steel-out.json");
     const QString html = dir_.filePath("steel.html");
     const TRun run = Run({in, "-o", out, "--report", html});
     QVERIFY2(run.ExitCode == 0 && run.Error.isEmpty(), qPrintable(run.Error));
     const TDesign design = LoadDesign(out.toStdString());
-    QCOMPARE(design.Overrides.at("pc"), 1.5);
+    QCOMPARE(design.Overrides.Get(TStage::NoLoad, "pc").value(), 1.5);
     QCOMPARE(design.NoLoad->Input.Specific.LimbLoss, 1.5);
     const double expected = 742.324 + 1.05 * 1.00 * 1.00 * 1.03 * 1.01 * (171.088 + 8.58 * 19.6386 / 2) * 0.2;
     const double actual = design.NoLoad->Result.Loss;

@@ -96,16 +96,16 @@ const TChangeRow Changes[] = {
          ComputeLvWinding(d, Tables());
      },
      {C, C, W, O, O, O, O, O, O, O}},
-    {"table value overridden, not recomputed", [](TDesign& d) { d.Overrides["a12"] = 0.010; }, ExampleStates},
+    {"table value overridden, not recomputed", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "a12", 0.010); }, ExampleStates},
     {"table value overridden and its stage recomputed",
      [](TDesign& d) {
-         d.Overrides["a12"] = 0.010;
+         d.Overrides.Set(TStage::MainDimensions, "a12", 0.010);
          ComputeMainDimensions(d, Tables());
      },
      {C, C, O, O, O, O, O, O, O, O}},
     {"Pk's tolerance tightened and the stage recomputed",
      [](TDesign& d) {
-         d.Overrides["dPk"] = 0.01;
+         d.Overrides.Set(TStage::ShortCircuitLosses, "dPk", 0.01);
          ComputeShortCircuitLosses(d, Tables());
      },
      {C, C, W, C, W, O, O, O, O, O}},
@@ -187,8 +187,8 @@ TEST(DesignAtAGlance, ChangedValuesAreNamedUntilRecomputed)
     for (const TStageAtAGlance& stage : DesignAtAGlance(design).Stages)
         EXPECT_TRUE(stage.ChangedValues.empty()) << int(stage.Stage);
 
-    design.Overrides["a12"] = 0.010;
-    design.Overrides.erase("k");
+    design.Overrides.Set(TStage::MainDimensions, "a12", 0.010);
+    design.Overrides.Erase(TStage::MainDimensions, "k");
     const TDesignAtAGlance changed = DesignAtAGlance(design);
     EXPECT_EQ(StageOf(changed, TStage::MainDimensions).ChangedValues, (std::vector<std::string>{"a12", "k"}));
     EXPECT_EQ(FigureOf(changed, TStage::MainDimensions, "l").Value, before);
@@ -244,7 +244,7 @@ TEST(GuaranteedValues, ExampleComputed)
 TEST(GuaranteedValues, SmoothTankFailsItsLimits)
 {
     TDesign design = ExampleComputed();
-    design.Overrides["rows"] = 0;
+    design.Overrides.Set(TStage::TankThermal, "rows", 0);
     ComputeTankThermal(design, Tables());
     const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
     for (const char* key : {"topOil", "windingLv", "windingHv"}) {
@@ -264,9 +264,9 @@ TEST(GuaranteedValues, SmoothTankFailsItsLimits)
 TEST(GuaranteedValues, TolerancesAsTheStagesUsedThem)
 {
     TDesign design = ExampleComputed();
-    design.Overrides["dPk"] = 0.01;
-    design.Overrides["duk"] = 0.001;
-    design.Overrides["dukMax"] = 0.002;
+    design.Overrides.Set(TStage::ShortCircuitLosses, "dPk", 0.01);
+    design.Overrides.Set(TStage::ShortCircuitVoltage, "duk", 0.001);
+    design.Overrides.Set(TStage::ShortCircuitVoltage, "dukMax", 0.002);
     ComputeAvailableStages(design, Tables());
     const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
     // Pk 1.29 % low: outside ±1 %, within the standard's +10 % that holds above only.

@@ -203,9 +203,9 @@ TEST_F(DesignFileTest, OverrideTakenBackAfterLoadingStaysBack)
     const fs::path file = folder_ / "design.json";
     SaveDesign(file, example_);
     TDesign loaded = LoadDesign(file);
-    loaded.Overrides.erase("k");
+    loaded.Overrides.Erase(TStage::MainDimensions, "k");
     SaveDesign(file, loaded);
-    EXPECT_EQ(LoadDesign(file).Overrides.count("k"), 0u);
+    EXPECT_FALSE(LoadDesign(file).Overrides.Get(TStage::MainDimensions, "k"));
 }
 
 // A loaded stage's input is whole again: computing it gives the stage's own result.
@@ -282,9 +282,9 @@ const BadFileRow BadFiles[] = {
      "format: это не файл проекта трансформатора"},
     {"JSON but no object", [](const json&) { return std::string("[1, 2, 3]"); },
      "format: это не файл проекта трансформатора"},
-    {"newer version", [](const json& e) { return Spoiled(e, "/version"_json_pointer, 2); },
-     "version: файл записан более новой версией программы (версия формата 2, эта программа "
-     "читает 1); обновите программу"},
+    {"newer version", [](const json& e) { return Spoiled(e, "/version"_json_pointer, 3); },
+     "version: файл записан более новой версией программы (версия формата 3, эта программа "
+     "читает 2); обновите программу"},
     {"missing rating", [](const json& e) { return Without(e, "/rating"_json_pointer); },
      "rating: ключ отсутствует"},
     {"missing result value",
@@ -301,7 +301,18 @@ const BadFileRow BadFiles[] = {
     {"unknown state",
      [](const json& e) { return Spoiled(e, "/states/MainDimensions"_json_pointer, 7); },
      "states.MainDimensions: ожидается одно из: NotComputed, Computed, OutOfDate"},
-    {"override as text", [](const json& e) { return Spoiled(e, "/overrides/k"_json_pointer, "0,55"); },
+    {"override as text",
+     [](const json& e) { return Spoiled(e, "/overrides/mainDimensions/k"_json_pointer, "0,55"); },
+     "overrides.mainDimensions.k: ожидается число"},
+    {"a stage's overrides as one number", [](const json& e) { return Spoiled(e, "/overrides/lvWinding"_json_pointer, 0.8); },
+     "overrides.lvWinding: ожидается объект"},
+    {"a version-1 override as text",
+     [](const json& e) {
+         json older = e;
+         older["version"] = 1;
+         older["overrides"] = {{"k", "0,55"}};
+         return older.dump();
+     },
      "overrides.k: ожидается число"},
     {"wrong type in a list",
      [](const json& e) { return Spoiled(e, "/mainDimensions/sweep/3/NoLoadLoss"_json_pointer, nullptr); },
@@ -401,7 +412,7 @@ TEST_F(DesignFileTest, EachBadFileGivesItsMessageAndChangesNothing)
 TEST_F(DesignFileTest, SmallestHandWrittenDesignComputes)
 {
     const fs::path file = Write("hand.json", R"({
-        "format": "velkor-design", "version": 1,
+        "format": "velkor-design", "version": 2,
         "rating": {"PhaseCount": 3, "LimbCount": 3, "RatedPower": 250, "HighVoltage": 10,
                    "LowVoltage": 0.4, "ShortCircuitLoss": 3700, "ShortCircuitVoltage": 4.5},
         "electrical": {"PhaseVoltageLV": 230.940107676, "PhaseVoltageHV": 5773.502691896,
@@ -409,8 +420,8 @@ TEST_F(DesignFileTest, SmallestHandWrittenDesignComputes)
                        "LimbPower": 83.3333333334, "PhasePower": 83.3333333334,
                        "ActiveScVoltage": 1.48, "ReactiveScVoltage": 4.24965880984},
         "states": {"ElectricalQuantities": "Computed"},
-        "overrides": {"k": 0.55, "a": 1.36, "beta": 2.0, "dn": 0.165,
-                      "aw1": 0.00236, "bw1": 0.008, "nax1": 2, "nrad1": 3}})");
+        "overrides": {"mainDimensions": {"k": 0.55, "a": 1.36, "beta": 2.0, "dn": 0.165},
+                      "lvWinding": {"aw1": 0.00236, "bw1": 0.008, "nax1": 2, "nrad1": 3}}})");
     TDesign design = LoadDesign(file);
     // Without the rating's no-load guarantees the design stops at its core.
     EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::MagneticSystem);

@@ -150,7 +150,7 @@ const NotReadyRow NotReady[] = {
          SetElectricalQuantities(d, d.Rating, d.FirstStageConnection, e);
      },
      "число фаз"},
-    {"an impossible override", [](TDesign& d) { d.Overrides["Bc"] = 0; }, "Bс"},
+    {"an impossible override", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "Bc", 0); }, "Bс"},
     {"an unknown steel", [](TDesign& d) { d.Rating.SteelGrade = "9999"; }, "9999"},
 };
 
@@ -217,7 +217,7 @@ TEST(DesignFlow, ExampleDWindingsThroughTheTables)
         }
 
     // The rounding setting reaches the taps.
-    design.Overrides["tapNearest"] = 1;
+    design.Overrides.Set(TStage::HvWinding, "tapNearest", 1);
     ComputeHvWinding(design, Tables());
     EXPECT_EQ(design.HvWinding->Result.TapStepTurns, 21);
 }
@@ -270,7 +270,8 @@ TEST(DesignFlow, ExampleDShortCircuitThroughTheTables)
 
     // An HV winding in delta has the longer leads; the designer's kб and Sк stand.
     design.Rating.ConnectionHV = TConnection::Delta;
-    design.Overrides.insert({{"kb", 0.0175}, {"Sk", 50}});
+    design.Overrides.Set(TStage::ShortCircuitLosses, "kb", 0.0175);
+    design.Overrides.Set(TStage::ShortCircuitVoltage, "Sk", 50);
     ComputeShortCircuitLosses(design, Tables());
     EXPECT_EQ(ValueOfKey(design.ShortCircuitLosses->Values, "lotv2").Value, 14);
     EXPECT_DOUBLE_EQ(design.ShortCircuitLosses->Result.TankLoss, 43.75);
@@ -300,10 +301,10 @@ TEST(DesignFlow, ShortCircuitStagesNeedTheStageBeforeUpToDate)
     EXPECT_EQ(design.State(TStage::ShortCircuitVoltage), TStageState::OutOfDate);
 
     // A designer's impossible value ends the stage and changes nothing.
-    design.Overrides["tk"] = 0;
+    design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 0);
     refused(ComputeShortCircuitVoltage, "длительность короткого замыкания tк");
-    design.Overrides["tk"] = 4;
-    design.Overrides["kb"] = -1;
+    design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 4);
+    design.Overrides.Set(TStage::ShortCircuitLosses, "kb", -1);
     refused(ComputeShortCircuitLosses, "коэффициент потерь в баке kб");
 }
 
@@ -346,7 +347,7 @@ TEST(DesignFlow, EditedSteelValueChangesPxAndIsKept)
     TDesign design = ExampleDesign();
     ComputeAvailableStages(design, Tables());
     const double before = design.NoLoad->Result.Loss;
-    design.Overrides["pc"] = 1.40;
+    design.Overrides.Set(TStage::NoLoad, "pc", 1.40);
     ComputeNoLoad(design, Tables());
     const TMagneticSystemResult& core = design.MagneticSystem->Result;
     const TNoLoadCoefficients k;  // the example's, T23's for 250 kVA
@@ -359,7 +360,7 @@ TEST(DesignFlow, EditedSteelValueChangesPxAndIsKept)
     SaveDesign(file, design);
     TDesign loaded = LoadDesign(file);
     std::filesystem::remove(file);
-    EXPECT_EQ(loaded.Overrides.at("pc"), 1.40);
+    EXPECT_EQ(loaded.Overrides.Get(TStage::NoLoad, "pc").value(), 1.40);
     EXPECT_EQ(loaded.NoLoad->Result.Loss, design.NoLoad->Result.Loss);
     ComputeNoLoad(loaded, Tables());
     EXPECT_EQ(loaded.NoLoad->Result.Loss, design.NoLoad->Result.Loss);
@@ -390,13 +391,13 @@ TEST(DesignFlow, CoreStagesNeedTheStageBeforeUpToDate)
 
     // A designer's impossible value or a missing guarantee ends the stage and changes nothing.
     for (const double steps : {0.0, 2.5, 13.0}) {
-        design.Overrides["steps"] = steps;
+        design.Overrides.Set(TStage::MagneticSystem, "steps", steps);
         refused(ComputeMagneticSystem, "число ступеней стержня");
     }
-    design.Overrides.erase("steps");
-    design.Overrides["cosphi"] = 1.5;
+    design.Overrides.Erase(TStage::MagneticSystem, "steps");
+    design.Overrides.Set(TStage::NoLoad, "cosphi", 1.5);
     refused(ComputeNoLoad, "cos φ");
-    design.Overrides.erase("cosphi");
+    design.Overrides.Erase(TStage::NoLoad, "cosphi");
     design.Rating.NoLoadLoss = 0;
     refused(ComputeNoLoad, "заданные потери холостого хода Px");
 }
@@ -461,7 +462,7 @@ TEST(DesignFlow, TankChoicesRecomputeTheTank)
     };
     for (const auto& row : rows) {
         TDesign changed = design;
-        changed.Overrides[row.key] = row.value;
+        changed.Overrides.Set(TStage::TankThermal, row.key, row.value);
         ComputeTankThermal(changed, Tables());
         TTankThermalInput in = before;
         row.same(in);
@@ -473,7 +474,7 @@ TEST(DesignFlow, TankChoicesRecomputeTheTank)
     }
     const auto refused = [&design](const char* key, double value, const char* says) {
         TDesign changed = design;
-        changed.Overrides[key] = value;
+        changed.Overrides.Set(TStage::TankThermal, key, value);
         ExpectRefused(changed, ComputeTankThermal, says);
     };
     refused("rows", 5, "число рядов труб");
@@ -532,8 +533,8 @@ TEST(DesignFlow, NoConductorFitsChangesNothing)
         EXPECT_NE(error.Message().find("Измените число слоев"), std::string::npos) << error.Message();
     }
     EXPECT_EQ(DesignToJson(design), before);
-    design.Overrides.insert({{"aw1", 0.0045}, {"bw1", 0.006}, {"nax1", 1}, {"nrad1", 1},
-                             {"dw2", 0.0007}, {"nv2", 1}, {"ins2", 0.0001}});
+    design.Overrides.Replace(TStage::LvWinding, {{"aw1", 0.0045}, {"bw1", 0.006}, {"nax1", 1}, {"nrad1", 1}});
+    design.Overrides.Replace(TStage::HvWinding, {{"dw2", 0.0007}, {"nv2", 1}, {"ins2", 0.0001}});
     ComputeAvailableStages(design, Tables());
     EXPECT_TRUE(HasWarnings(design.LvWinding->Result.Checks));  // far from the turn height
 }
@@ -547,7 +548,7 @@ TEST(DesignFlow, LayersDefaultToWhereAConductorFits)
     const TTableValue layers = ValueOfKey(LvWindingValues(design, Tables()), "nsl1");
     EXPECT_EQ(layers.Value, 2);
     EXPECT_NE(layers.Source.find("в один слой ни один провод"), std::string::npos) << layers.Source;
-    design.Overrides["nsl1"] = 1;  // the designer's count stands, and fails
+    design.Overrides.Set(TStage::LvWinding, "nsl1", 1);  // the designer's count stands, and fails
     EXPECT_THROW(ComputeLvWinding(design, Tables()), EDesignError);
 }
 

@@ -27,10 +27,10 @@ TDesign ExampleDesign()
     HandOverStarRating(design, 250, 3700, 10, 0.4);
     design.Rating.NoLoadLoss = 740;
     design.Rating.NoLoadCurrent = 2.3;
-    design.Overrides = {{"k", 0.55},        {"a", 1.36},     {"beta", 2.0},   {"dn", 0.165},
-                        {"aw1", 0.00236},   {"bw1", 0.008},  {"nax1", 2},     {"nrad1", 3},
-                        // The specific data the example assumes at its inductions.
-                        {"pc", 1.30},       {"py", 1.30},    {"qc", 1.70},    {"qy", 1.70}};
+    design.Overrides.Replace(TStage::MainDimensions, {{"k", 0.55}, {"a", 1.36}, {"beta", 2.0}, {"dn", 0.165}});
+    design.Overrides.Replace(TStage::LvWinding, {{"aw1", 0.00236}, {"bw1", 0.008}, {"nax1", 2}, {"nrad1", 3}});
+    // The specific data the example assumes at its inductions.
+    design.Overrides.Replace(TStage::NoLoad, {{"pc", 1.30}, {"py", 1.30}, {"qc", 1.70}, {"qy", 1.70}});
     return design;
 }
 

@@ -66,7 +66,7 @@ void ScaleCore(TDesign& d, double factor)
 // The core computed again with so many steps.
 void Steps(TDesign& d, int steps)
 {
-    d.Overrides["steps"] = steps;
+    d.Overrides.Set(TStage::MagneticSystem, "steps", steps);
     ComputeMagneticSystem(d, BuiltInReferenceTables());
 }
 
@@ -76,7 +76,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // Example D's tank computed again with the designer's value of that key.
 void TankWith(TDesign& d, const char* key, double value)
 {
-    d.Overrides[key] = value;
+    d.Overrides.Set(TStage::TankThermal, key, value);
     ComputeTankThermal(d, BuiltInReferenceTables());
 }
 

@@ -281,7 +281,7 @@ void ReportTest::HtmlHoldsTheTanksRowsRisesAndCooling()
     QCOMPARE(html.count("<td>Поверхность труб одного радиатора</td>"), 1);
     QCOMPARE(html.count("<td>Шаг труб в ряду</td>"), 2);
 
-    design.Overrides["cooling"] = 1;
+    design.Overrides.Set(TStage::TankThermal, "cooling", 1);
     ComputeTankThermal(design, BuiltInReferenceTables());
     html = WriteHtml(design);
     QVERIFY(html.contains("Гладкий бак с навесными радиаторами из прямых труб; число радиаторов: " +
@@ -321,7 +321,7 @@ void ReportTest::AutoTransformerIsNamedAsSuchWithoutAType()
 void ReportTest::ValuesListNamesEveryValueOfEveryStage()
 {
     TDesign design = ExampleD();
-    design.Overrides["Hyk"] = 0.35;
+    design.Overrides.Set(TStage::TankThermal, "Hyk", 0.35);
     ComputeTankThermal(design, BuiltInReferenceTables());
     const QString html = WriteHtml(design);
     const qsizetype list = html.indexOf("Приложение. Табличные значения и выбор проектировщика");
@@ -386,7 +386,7 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
 void ReportTest::HtmlNamesTheDesignersOwnValues()
 {
     TDesign design = ExampleD();
-    design.Overrides["kpu"] = 10;
+    design.Overrides.Set(TStage::NoLoad, "kpu", 10);
     ComputeNoLoad(design, BuiltInReferenceTables());
     const QString html = WriteHtml(design);
     const qsizetype named = html.indexOf("<p><b>Заданы проектировщиком:</b> pс = 1,3 Вт/кг (по таблице 1,3009 Вт/кг); "
@@ -494,7 +494,7 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
 
     // A design file edited by hand: the stage's figures are not those of its values any more.
     design = ExampleD();
-    design.Overrides["Hyk"] = 0.4;
+    design.Overrides.Set(TStage::TankThermal, "Hyk", 0.4);
     QVERIFY(WriteHtml(design).contains("<td>10. Тепловой расчет бака</td><td>рассчитан; <span class=\"outofdate\">"
                                        "после расчета изменены Hяк</span></td>"));
 }
@@ -547,7 +547,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
                        "<p class=\"warning\">Предупреждения проверок на этапах 3, 6, 9 — см. разделы этих этапов.</p>"};
     // Without tubes the walls alone cannot carry Example D's losses away.
     QTest::newRow("smooth tank: the top oil and the windings above their limits, named") << TDesignChange([](TDesign& d) {
-        d.Overrides["rows"] = 0;
+        d.Overrides.Set(TStage::TankThermal, "rows", 0);
         ComputeTankThermal(d, BuiltInReferenceTables());
     }) << QStringList{"<tr class=\"marked\">" + topOil + "<td>134,8 °C</td><td>+74,798 °C</td><td>не более 60 °C</td>" +
                           warning.arg("выше нормы"),

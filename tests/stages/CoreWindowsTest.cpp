@@ -56,7 +56,7 @@ private slots:
                  qPrintable(Text(QStringLiteral("Loss"), window)));
 
         TCurrentDesign next = ReopenedAutosave();
-        QCOMPARE(next.Design().Overrides.at("pc"), 1.40);
+        QCOMPARE(next.Design().Overrides.Get(TStage::NoLoad, "pc").value(), 1.40);
         QCOMPARE(next.Design().State(TStage::NoLoad), TStageState::Computed);
         QCOMPARE(Five(next.Design().NoLoad->Result.Loss), Text(QStringLiteral("Loss"), window));
     }

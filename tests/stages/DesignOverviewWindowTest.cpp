@@ -173,7 +173,7 @@ private slots:
         Open(TStage::MainDimensions);
         TDesign saved = CurrentDesign().Design();
         ComputeHvWinding(saved, BuiltInReferenceTables());
-        saved.Overrides["a12"] = 0.010;
+        saved.Overrides.Set(TStage::MainDimensions, "a12", 0.010);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("проект.json"));
         SaveDesign(QFileInfo(file).filesystemFilePath(), saved);
@@ -209,7 +209,7 @@ private slots:
         TDesign& design = CurrentDesign().Design();
         TTableValue& value = design.MainDimensions->Values.front();
         value.Symbol = std::string(1 << 20, 'x');
-        design.Overrides[value.Key] = value.Value + 1;
+        design.Overrides.Set(TStage::MainDimensions, value.Key, value.Value + 1);
         design.MainDimensions->Result.Checks.push_back({"k", TCheckLevel::Warning, std::string(1 << 20, 'w')});
         CurrentDesign().Keep();
         QCOMPARE(Text(QStringLiteral("Changed2"), Overview()),

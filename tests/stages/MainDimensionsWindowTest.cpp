@@ -213,7 +213,7 @@ private slots:
         Click(QStringLiteral("Calculate"));
         QCOMPARE(Text(QStringLiteral("ChannelDiameter")), Five(1.4L * 0.165L));
         QVERIFY(Text(QStringLiteral("WindingHeight")) != height);
-        QCOMPARE(CurrentDesign().Design().Overrides.at("a"), 1.4);
+        QCOMPARE(CurrentDesign().Design().Overrides.Get(TStage::MainDimensions, "a").value(), 1.4);
 
         auto* diameters = Named<QComboBox>(QStringLiteral("Diameters"));
         const int other = diameters->findData(0.18);
@@ -363,7 +363,7 @@ private slots:
         const QString file = folder.filePath(QStringLiteral("проект Д.json"));
         const QString kept = folder.filePath(QStringLiteral("kept.json"));
         TDesign saved = CurrentDesign().Design();
-        saved.Overrides["Bc"] = 1.55;
+        saved.Overrides.Set(TStage::MainDimensions, "Bc", 1.55);
         saved.Rating.NoLoadLoss = 740;
         SaveDesign(PathOf(file), saved);
         Named<QLineEdit>(QStringLiteral("Bc"))->setText(ExampleText(1.5L));
@@ -437,7 +437,7 @@ private slots:
         Click(QStringLiteral("Calculate"));
         Trigger(QStringLiteral("Сохранить проект"));
         QCOMPARE(answers.Asked(), 1);
-        QCOMPARE(LoadDesign(PathOf(file)).Overrides.at("a"), 1.39);
+        QCOMPARE(LoadDesign(PathOf(file)).Overrides.Get(TStage::MainDimensions, "a").value(), 1.39);
     }
 
     // The name's extension chooses the format; any other name is refused and nothing written.

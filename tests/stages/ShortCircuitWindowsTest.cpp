@@ -106,7 +106,7 @@ private slots:
         Calculate(stage);
         QCOMPARE(boxes.Shown().size(), 0);
         QVERIFY(Text(box, Window(stage)) != before);
-        QCOMPARE(CurrentDesign().Design().Overrides.at(field.toStdString()), value);
+        QCOMPARE(CurrentDesign().Design().Overrides.Get(stage, field.toStdString()).value(), value);
     }
 
     // The HV winding computed again with another wire: the losses stay, marked, until

@@ -372,7 +372,7 @@ private slots:
         Calculate(stage);
         QCOMPARE(boxes.Shown().size(), 0);
         QCOMPARE(Text(box, Window(stage)), text);
-        QCOMPARE(CurrentDesign().Design().Overrides.at(field.toStdString()), value);
+        QCOMPARE(CurrentDesign().Design().Overrides.Get(stage, field.toStdString()).value(), value);
     }
 
     // Another row of the list: the winding computed with that conductor, which the design keeps
@@ -412,13 +412,13 @@ private slots:
             usedSize = design.HvWinding->Result.Conductor.Diameter;
             usedCount = design.HvWinding->Result.Conductor.ParallelCount;
         }
-        QCOMPARE(design.Overrides.at(size), usedSize);
-        QCOMPARE(design.Overrides.at(count), double(usedCount));
+        QCOMPARE(design.Overrides.Get(stage, size).value(), usedSize);
+        QCOMPARE(design.Overrides.Get(stage, count).value(), double(usedCount));
         QCOMPARE(Text(sizeKey, Window(stage)), ExampleText(usedSize));
         QCOMPARE(picked[0].split(u' ').front(), Five(usedSize * 1000));
 
         TCurrentDesign next = ReopenedAutosave();
-        QCOMPARE(next.Design().Overrides.at(size), usedSize);
+        QCOMPARE(next.Design().Overrides.Get(stage, size).value(), usedSize);
         QCOMPARE(next.Design().State(stage), TStageState::Computed);
     }
 

@@ -80,11 +80,11 @@ private slots:
         QCOMPARE(CurrentDesign().Design().TankThermal->Input.Cooling, TTankCooling::Radiators);
         QVERIFY(TankResult().Radiators >= 1);
         QCOMPARE(Text(QStringLiteral("Radiators"), Tank()), QString::number(TankResult().Radiators));
-        QCOMPARE(ReopenedAutosave().Design().Overrides.at("cooling"), double(TTankCooling::Radiators));
+        QCOMPARE(ReopenedAutosave().Design().Overrides.Get(TStage::TankThermal, "cooling").value(), double(TTankCooling::Radiators));
 
         cooling->setCurrentIndex(int(TTankCooling::TubeRows));
         Calculate(TStage::TankThermal);
-        QCOMPARE(CurrentDesign().Design().Overrides.count("cooling"), 0u);
+        QVERIFY(!CurrentDesign().Design().Overrides.Get(TStage::TankThermal, "cooling"));
         QCOMPARE(Text(QStringLiteral("Rows"), Tank()), QStringLiteral("2"));
     }
 
@@ -120,7 +120,7 @@ private slots:
         const TTankThermalInput& limits = CurrentDesign().Design().TankThermal->Input;
         QVERIFY(taken.TopOilRise <= limits.TopOilRiseLimit);
         QVERIFY(std::max(taken.LvRise, taken.HvRise) <= limits.WindingRiseLimit);
-        const std::map<std::string, double> kept = ReopenedAutosave().Design().Overrides;
+        const TStageOverrides kept = ReopenedAutosave().Design().Overrides.Of(TStage::TankThermal);
         if (variant == int(TTankCooling::Radiators)) {
             QCOMPARE(taken.Radiators, smallest.Radiators);
             QCOMPARE(Text(QStringLiteral("radiators"), Tank()), QString::number(smallest.Radiators));
