@@ -16,7 +16,7 @@ constexpr std::string_view CostPurpose = "расчета стоимости";
 std::vector<TTableValue> CostValues(const TDesign& design, const TReferenceTables& tables)
 {
     const TTableRow costs = LookUpRow(tables, "Costs", {});
-    TValueList list(design);
+    TValueList list(design, CostSection);
     list.FromRow({"priceSteel", "Цст", "Цена электротехнической стали", "руб./кг"}, costs, "SteelPrice");
     if (design.Rating.Metal == TMetal::Aluminium)
         list.FromRow({"priceAl", "Цо", "Цена алюминиевого обмоточного провода", "руб./кг"}, costs, "AluminiumPrice");

@@ -9,43 +9,47 @@ using namespace DesignJson;
 
 namespace {
 
-struct TVersion1Stage {
-    TStage Stage;
+struct TVersion1Section {
+    std::string_view Section;
     std::initializer_list<std::string_view> Keys;
 };
 
 // The keys of each stage's values as version 1 last wrote them. Frozen: what a version-1 key
 // meant does not change when a stage later gains values.
-const TVersion1Stage Version1Stages[] = {
-    {TStage::MainDimensions,
+const TVersion1Section Version1Sections[] = {
+    {"mainDimensions",
      {"Uisp1", "Uisp2", "a01", "a12", "delta12", "l0", "a22", "k", "beta", "Bc", "kz", "kkr", "a", "b", "kd",
       "JavMin", "JavMax", "JavLimit", "kr", "ky", "Kos", "dn"}},
-    {TStage::LvWinding,
+    {"lvWinding",
      {"nsl1", "ins1", "a11", "dsl1", "k1", "dl1", "gamma", "S1max", "I1max", "P1min", "U1max", "aw1", "bw1",
       "nax1", "nrad1"}},
-    {TStage::HvWinding,
+    {"hvWinding",
      {"ins2", "a22c", "nsl2in", "screen2", "k2", "gamma", "sheets2", "tapNearest", "S2max", "I2max", "U2max",
       "dw2", "nv2"}},
-    {TStage::ShortCircuitLosses,
+    {"shortCircuitLosses",
      {"kP", "gamma", "Kad1", "Kad2", "krd", "lotv1", "lotv2", "kb", "dPk", "dPkMax", "kdmax", "qmax"}},
-    {TStage::ShortCircuitVoltage,
+    {"shortCircuitVoltage",
      {"tk", "theta0", "Sk", "kq", "Kiec", "Tiec", "Kuch", "thetaMax", "sigmaMax", "duk", "dukMax"}},
-    {TStage::MagneticSystem, {"steps", "grid", "kkr0", "gammaSt"}},
-    {TStage::NoLoad,
+    {"magneticSystem", {"steps", "grid", "kkr0", "gammaSt"}},
+    {"noLoad",
      {"pc", "py", "pzk", "pzc", "pzy", "qc", "qy", "qzk", "qzc", "qzy", "kpr", "kpz", "kpya", "kpp", "kpsh",
       "kpu", "ktr", "ktz", "ktya", "ktp", "ktsh", "ktu", "ktpl", "nzk", "nzc", "nzy", "cosphi", "dPx", "dPxMax",
       "di0", "di0Max", "dPsum", "dPsumMax"}},
-    {TStage::WindingThermal, {"lambda", "kom", "rho", "maxRise"}},
-    {TStage::TankThermal,
+    {"windingThermal", {"lambda", "kom", "rho", "maxRise"}},
+    {"tankThermal",
      {"cooling", "tube", "rows", "tubes", "radiators", "radMax", "s1", "s2", "d1", "s3", "s4", "d2", "s5", "Hyk",
       "below", "dt", "Pm", "tt", "tr", "R", "a1", "c", "e", "kf1", "kf2", "kf3", "kf4", "Ptr", "Pkk", "kfr", "kri",
       "thetaW", "thetaTop", "topRatio", "margin", "crad", "cconv", "coil", "k1", "thetaMb"}},
+    {CostSection,
+     {"priceSteel", "priceAl", "priceCu", "priceOil", "priceTank", "gammaOil", "gammaTank", "wallTank", "wallTube",
+      "A", "B"}},
 };
 
-// The stages that take values from the designer: all but the first.
-bool TakesValues(TStage stage)
+// The sections that hold the designer's values: every stage's but the first's, and the cost's.
+bool TakesValues(std::string_view section)
 {
-    return stage != TStage::ElectricalQuantities;
+    const std::optional<TStage> stage = StageOfKey(section);
+    return section == CostSection || (stage && *stage != TStage::ElectricalQuantities);
 }
 
 } // namespace
@@ -53,8 +57,8 @@ bool TakesValues(TStage stage)
 json OverridesToJson(const TOverrides& overrides)
 {
     json j = json::object();
-    for (const auto& [stage, values] : overrides.ByStage()) {
-        json& own = j[std::string(StageRow(stage).Key)];
+    for (const auto& [section, values] : overrides.BySection()) {
+        json& own = j[section];
         for (const auto& [key, value] : values)
             own[key] = value;
     }
@@ -65,14 +69,13 @@ TOverrides OverridesFrom(const TObject& overrides)
 {
     TOverrides read;
     for (const auto& [key, node] : overrides.Node().items()) {
-        const std::optional<TStage> stage = StageOfKey(key);
-        if (!stage || !TakesValues(*stage))
+        if (!TakesValues(key))
             continue;
         const TObject values = overrides.Object(key);
         TStageOverrides own;
         for (const auto& [name, value] : values.Node().items())
             own[name] = TObject::NumberOf(value, values.PathOf(name), TNumber::Any);
-        read.Replace(*stage, std::move(own));
+        read.Replace(key, std::move(own));
     }
     return read;
 }
@@ -82,10 +85,10 @@ TOverrides Version1OverridesFrom(const TObject& overrides)
     TOverrides read;
     for (const auto& [key, value] : overrides.Node().items()) {
         const double number = TObject::NumberOf(value, overrides.PathOf(key), TNumber::Any);
-        for (const TVersion1Stage& stage : Version1Stages)
-            for (std::string_view known : stage.Keys)
+        for (const TVersion1Section& section : Version1Sections)
+            for (std::string_view known : section.Keys)
                 if (known == key)
-                    read.Set(stage.Stage, key, number);
+                    read.Set(section.Section, key, number);
     }
     return read;
 }
@@ -94,7 +97,8 @@ json KnownOverrideKeys()
 {
     json keys = json::object();
     for (const TStageRow& row : StageTable())
-        if (TakesValues(row.Stage))
+        if (TakesValues(row.Key))
             keys[std::string(row.Key)] = nullptr;
+    keys[std::string(CostSection)] = nullptr;
     return keys;
 }

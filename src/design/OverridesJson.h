@@ -10,7 +10,7 @@
 
 nlohmann::json OverridesToJson(const TOverrides& overrides);
 
-// Each stage's object of numbers; a key of no stage is left for the file's unknown keys.
+// Each section's object of numbers; a key of no section is left for the file's unknown keys.
 TOverrides OverridesFrom(const DesignJson::TObject& overrides);
 
 // Each flat key of a version-1 file given to every stage whose values had that key when

@@ -6,6 +6,9 @@
 #include "Design.h"
 #include "DesignErrors.h"
 #include "EnumNames.h"
+#include "StageTable.h"
+
+TValueList::TValueList(const TDesign& design, TStage stage) : design_(design), section_(StageRow(stage).Key) {}
 
 const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string_view key)
 {
@@ -73,7 +76,7 @@ void TValueList::Add(const TNaming& naming, const TTableEntry& entry, const std:
     TTableValue value{naming.Key, naming.Symbol, naming.Name, naming.Unit,
                       entry.Default, entry.Default, false, table, source, confidence,
                       entry.Recommended, outside};
-    if (const std::optional<double> overridden = design_.Overrides.Get(stage_, naming.Key)) {
+    if (const std::optional<double> overridden = design_.Overrides.Get(section_, naming.Key)) {
         value.Value = *overridden;
         value.Overridden = true;
     }

@@ -32,7 +32,9 @@ double RequiredValue(const std::vector<TTableValue>& values, std::string_view ke
 // The table values and choices of one stage, as it builds them, with the design's overrides.
 class TValueList {
 public:
-    TValueList(const TDesign& design, TStage stage) : design_(design), stage_(stage) {}
+    // The designer's values are the stage's, or those of the section ("cost").
+    TValueList(const TDesign& design, TStage stage);
+    TValueList(const TDesign& design, std::string_view section) : design_(design), section_(section) {}
 
     // A value of a table row: its default and range, the table's source and confidence.
     void FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
@@ -51,6 +53,6 @@ public:
 
 private:
     const TDesign& design_;
-    TStage stage_;
+    std::string_view section_;
     std::vector<TTableValue> values_;
 };

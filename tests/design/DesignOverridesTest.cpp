@@ -18,9 +18,9 @@ using nlohmann::json;
 TDesign ExampleComputed(const TOverrides& extra = {})
 {
     TDesign design = ExampleDesign();
-    for (const auto& [stage, values] : extra.ByStage())
+    for (const auto& [section, values] : extra.BySection())
         for (const auto& [key, value] : values)
-            design.Overrides.Set(stage, key, value);
+            design.Overrides.Set(section, key, value);
     ComputeAvailableStages(design, BuiltInReferenceTables());
     return design;
 }
@@ -62,7 +62,8 @@ TEST(DesignOverrides, Version1KeysGoToTheStagesTheyActedOn)
     document["version"] = 1;
     document["overrides"] = {{"k", 0.55}, {"a", 1.36},  {"beta", 2.0},  {"dn", 0.165},   {"aw1", 0.00236},
                              {"bw1", 0.008}, {"nax1", 2}, {"nrad1", 3}, {"pc", 1.30},    {"py", 1.30},
-                             {"qc", 1.70},   {"qy", 1.70}, {"k1", 0.8},  {"gamma", 8900}, {"stale", 7}};
+                             {"qc", 1.70},   {"qy", 1.70}, {"k1", 0.8},  {"gamma", 8900}, {"priceCu", 900},
+                             {"stale", 7}};
     TDesign loaded = DesignFromJson(document);
     EXPECT_EQ(loaded.Overrides.Get(TStage::LvWinding, "k1"), 0.8);
     EXPECT_EQ(loaded.Overrides.Get(TStage::TankThermal, "k1"), 0.8);
@@ -71,8 +72,9 @@ TEST(DesignOverrides, Version1KeysGoToTheStagesTheyActedOn)
     EXPECT_EQ(loaded.Overrides.Get(TStage::ShortCircuitLosses, "gamma"), 8900);
     EXPECT_EQ(loaded.Overrides.Get(TStage::MainDimensions, "dn"), 0.165);
     EXPECT_EQ(loaded.Overrides.Get(TStage::NoLoad, "qy"), 1.70);
+    EXPECT_EQ(loaded.Overrides.Get(CostSection, "priceCu"), 900);
     EXPECT_FALSE(loaded.Overrides.Get(TStage::LvWinding, "dn"));
-    for (const auto& [stage, values] : loaded.Overrides.ByStage())
+    for (const auto& [section, values] : loaded.Overrides.BySection())
         EXPECT_EQ(values.count("stale"), 0u);
     EXPECT_EQ(loaded.Extras, json::object());
 

@@ -110,12 +110,12 @@ TEST(MaterialCost, DesignCostFromTheStages)
     for (const TTableValue& value : cost->Values)
         EXPECT_FALSE(value.Source.empty()) << value.Key;
 
-    design.Overrides["priceCu"] = 2 * cost->Input.Prices.Metal;
-    design.Overrides["B"] = 100;
+    design.Overrides.Set(CostSection, "priceCu", 2 * cost->Input.Prices.Metal);
+    design.Overrides.Set(CostSection, "B", 100);
     const TCostResult dearer = DesignCost(design, BuiltInReferenceTables())->Result;
     EXPECT_NEAR(dearer.MetalCost, 2 * cost->Result.MetalCost, 1e-6);
     EXPECT_NEAR(dearer.TotalOwningCost - dearer.MaterialCost, 100 * design.ShortCircuitLosses->Result.Loss, 1e-6);
 
-    design.Overrides["priceSteel"] = -300;
+    design.Overrides.Set(CostSection, "priceSteel", -300);
     EXPECT_THROW(DesignCost(design, BuiltInReferenceTables()), EDesignError);
 }

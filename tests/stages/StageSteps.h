@@ -66,9 +66,9 @@ inline void StartFromExampleD(TStage last)
 {
     CalculateExampleD(Form2);
     TDesign& design = CurrentDesign().Design();
-    const auto choose = [&design](const auto& choices) {
+    const auto choose = [&design](TStage stage, const auto& choices) {
         for (const TExampleChoice& choice : choices)
-            design.Overrides[choice.Key] = double(choice.Value);
+            design.Overrides.Set(stage, choice.Key, double(choice.Value));
     };
     using TCompute = void (*)(TDesign&, const TReferenceTables&);
     const struct {
@@ -82,15 +82,15 @@ inline void StartFromExampleD(TStage last)
         {TStage::WindingThermal, ComputeWindingThermal}, {TStage::TankThermal, ComputeTankThermal},
     };
     if (last >= TStage::MainDimensions)
-        choose(ExampleDChoices);
+        choose(TStage::MainDimensions, ExampleDChoices);
     if (last >= TStage::MagneticSystem) {
         design.Rating.NoLoadLoss = double(ExampleDNoLoadLoss);
         design.Rating.NoLoadCurrent = double(ExampleDNoLoadCurrent);
     }
     if (last >= TStage::LvWinding)
-        choose(ExampleDConductor);
+        choose(TStage::LvWinding, ExampleDConductor);
     if (last >= TStage::NoLoad)
-        choose(ExampleDSteel);
+        choose(TStage::NoLoad, ExampleDSteel);
     for (const auto& [stage, compute] : stages)
         if (last >= stage)
             compute(design, BuiltInReferenceTables());
