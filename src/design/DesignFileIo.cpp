@@ -12,6 +12,7 @@
 #include "Design.h"
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "SystemErrorText.h"
 
 std::function<void()> BeforeDesignFileRename;
 
@@ -32,7 +33,7 @@ constexpr int DeepestNesting = 64;
 
 std::string SystemError()
 {
-    return std::strerror(errno);
+    return SystemErrorText(errno);
 }
 
 std::string ReadAll(const std::filesystem::path& file)
@@ -40,7 +41,7 @@ std::string ReadAll(const std::filesystem::path& file)
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
-        FileFail(file, "не удалось прочитать: " + error.message());
+        FileFail(file, "не удалось прочитать: " + SystemErrorText(error.value()));
     if (size > LargestFile)
         FileFail(file, "это не файл проекта: он слишком велик");
     std::ifstream in(file, std::ios::binary);
