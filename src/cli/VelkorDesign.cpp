@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include <QApplication>
 
+#include "BetaSweepChart.h"
 #include "CommandLine.h"
 #include "DecimalMark.h"
 #include "Design.h"
@@ -52,6 +54,9 @@ void WriteReportOffScreen(const std::filesystem::path& file, const TDesign& desi
     char name[] = "velkor-design";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    // A report that would lack its figure is not written: the install is incomplete.
+    if (design.MainDimensions && !BetaSweepChartAvailable())
+        throw std::runtime_error("не удалось загрузить модуль графиков velkor-charts: отчет не записан");
     WriteReport(file, design);
 }
 

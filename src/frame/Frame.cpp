@@ -10,6 +10,7 @@
 #include "FrameStyle.h"
 #include "LocaleDecimalMark.h"
 #include "ToolTipDuration.h"
+#include "ToolkitTranslations.h"
 
 void SetUpFrame()
 {
@@ -17,6 +18,7 @@ void SetUpFrame()
     // typed or pasted into a field takes some 40 MB, which the allocator would otherwise keep
     // once the field has been emptied.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    LoadToolkitTranslations();
     ReadDecimalMark();
     WatchLocaleChanges();
     ApplicationTitle();  // worked out now, once

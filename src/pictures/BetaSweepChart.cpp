@@ -47,6 +47,11 @@ TBetaSweepChartData ChartData(const std::vector<TBetaSweepPoint>& sweep, double 
 
 }  // namespace
 
+bool BetaSweepChartAvailable()
+{
+    return ChartModule().View != nullptr;
+}
+
 QString BetaSweepChartUnavailableText()
 {
     return QStringLiteral("График не показан: не удалось загрузить модуль графиков velkor-charts.");

@@ -23,5 +23,8 @@ QWidget* MakeBetaSweepChartView(const std::vector<TBetaSweepPoint>& sweep, doubl
 QImage RenderBetaSweepChart(const std::vector<TBetaSweepPoint>& sweep, double chosenBeta, QSize size,
                             double scale = 1, char32_t decimalMark = DecimalMark);
 
+// Whether the module loads (the first time, it is loaded here). Needs a QCoreApplication.
+bool BetaSweepChartAvailable();
+
 // What stands in the chart's place when the module cannot be loaded.
 QString BetaSweepChartUnavailableText();

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "BetaSweepChart.h"
 #include "Design.h"
 #include "DesignFile.h"
 #include "DesignFileIo.h"
@@ -99,7 +98,7 @@ private slots:
     void BadInputChangesNoFile();
     void EditedSteelValueChangesPx();
     void ReportIsWrittenOnRequest();
-    void ReportWithoutTheChartModuleSaysSo();
+    void ReportWithoutTheChartModuleIsRefused();
 
 private:
     QTemporaryDir dir_;
@@ -419,15 +418,18 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 
-// Without Qt Charts' module the chart's place says so, and everything else is written.
-void VelkorDesignTest::ReportWithoutTheChartModuleSaysSo()
+// Without Qt Charts' module the report would lose its chart: an incomplete installation, said on
+// one line, and neither the report nor the design file written.
+void VelkorDesignTest::ReportWithoutTheChartModuleIsRefused()
 {
     const QString in = UncomputedExample(dir_, "no-charts.json");
+    const QByteArray before = ReadAll(in);
     const QString html = dir_.filePath("no-charts.html");
-    QCOMPARE(Run({in, "--report", html}, dir_.filePath("no-modules-here")).ExitCode, 0);
-    const QString text = QString::fromUtf8(ReadAll(html));
-    QVERIFY(text.contains(BetaSweepChartUnavailableText()));
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 9);
+    const TRun run = Run({in, "--report", html}, dir_.filePath("no-modules-here"));
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(OneLine(run.Error) && run.Error.contains("velkor-charts"), qPrintable(run.Error));
+    QVERIFY(!QFile::exists(html));
+    QCOMPARE(ReadAll(in), before);
 }
 
 QTEST_MAIN(VelkorDesignTest)
