@@ -1,0 +1,57 @@
+// The search for the design on the worked 250 kVA rating, its choices of dн and the conductors
+// left free: candidates per second on one core, and the whole search on every core.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "Design.h"
+#include "DesignFile.h"
+#include "DesignSearch.h"
+#include "ReferenceTables.h"
+
+namespace {
+
+// The worked design's rating and its fixed table values; the choices the search makes, free.
+const TDesign& Rating()
+{
+    static const TDesign design = [] {
+        TDesign d = LoadDesign(VELKOR_EXAMPLE_DESIGN);
+        for (const char* key : {"dn", "Bc", "nsl1", "aw1", "bw1", "nax1", "nrad1", "dw2", "nv2"})
+            d.Overrides.erase(key);
+        return d;
+    }();
+    return design;
+}
+
+void Search(benchmark::State& state, unsigned threads)
+{
+    const TDesign& design = Rating();
+    const TSearchGrid grid = DefaultSearchGrid(design, BuiltInReferenceTables());
+    TSearchOptions options;
+    options.Threads = threads;
+    std::uint64_t candidates = 0;
+    for (auto _ : state) {
+        const TSearchResult r = SearchDesigns(design, BuiltInReferenceTables(), grid, options);
+        candidates += r.Evaluated + r.NotComputable;
+        benchmark::DoNotOptimize(r.Best.data());
+    }
+    state.counters["candidates"] = benchmark::Counter(double(candidates), benchmark::Counter::kAvgIterations);
+    state.counters["per_second"] = benchmark::Counter(double(candidates), benchmark::Counter::kIsRate);
+    state.counters["threads"] = double(threads);
+}
+
+void SearchOnOneCore(benchmark::State& state)
+{
+    Search(state, 1);
+}
+
+void SearchOnEveryCore(benchmark::State& state)
+{
+    Search(state, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
+BENCHMARK(SearchOnOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,451 @@
+#include "DesignSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "CostValues.h"
+#include "CoreValues.h"
+#include "Design.h"
+#include "DesignErrors.h"
+#include "MainDimensionsValues.h"
+#include "ReferenceTables.h"
+#include "ShortCircuitValues.h"
+#include "TableLookup.h"
+#include "TableValueList.h"
+#include "ThermalValues.h"
+#include "WindingValues.h"
+
+namespace {
+
+// The designer's values that the search sets for each candidate.
+constexpr const char* ChoiceKeys[] = {"dn",  "Bc",  "nsl1", "aw1",  "bw1",   "nax1",
+                                      "nrad1", "dw2", "nv2", "rows", "tubes", "radiators"};
+
+// One set of the outer choices: the stages up to the LV winding's values are its own.
+struct TNode {
+    TMetal Metal = TMetal::Copper;
+    double Diameter = 0;
+    double Induction = 0;
+    int Layers = 0;
+    int Steps = 0;
+};
+
+// What every candidate of one metal shares: the design without the free choices, and the
+// table values that do not depend on them, looked up once.
+struct TMetalContext {
+    TDesign Base;
+    std::vector<TTableValue> MainValues;
+    std::vector<TTableValue> CostValues;
+};
+
+bool Better(const TCandidate& a, const TCandidate& b)
+{
+    return a.Objective < b.Objective || (a.Objective == b.Objective && a.Order < b.Order);
+}
+
+// Bс sets only the first guess of the turn voltage: candidates that differ in it alone and cost
+// the same are one design, and only the first of them in the grid's order is kept.
+bool SameDesign(const TCandidate& a, const TCandidate& b)
+{
+    const TCandidateChoice& x = a.Choice;
+    const TCandidateChoice& y = b.Choice;
+    return a.Objective == b.Objective && x.Metal == y.Metal && x.Diameter == y.Diameter && x.LvLayers == y.LvLayers &&
+           x.CoreSteps == y.CoreSteps && x.Lv.Thickness == y.Lv.Thickness && x.Lv.Width == y.Lv.Width &&
+           x.Lv.AxialCount == y.Lv.AxialCount && x.Lv.RadialCount == y.Lv.RadialCount &&
+           x.HvDiameter == y.HvDiameter && x.HvParallel == y.HvParallel;
+}
+
+bool Closer(const TCandidate& a, const TCandidate& b)
+{
+    if (a.Verdict.Failed.size() != b.Verdict.Failed.size())
+        return a.Verdict.Failed.size() < b.Verdict.Failed.size();
+    return Better(a, b);
+}
+
+// One thread's share of the result: the best few, the closest miss and the counts.
+struct TSink {
+    std::size_t Keep = 10;
+    std::vector<TCandidate> Best;  // sorted, the best first
+    std::optional<TCandidate> Closest;
+    std::uint64_t Evaluated = 0;
+    std::uint64_t Passing = 0;
+    std::uint64_t NotComputable = 0;
+    std::map<std::string, std::uint64_t> Misses;
+
+    // Whether a candidate of this objective and order could enter the best few.
+    bool Wanted(double objective, std::uint64_t order) const
+    {
+        if (Best.size() < Keep)
+            return true;
+        const TCandidate& worst = Best.back();
+        return objective < worst.Objective || (objective == worst.Objective && order < worst.Order);
+    }
+
+    void Offer(TCandidate&& candidate)
+    {
+        ++Evaluated;
+        if (candidate.Verdict.Failed.empty()) {
+            ++Passing;
+            if (!Wanted(candidate.Objective, candidate.Order))
+                return;
+            const auto same = std::find_if(Best.begin(), Best.end(),
+                                           [&](const TCandidate& kept) { return SameDesign(kept, candidate); });
+            if (same != Best.end()) {
+                if (same->Order < candidate.Order)
+                    return;
+                Best.erase(same);
+            }
+            const auto at = std::upper_bound(Best.begin(), Best.end(), candidate, Better);
+            Best.insert(at, std::move(candidate));
+            if (Best.size() > Keep)
+                Best.pop_back();
+            return;
+        }
+        for (const TLimitMiss& miss : candidate.Verdict.Failed)
+            ++Misses[miss.Key];
+        if (!Closest || Closer(candidate, *Closest))
+            Closest = std::move(candidate);
+    }
+};
+
+void SetChoice(std::vector<TTableValue>& values, std::string_view key, double value)
+{
+    for (TTableValue& v : values)
+        if (v.Key == key) {
+            v.Value = value;
+            v.Overridden = true;
+        }
+}
+
+double ObjectiveOf(const TCostResult& cost, TSearchObjective objective)
+{
+    return objective == TSearchObjective::MaterialCost ? cost.MaterialCost : cost.TotalOwningCost;
+}
+
+// Stages 5–10, the cost and the verdict of the work design, whose windings are the candidate's.
+class TLaterStages {
+public:
+    TLaterStages(TDesign& work, const TReferenceTables& tables) : work_(work), tables_(tables) {}
+
+    void Compute()
+    {
+        TDesign& d = work_;
+        auto& losses = Slot(d.ShortCircuitLosses, [&] { return ShortCircuitLossesValues(d, tables_); });
+        losses.Input = ShortCircuitLossesInputOf(d, losses.Values);
+        losses.Result = CalcShortCircuitLosses(losses.Input);
+        auto& voltage = Slot(d.ShortCircuitVoltage, [&] { return ShortCircuitVoltageValues(d, tables_); });
+        voltage.Input = ShortCircuitVoltageInputOf(d, voltage.Values);
+        voltage.Result = CalcShortCircuitVoltage(voltage.Input);
+        auto& core = Slot(d.MagneticSystem, [&] { return MagneticSystemValues(d, tables_); });
+        core.Input = MagneticSystemInputOf(d, core.Values, tables_);
+        core.Result = CalcMagneticSystem(core.Input);
+        auto& noLoad = Slot(d.NoLoad, [&] { return NoLoadValues(d, tables_); });
+        noLoad.Input = NoLoadInputOf(d, noLoad.Values);
+        noLoad.Result = CalcNoLoad(noLoad.Input);
+        auto& heating = Slot(d.WindingThermal, [&] { return WindingThermalValues(d, tables_); });
+        heating.Input = WindingThermalInputOf(d, heating.Values);
+        heating.Result = CalcWindingThermal(heating.Input);
+        auto& tank = Slot(d.TankThermal, [&] { return TankThermalValues(d, tables_); });
+        tank.Input = TankThermalInputOf(d, tank.Values);
+        tank.Result = CalcTankThermal(tank.Input);
+        // The cooling is the fewest tubes (radiators) that keep the rises within their limits.
+        const TTankArrangement smallest = tank.Result.Smallest;
+        if (smallest.Found) {
+            tank.Input.Rows = smallest.Rows;
+            tank.Input.TubesPerRow = smallest.Rows > 0 ? smallest.TubesPerRow : AutomaticCount;
+            tank.Input.Radiators = smallest.Radiators > 0 ? smallest.Radiators : tank.Input.Radiators;
+            tank.Result = CalcTankThermal(tank.Input);
+            tank.Result.Smallest = smallest;
+        }
+    }
+
+private:
+    // The stage's slot, its values looked up the first time only: they depend on nothing the
+    // candidates of one node change.
+    template <class Stage, class Values>
+    Stage& Slot(std::optional<Stage>& slot, Values values)
+    {
+        if (!slot) {
+            std::vector<TTableValue> v = values();
+            slot.emplace().Values = std::move(v);
+        }
+        return *slot;
+    }
+
+    TDesign& work_;
+    const TReferenceTables& tables_;
+};
+
+class TNodeSearch {
+public:
+    TNodeSearch(const TMetalContext& context, const TReferenceTables& tables, const TSearchGrid& grid,
+                const TSearchOptions& options, TSink& sink)
+        : context_(context), tables_(tables), grid_(grid), options_(options), sink_(sink)
+    {
+    }
+
+    void Run(const TNode& node, std::uint64_t index)
+    {
+        TDesign work = context_.Base;
+        work.Overrides["nsl1"] = node.Layers;
+        if (node.Steps > 0)
+            work.Overrides["steps"] = node.Steps;
+        for (TStageState& state : work.States)
+            state = TStageState::Computed;
+
+        std::vector<TRectangularCandidate> lvCandidates;
+        TLvWindingInput lvInput;
+        try {
+            TMainDimensionsStage& main = work.MainDimensions.emplace();
+            main.Values = context_.MainValues;
+            SetChoice(main.Values, "dn", node.Diameter);
+            SetChoice(main.Values, "Bc", node.Induction);
+            main.Input = MainDimensionsInputOf(work, main.Values, tables_);
+            main.Result = CalcMainDimensions(main.Input);
+            TLvWindingStage& lv = work.LvWinding.emplace();
+            lv.Values = LvWindingValues(work, tables_);
+            lvInput = LvWindingInputOf(work, lv.Values, tables_);
+            lvCandidates = RectangularCandidates(LvConductorSearch(lvInput));
+        } catch (const EDesignError&) {
+            ++sink_.NotComputable;
+            return;
+        }
+        TChoiceOrder order{index, 0, 0};
+        for (const TRectangularCandidate& lv : lvCandidates) {
+            if (options_.Cancel && options_.Cancel->load(std::memory_order_relaxed))
+                return;
+            RunLv(work, node, lvInput, lv.Conductor, order);
+            ++order.Lv;
+        }
+    }
+
+private:
+    struct TChoiceOrder {
+        std::uint64_t Node;
+        std::uint64_t Lv;
+        std::uint64_t Hv;
+    };
+
+    void RunLv(TDesign& work, const TNode& node, const TLvWindingInput& base, const TRectangularConductor& conductor,
+               TChoiceOrder order)
+    {
+        std::vector<TRoundCandidate> hvCandidates;
+        THvWindingInput hvInput;
+        try {
+            TLvWindingStage& lv = *work.LvWinding;
+            lv.Input = base;
+            lv.Input.Conductor = conductor;
+            lv.Result = CalcLvWinding(lv.Input);
+            THvWindingStage& hv = work.HvWinding.emplace();
+            hv.Values = HvWindingValues(work, tables_);
+            hvInput = HvWindingInputOf(work, hv.Values, tables_);
+            hvCandidates = RoundCandidates(HvConductorSearch(hvInput));
+        } catch (const EDesignError&) {
+            ++sink_.NotComputable;
+            return;
+        }
+        TLaterStages later(work, tables_);
+        for (const TRoundCandidate& wire : hvCandidates) {
+            try {
+                THvWindingStage& hv = *work.HvWinding;
+                hv.Input = hvInput;
+                hv.Input.WireDiameter = wire.Diameter;
+                hv.Input.ParallelWires = wire.ParallelCount;
+                hv.Result = CalcHvWinding(hv.Input);
+                later.Compute();
+                Offer(work, node, order);
+            } catch (const EDesignError&) {
+                ++sink_.NotComputable;
+            }
+            ++order.Hv;
+        }
+    }
+
+    void Offer(const TDesign& work, const TNode& node, const TChoiceOrder& order)
+    {
+        const TCostResult cost = CalcCost(CostInputOf(work, context_.CostValues));
+        TCandidate c;
+        c.Order = order.Node << 32 | order.Lv << 16 | order.Hv;
+        c.Objective = ObjectiveOf(cost, options_.Objective);
+        c.Verdict = VerdictOf(work, grid_.AdviceAllowed);
+        if (c.Verdict.Failed.empty() && !sink_.Wanted(c.Objective, c.Order)) {
+            ++sink_.Evaluated;
+            ++sink_.Passing;
+            return;
+        }
+        c.Cost = cost;
+        const TTankThermalStage& tank = *work.TankThermal;
+        c.Choice = {node.Metal,
+                    node.Diameter,
+                    node.Induction,
+                    node.Layers,
+                    node.Steps,
+                    work.LvWinding->Input.Conductor,
+                    work.HvWinding->Input.WireDiameter,
+                    work.HvWinding->Input.ParallelWires,
+                    tank.Result.Smallest};
+        c.ShortCircuitLoss = work.ShortCircuitLosses->Result.Loss;
+        c.ShortCircuitVoltage = work.ShortCircuitVoltage->Result.Voltage;
+        c.NoLoadLoss = work.NoLoad->Result.Loss;
+        c.NoLoadCurrent = work.NoLoad->Result.Current;
+        c.TopOilRise = tank.Result.TopOilRise;
+        c.LvRise = tank.Result.LvRise;
+        c.HvRise = tank.Result.HvRise;
+        sink_.Offer(std::move(c));
+    }
+
+    const TMetalContext& context_;
+    const TReferenceTables& tables_;
+    const TSearchGrid& grid_;
+    const TSearchOptions& options_;
+    TSink& sink_;
+};
+
+TMetalContext ContextOf(const TDesign& design, TMetal metal, const TSearchOptions& options,
+                        const TReferenceTables& tables)
+{
+    TMetalContext context;
+    context.Base = design;
+    context.Base.Rating.Metal = metal;
+    for (const char* key : ChoiceKeys)
+        context.Base.Overrides.erase(key);
+    if (options.NoLoadLossPrice)
+        context.Base.Overrides["A"] = *options.NoLoadLossPrice;
+    if (options.LoadLossPrice)
+        context.Base.Overrides["B"] = *options.LoadLossPrice;
+    context.MainValues = MainDimensionsValues(context.Base, tables);
+    context.CostValues = CostValues(context.Base, tables);
+    return context;
+}
+
+// The steps of the core a diameter's row recommends.
+std::vector<int> StepsFor(double diameter, const TReferenceTables& tables)
+{
+    const TTableEntry entry = TableEntryOf(RowField(LookUpRow(tables, "CoreChoices", {{{"Diameter", diameter}}, {}}), "steps"));
+    std::vector<int> steps;
+    for (int s = int(entry.Recommended.Min); s <= int(entry.Recommended.Max); ++s)
+        steps.push_back(s);
+    return steps;
+}
+
+std::vector<TNode> NodesOf(const TSearchGrid& grid, const TReferenceTables& tables)
+{
+    std::vector<TNode> nodes;
+    const std::vector<double> inductions = Inductions(grid);
+    for (TMetal metal : grid.Metals)
+        for (double d : grid.Diameters) {
+            const std::vector<int> steps = grid.FreeCoreSteps ? StepsFor(d, tables) : std::vector<int>{0};
+            for (double b : inductions)
+                for (int layers : grid.LvLayers)
+                    for (int s : steps)
+                        nodes.push_back({metal, d, b, layers, s});
+        }
+    return nodes;
+}
+
+void RequirePrice(const std::optional<double>& price, const char* what)
+{
+    if (price && !(std::isfinite(*price) && *price >= 0))
+        throw EDesignError(std::string(what) + " должна быть неотрицательным числом.");
+}
+
+} // namespace
+
+TSearchResult SearchDesigns(const TDesign& design, const TReferenceTables& tables, const TSearchGrid& grid,
+                            const TSearchOptions& options)
+{
+    const auto start = std::chrono::steady_clock::now();
+    RequirePrice(options.NoLoadLossPrice, "Стоимость потерь холостого хода A");
+    RequirePrice(options.LoadLossPrice, "Стоимость нагрузочных потерь B");
+    if (design.Kind != TDesignKind::Transformer || !design.Electrical ||
+        design.State(TStage::ElectricalQuantities) == TStageState::NotComputed)
+        throw EDesignError("Сначала рассчитайте электрические величины трансформатора (первый этап).");
+    if (!(design.Rating.NoLoadLoss > 0 && design.Rating.NoLoadCurrent > 0))
+        throw EDesignError("Для подбора проекта задайте гарантии потерь и тока холостого хода.");
+
+    TSearchResult result;
+    result.Size = CheckSearchGrid(grid, design, tables);
+    std::map<TMetal, TMetalContext> contexts;
+    for (TMetal metal : grid.Metals)
+        if (!contexts.contains(metal))
+            contexts.emplace(metal, ContextOf(design, metal, options, tables));
+    // The prices are checked once, before any work.
+    for (const auto& [metal, context] : contexts)
+        for (const TTableValue& value : context.CostValues)
+            if (!(std::isfinite(value.Value) && value.Value >= 0))
+                throw EDesignError(value.Name + " (" + value.Symbol + ") должна быть неотрицательным числом.");
+
+    const std::vector<TNode> nodes = NodesOf(grid, tables);
+    const unsigned threads = std::max(1u, std::min<unsigned>(options.Threads ? options.Threads
+                                                                          : std::max(1u, std::thread::hardware_concurrency()),
+                                                              unsigned(nodes.size())));
+    std::vector<TSink> sinks(threads);
+    for (TSink& sink : sinks)
+        sink.Keep = std::max<std::size_t>(1, options.Keep);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::atomic<unsigned> running{threads};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&](TSink& sink) {
+        try {
+            for (;;) {
+                const std::size_t i = next.fetch_add(1);
+                if (i >= nodes.size() || (options.Cancel && options.Cancel->load()))
+                    break;
+                TNodeSearch(contexts.at(nodes[i].Metal), tables, grid, options, sink).Run(nodes[i], i);
+                done.fetch_add(1);
+            }
+        } catch (...) {
+            const std::lock_guard lock(failureLock);
+            failure = std::current_exception();
+            next.store(nodes.size());
+        }
+        running.fetch_sub(1);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work, std::ref(sinks[t]));
+    if (options.Progress)
+        while (running.load() > 0) {
+            options.Progress(nodes.empty() ? 1.0 : double(done.load()) / double(nodes.size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    for (std::thread& t : pool)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+
+    for (TSink& sink : sinks) {
+        result.Evaluated += sink.Evaluated;
+        result.Passing += sink.Passing;
+        result.NotComputable += sink.NotComputable;
+        for (const auto& [key, count] : sink.Misses)
+            result.Misses[key] += count;
+        for (TCandidate& c : sink.Best)
+            result.Best.push_back(std::move(c));
+        if (sink.Closest && (!result.Closest || Closer(*sink.Closest, *result.Closest)))
+            result.Closest = std::move(sink.Closest);
+    }
+    std::sort(result.Best.begin(), result.Best.end(), Better);
+    // Sorted, the first of one design is the first in the grid's order.
+    for (std::size_t i = 1; i < result.Best.size();)
+        if (std::any_of(result.Best.begin(), result.Best.begin() + std::ptrdiff_t(i),
+                        [&](const TCandidate& kept) { return SameDesign(kept, result.Best[i]); }))
+            result.Best.erase(result.Best.begin() + std::ptrdiff_t(i));
+        else
+            ++i;
+    if (result.Best.size() > options.Keep)
+        result.Best.resize(options.Keep);
+    if (!result.Best.empty())
+        result.Closest.reset();
+    result.Cancelled = options.Cancel && options.Cancel->load();
+    result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.Progress)
+        options.Progress(1.0);
+    return result;
+}

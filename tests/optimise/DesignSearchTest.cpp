@@ -1,0 +1,318 @@
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "ChosenDesign.h"
+#include "CostValues.h"
+#include "Design.h"
+#include "DesignErrors.h"
+#include "DesignSearch.h"
+#include "ExampleD.h"
+#include "DesignFile.h"
+#include "ReferenceTables.h"
+
+namespace {
+
+const TReferenceTables& Tables()
+{
+    return BuiltInReferenceTables();
+}
+
+// The worked 250 kVA rating with none of its choices fixed but the specific data of the steel.
+TDesign Rating250()
+{
+    TDesign design = ExampleDesign();
+    for (const char* key : {"dn", "aw1", "bw1", "nax1", "nrad1"})
+        design.Overrides.erase(key);
+    return design;
+}
+
+TSearchGrid SmallGrid(const TDesign& design)
+{
+    TSearchGrid grid = DefaultSearchGrid(design, Tables());
+    grid.Diameters = {0.160, 0.165, 0.170};
+    grid.InductionMin = 1.58;
+    grid.InductionMax = 1.61;
+    return grid;
+}
+
+bool SameChoice(const TCandidateChoice& a, const TCandidateChoice& b)
+{
+    return a.Metal == b.Metal && a.Diameter == b.Diameter && a.Induction == b.Induction && a.LvLayers == b.LvLayers &&
+           a.CoreSteps == b.CoreSteps && a.Lv.Thickness == b.Lv.Thickness && a.Lv.Width == b.Lv.Width &&
+           a.Lv.AxialCount == b.Lv.AxialCount && a.Lv.RadialCount == b.Lv.RadialCount &&
+           a.HvDiameter == b.HvDiameter && a.HvParallel == b.HvParallel;
+}
+
+} // namespace
+
+// The best of the grid by plain enumeration through the stages' own Compute… functions, the
+// design file's way: every candidate a whole design with its choices as the designer's values.
+struct TPlainBest {
+    std::optional<TCandidateChoice> Choice;
+    double Cost = std::numeric_limits<double>::infinity();
+    std::uint64_t Evaluated = 0;
+    std::uint64_t Passing = 0;
+};
+
+TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
+{
+    TPlainBest best;
+    for (double dn : grid.Diameters)
+        for (double bc : Inductions(grid))
+            for (int layers : grid.LvLayers) {
+                TDesign node = base;
+                node.Overrides["dn"] = dn;
+                node.Overrides["Bc"] = bc;
+                node.Overrides["nsl1"] = layers;
+                try {
+                    ComputeMainDimensions(node, Tables());
+                    ComputeLvWinding(node, Tables());
+                } catch (const EDesignError&) {
+                    continue;
+                }
+                for (const TRectangularCandidate& lv : node.LvWinding->Candidates) {
+                    TDesign withLv = node;
+                    withLv.Overrides["aw1"] = lv.Conductor.Thickness;
+                    withLv.Overrides["bw1"] = lv.Conductor.Width;
+                    withLv.Overrides["nax1"] = lv.Conductor.AxialCount;
+                    withLv.Overrides["nrad1"] = lv.Conductor.RadialCount;
+                    try {
+                        ComputeLvWinding(withLv, Tables());
+                        ComputeHvWinding(withLv, Tables());
+                    } catch (const EDesignError&) {
+                        continue;
+                    }
+                    for (const TRoundCandidate& hv : withLv.HvWinding->Candidates) {
+                        TDesign d = withLv;
+                        d.Overrides["dw2"] = hv.Diameter;
+                        d.Overrides["nv2"] = hv.ParallelCount;
+                        TTankArrangement smallest;
+                        try {
+                            ComputeAvailableStages(d, Tables());
+                            smallest = d.TankThermal->Result.Smallest;
+                            if (smallest.Found) {
+                                d.Overrides["rows"] = smallest.Rows;
+                                if (smallest.Rows > 0)
+                                    d.Overrides["tubes"] = smallest.TubesPerRow;
+                                ComputeTankThermal(d, Tables());
+                            }
+                        } catch (const EDesignError&) {
+                            continue;
+                        }
+                        ++best.Evaluated;
+                        if (!VerdictOf(d, grid.AdviceAllowed).Failed.empty())
+                            continue;
+                        ++best.Passing;
+                        const double cost = DesignCost(d, Tables())->Result.MaterialCost;
+                        if (cost < best.Cost) {
+                            best.Cost = cost;
+                            best.Choice = TCandidateChoice{TMetal::Copper, dn, bc, layers, 0, lv.Conductor,
+                                                           hv.Diameter, hv.ParallelCount, smallest};
+                        }
+                    }
+                }
+            }
+    return best;
+}
+
+TEST(DesignSearch, SameAsPlainEnumeration)
+{
+    const TDesign design = Rating250();
+    const TSearchGrid grid = SmallGrid(design);
+    const TPlainBest plain = PlainEnumeration(design, grid);
+    const TSearchResult r = SearchDesigns(design, Tables(), grid, {});
+    ASSERT_TRUE(plain.Choice);
+    ASSERT_FALSE(r.Best.empty());
+    EXPECT_TRUE(SameChoice(r.Best.front().Choice, *plain.Choice));
+    EXPECT_DOUBLE_EQ(r.Best.front().Objective, plain.Cost);
+    EXPECT_EQ(r.Evaluated, plain.Evaluated);
+    EXPECT_EQ(r.Passing, plain.Passing);
+}
+
+// The chosen candidate, made the design, is what the search said of it.
+TEST(DesignSearch, ChosenDesignIsTheCandidate)
+{
+    const TDesign design = Rating250();
+    TSearchOptions options;
+    options.Objective = TSearchObjective::TotalOwningCost;
+    options.NoLoadLossPrice = 1500;
+    options.LoadLossPrice = 250;
+    const TSearchResult r = SearchDesigns(design, Tables(), SmallGrid(design), options);
+    ASSERT_FALSE(r.Best.empty());
+    const TCandidate& best = r.Best.front();
+    const TDesign chosen = DesignOfCandidate(design, best, options, Tables());
+    for (int stage = 1; stage <= StageCount; ++stage)
+        EXPECT_EQ(chosen.State(TStage(stage)), TStageState::Computed) << stage;
+    EXPECT_EQ(chosen.ShortCircuitLosses->Result.Loss, best.ShortCircuitLoss);
+    EXPECT_EQ(chosen.ShortCircuitVoltage->Result.Voltage, best.ShortCircuitVoltage);
+    EXPECT_EQ(chosen.NoLoad->Result.Loss, best.NoLoadLoss);
+    EXPECT_EQ(chosen.TankThermal->Result.TopOilRise, best.TopOilRise);
+    EXPECT_DOUBLE_EQ(DesignCost(chosen, Tables())->Result.TotalOwningCost, best.Objective);
+    EXPECT_TRUE(VerdictOf(chosen, true).Failed.empty());
+    EXPECT_EQ(chosen.Overrides.at("A"), 1500);
+}
+
+TEST(DesignSearch, SameOnOneAndAllThreads)
+{
+    const TDesign design = Rating250();
+    const TSearchGrid grid = DefaultSearchGrid(design, Tables());
+    TSearchOptions one;
+    one.Threads = 1;
+    TSearchOptions all;
+    all.Threads = std::max(2u, std::thread::hardware_concurrency());
+    const TSearchResult a = SearchDesigns(design, Tables(), grid, one);
+    const TSearchResult b = SearchDesigns(design, Tables(), grid, all);
+    ASSERT_EQ(a.Best.size(), b.Best.size());
+    for (std::size_t i = 0; i < a.Best.size(); ++i) {
+        EXPECT_EQ(a.Best[i].Order, b.Best[i].Order) << i;
+        EXPECT_EQ(a.Best[i].Objective, b.Best[i].Objective) << i;
+    }
+    EXPECT_EQ(a.Evaluated, b.Evaluated);
+    EXPECT_EQ(a.Passing, b.Passing);
+    EXPECT_EQ(a.NotComputable, b.NotComputable);
+    EXPECT_EQ(a.Misses, b.Misses);
+}
+
+// The best by TOC trades material for losses: a dearer watt of a loss never buys more of it.
+TEST(DesignSearch, DearerLossesNeverRaiseThem)
+{
+    const TDesign design = Rating250();
+    const TSearchGrid grid = DefaultSearchGrid(design, Tables());
+    const auto best = [&](double a, double b) {
+        TSearchOptions options;
+        options.Objective = TSearchObjective::TotalOwningCost;
+        options.NoLoadLossPrice = a;
+        options.LoadLossPrice = b;
+        const TSearchResult r = SearchDesigns(design, Tables(), grid, options);
+        EXPECT_FALSE(r.Best.empty());
+        return r.Best.empty() ? TCandidate{} : r.Best.front();
+    };
+    double px = std::numeric_limits<double>::infinity();
+    for (double a : {0.0, 200.0, 1000.0, 5000.0, 20000.0}) {
+        const double next = best(a, 0).NoLoadLoss;
+        EXPECT_LE(next, px) << "A = " << a;
+        px = next;
+    }
+    double pk = std::numeric_limits<double>::infinity();
+    for (double b : {0.0, 100.0, 500.0, 2000.0, 10000.0}) {
+        const double next = best(0, b).ShortCircuitLoss;
+        EXPECT_LE(next, pk) << "B = " << b;
+        pk = next;
+    }
+}
+
+TEST(DesignSearch, CancelledSearchChangesNothing)
+{
+    const TDesign design = Rating250();
+    const nlohmann::json before = DesignToJson(design);
+    std::atomic<bool> cancel{true};
+    TSearchOptions options;
+    options.Cancel = &cancel;
+    const TSearchResult r = SearchDesigns(design, Tables(), DefaultSearchGrid(design, Tables()), options);
+    EXPECT_TRUE(r.Cancelled);
+    EXPECT_EQ(r.Evaluated, 0u);
+    EXPECT_EQ(DesignToJson(design), before);
+
+    // Cancelled on its way, from the progress it reports.
+    cancel = false;
+    options.Progress = [&](double) { cancel = true; };
+    const TSearchResult partly = SearchDesigns(design, Tables(), DefaultSearchGrid(design, Tables()), options);
+    EXPECT_TRUE(partly.Cancelled);
+    EXPECT_EQ(DesignToJson(design), before);
+}
+
+TSearchOptions Priced(double a, double b)
+{
+    TSearchOptions options;
+    options.NoLoadLossPrice = a;
+    options.LoadLossPrice = b;
+    return options;
+}
+
+TEST(DesignSearch, BadInputIsRefusedBeforeAnyWork)
+{
+    const TDesign design = Rating250();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const TSearchGrid grid = DefaultSearchGrid(design, Tables());
+    const struct {
+        const char* says;
+        TSearchGrid grid;
+        TSearchOptions options;
+        std::map<std::string, double> overrides;
+    } cases[] = {
+        {"Стоимость потерь холостого хода A", grid, Priced(-1, 0), {}},
+        {"Стоимость нагрузочных потерь B", grid, Priced(0, nan), {}},
+        {"Стоимость нагрузочных потерь B", grid, Priced(0, inf), {}},
+        {"Цена электротехнической стали", grid, {}, {{"priceSteel", -300}}},
+        {"Цена медного обмоточного провода", grid, {}, {{"priceCu", inf}}},
+        {"пуст", [&] { TSearchGrid g = grid; g.InductionMin = 1.7; g.InductionMax = 1.6; return g; }(), {}, {}},
+        {"Шаг индукции", [&] { TSearchGrid g = grid; g.InductionStep = 0; return g; }(), {}, {}},
+        {"ни один диаметр", [&] { TSearchGrid g = grid; g.Diameters.clear(); return g; }(), {}, {}},
+        {"ни одно число слоев", [&] { TSearchGrid g = grid; g.LvLayers.clear(); return g; }(), {}, {}},
+        {"слишком велика", [&] { TSearchGrid g = grid; g.InductionStep = 1e-9; return g; }(), {}, {}},
+    };
+    for (const auto& c : cases) {
+        TDesign bad = design;
+        for (const auto& [key, value] : c.overrides)
+            bad.Overrides[key] = value;
+        const nlohmann::json before = DesignToJson(bad);
+        try {
+            SearchDesigns(bad, Tables(), c.grid, c.options);
+            ADD_FAILURE() << c.says;
+        } catch (const EDesignError& error) {
+            EXPECT_NE(error.Message().find(c.says), std::string::npos) << error.Message();
+        }
+        EXPECT_EQ(DesignToJson(bad), before) << c.says;
+    }
+}
+
+// The worked rating's ten best: each within every limit, cheapest first, no two the same design
+// (candidates that differ only in the first guess of Bс give one design).
+TEST(DesignSearch, TenBestOfTheWorkedRating)
+{
+    const TDesign design = Rating250();
+    const TSearchResult r = SearchDesigns(design, Tables(), DefaultSearchGrid(design, Tables()), {});
+    ASSERT_EQ(r.Best.size(), 10u);
+    EXPECT_FALSE(r.Closest);
+    EXPECT_GE(r.Passing, 10u);
+    EXPECT_GT(r.Evaluated, r.Passing);
+    for (std::size_t i = 0; i < r.Best.size(); ++i) {
+        const TCandidate& c = r.Best[i];
+        EXPECT_TRUE(c.Verdict.Failed.empty()) << i;
+        EXPECT_GE(c.Verdict.TightestMargin, 0) << i;
+        EXPECT_NEAR(c.ShortCircuitLoss, 3700, 0.05 * 3700) << i;
+        EXPECT_NEAR(c.ShortCircuitVoltage, 4.5, 0.05 * 4.5) << i;
+        if (i > 0) {
+            EXPECT_LE(r.Best[i - 1].Objective, c.Objective) << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(SameChoice(r.Best[j].Choice, c.Choice) ||
+                             (r.Best[j].Objective == c.Objective &&
+                              r.Best[j].Choice.Diameter == c.Choice.Diameter &&
+                              r.Best[j].Choice.Lv.Width == c.Choice.Lv.Width &&
+                              r.Best[j].Choice.HvDiameter == c.Choice.HvDiameter))
+                    << i << " " << j;
+        }
+    }
+}
+
+// A rating that no candidate keeps within its limits: the closest is the one that misses fewest,
+// and the misses are counted by limit.
+TEST(DesignSearch, NothingPassesGivesTheClosest)
+{
+    TDesign design = Rating250();
+    design.Rating.NoLoadLoss = 200;  // a quarter of what any of these cores loses
+    const TSearchResult r = SearchDesigns(design, Tables(), SmallGrid(design), {});
+    EXPECT_TRUE(r.Best.empty());
+    EXPECT_EQ(r.Passing, 0u);
+    ASSERT_TRUE(r.Closest);
+    EXPECT_FALSE(r.Closest->Verdict.Failed.empty());
+    EXPECT_EQ(r.Misses.at("Px"), r.Evaluated);
+    EXPECT_EQ(r.Closest->Verdict.Failed.front().Key, "Px");
+    for (const TLimitMiss& miss : r.Closest->Verdict.Failed)
+        EXPECT_FALSE(miss.Message.empty()) << miss.Key;
+}
