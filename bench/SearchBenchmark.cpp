@@ -16,8 +16,9 @@ const TDesign& Rating()
 {
     static const TDesign design = [] {
         TDesign d = LoadDesign(VELKOR_EXAMPLE_DESIGN);
-        for (const char* key : {"dn", "Bc", "nsl1", "aw1", "bw1", "nax1", "nrad1", "dw2", "nv2"})
-            d.Overrides.erase(key);
+        d.Overrides.Erase(TStage::MainDimensions, "dn");
+        for (const char* key : {"aw1", "bw1", "nax1", "nrad1"})
+            d.Overrides.Erase(TStage::LvWinding, key);
         return d;
     }();
     return design;

@@ -8,31 +8,31 @@ TDesign DesignOfCandidate(const TDesign& design, const TCandidate& candidate, co
     TDesign chosen = design;
     const TCandidateChoice& c = candidate.Choice;
     chosen.Rating.Metal = c.Metal;
-    std::map<std::string, double>& values = chosen.Overrides;
-    values["dn"] = c.Diameter;
-    values["Bc"] = c.Induction;
-    values["nsl1"] = c.LvLayers;
+    TOverrides& values = chosen.Overrides;
+    values.Set(TStage::MainDimensions, "dn", c.Diameter);
+    values.Set(TStage::MainDimensions, "Bc", c.Induction);
+    values.Set(TStage::LvWinding, "nsl1", c.LvLayers);
+    values.Set(TStage::LvWinding, "aw1", c.Lv.Thickness);
+    values.Set(TStage::LvWinding, "bw1", c.Lv.Width);
+    values.Set(TStage::LvWinding, "nax1", c.Lv.AxialCount);
+    values.Set(TStage::LvWinding, "nrad1", c.Lv.RadialCount);
+    values.Set(TStage::HvWinding, "dw2", c.HvDiameter);
+    values.Set(TStage::HvWinding, "nv2", c.HvParallel);
     if (c.CoreSteps > 0)
-        values["steps"] = c.CoreSteps;
-    values["aw1"] = c.Lv.Thickness;
-    values["bw1"] = c.Lv.Width;
-    values["nax1"] = c.Lv.AxialCount;
-    values["nrad1"] = c.Lv.RadialCount;
-    values["dw2"] = c.HvDiameter;
-    values["nv2"] = c.HvParallel;
+        values.Set(TStage::MagneticSystem, "steps", c.CoreSteps);
     for (const char* key : {"rows", "tubes", "radiators"})
-        values.erase(key);
+        values.Erase(TStage::TankThermal, key);
     if (c.Cooling.Found) {
-        values["rows"] = c.Cooling.Rows;
+        values.Set(TStage::TankThermal, "rows", c.Cooling.Rows);
         if (c.Cooling.Rows > 0)
-            values["tubes"] = c.Cooling.TubesPerRow;
+            values.Set(TStage::TankThermal, "tubes", c.Cooling.TubesPerRow);
         if (c.Cooling.Radiators > 0)
-            values["radiators"] = c.Cooling.Radiators;
+            values.Set(TStage::TankThermal, "radiators", c.Cooling.Radiators);
     }
     if (options.NoLoadLossPrice)
-        values["A"] = *options.NoLoadLossPrice;
+        values.Set(CostSection, "A", *options.NoLoadLossPrice);
     if (options.LoadLossPrice)
-        values["B"] = *options.LoadLossPrice;
+        values.Set(CostSection, "B", *options.LoadLossPrice);
     ComputeAvailableStages(chosen, tables);
     return chosen;
 }

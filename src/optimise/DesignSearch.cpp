@@ -21,9 +21,17 @@
 
 namespace {
 
-// The designer's values that the search sets for each candidate.
-constexpr const char* ChoiceKeys[] = {"dn",  "Bc",  "nsl1", "aw1",  "bw1",   "nax1",
-                                      "nrad1", "dw2", "nv2", "rows", "tubes", "radiators"};
+// The designer's values that the search sets for each candidate, by stage.
+struct TChoiceKey {
+    TStage Stage;
+    const char* Key;
+};
+constexpr TChoiceKey ChoiceKeys[] = {
+    {TStage::MainDimensions, "dn"},  {TStage::MainDimensions, "Bc"}, {TStage::LvWinding, "nsl1"},
+    {TStage::LvWinding, "aw1"},      {TStage::LvWinding, "bw1"},     {TStage::LvWinding, "nax1"},
+    {TStage::LvWinding, "nrad1"},    {TStage::HvWinding, "dw2"},     {TStage::HvWinding, "nv2"},
+    {TStage::TankThermal, "rows"},   {TStage::TankThermal, "tubes"}, {TStage::TankThermal, "radiators"},
+};
 
 // One set of the outer choices: the stages up to the LV winding's values are its own.
 struct TNode {
@@ -191,9 +199,9 @@ public:
     void Run(const TNode& node, std::uint64_t index)
     {
         TDesign work = context_.Base;
-        work.Overrides["nsl1"] = node.Layers;
+        work.Overrides.Set(TStage::LvWinding, "nsl1", node.Layers);
         if (node.Steps > 0)
-            work.Overrides["steps"] = node.Steps;
+            work.Overrides.Set(TStage::MagneticSystem, "steps", node.Steps);
         for (TStageState& state : work.States)
             state = TStageState::Computed;
 
@@ -311,12 +319,12 @@ TMetalContext ContextOf(const TDesign& design, TMetal metal, const TSearchOption
     TMetalContext context;
     context.Base = design;
     context.Base.Rating.Metal = metal;
-    for (const char* key : ChoiceKeys)
-        context.Base.Overrides.erase(key);
+    for (const TChoiceKey& choice : ChoiceKeys)
+        context.Base.Overrides.Erase(choice.Stage, choice.Key);
     if (options.NoLoadLossPrice)
-        context.Base.Overrides["A"] = *options.NoLoadLossPrice;
+        context.Base.Overrides.Set(CostSection, "A", *options.NoLoadLossPrice);
     if (options.LoadLossPrice)
-        context.Base.Overrides["B"] = *options.LoadLossPrice;
+        context.Base.Overrides.Set(CostSection, "B", *options.LoadLossPrice);
     context.MainValues = MainDimensionsValues(context.Base, tables);
     context.CostValues = CostValues(context.Base, tables);
     return context;

@@ -25,8 +25,9 @@ const TReferenceTables& Tables()
 TDesign Rating250()
 {
     TDesign design = ExampleDesign();
-    for (const char* key : {"dn", "aw1", "bw1", "nax1", "nrad1"})
-        design.Overrides.erase(key);
+    design.Overrides.Erase(TStage::MainDimensions, "dn");
+    for (const char* key : {"aw1", "bw1", "nax1", "nrad1"})
+        design.Overrides.Erase(TStage::LvWinding, key);
     return design;
 }
 
@@ -65,9 +66,9 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
         for (double bc : Inductions(grid))
             for (int layers : grid.LvLayers) {
                 TDesign node = base;
-                node.Overrides["dn"] = dn;
-                node.Overrides["Bc"] = bc;
-                node.Overrides["nsl1"] = layers;
+                node.Overrides.Set(TStage::MainDimensions, "dn", dn);
+                node.Overrides.Set(TStage::MainDimensions, "Bc", bc);
+                node.Overrides.Set(TStage::LvWinding, "nsl1", layers);
                 try {
                     ComputeMainDimensions(node, Tables());
                     ComputeLvWinding(node, Tables());
@@ -76,10 +77,10 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
                 }
                 for (const TRectangularCandidate& lv : node.LvWinding->Candidates) {
                     TDesign withLv = node;
-                    withLv.Overrides["aw1"] = lv.Conductor.Thickness;
-                    withLv.Overrides["bw1"] = lv.Conductor.Width;
-                    withLv.Overrides["nax1"] = lv.Conductor.AxialCount;
-                    withLv.Overrides["nrad1"] = lv.Conductor.RadialCount;
+                    withLv.Overrides.Set(TStage::LvWinding, "aw1", lv.Conductor.Thickness);
+                    withLv.Overrides.Set(TStage::LvWinding, "bw1", lv.Conductor.Width);
+                    withLv.Overrides.Set(TStage::LvWinding, "nax1", lv.Conductor.AxialCount);
+                    withLv.Overrides.Set(TStage::LvWinding, "nrad1", lv.Conductor.RadialCount);
                     try {
                         ComputeLvWinding(withLv, Tables());
                         ComputeHvWinding(withLv, Tables());
@@ -88,16 +89,16 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
                     }
                     for (const TRoundCandidate& hv : withLv.HvWinding->Candidates) {
                         TDesign d = withLv;
-                        d.Overrides["dw2"] = hv.Diameter;
-                        d.Overrides["nv2"] = hv.ParallelCount;
+                        d.Overrides.Set(TStage::HvWinding, "dw2", hv.Diameter);
+                        d.Overrides.Set(TStage::HvWinding, "nv2", hv.ParallelCount);
                         TTankArrangement smallest;
                         try {
                             ComputeAvailableStages(d, Tables());
                             smallest = d.TankThermal->Result.Smallest;
                             if (smallest.Found) {
-                                d.Overrides["rows"] = smallest.Rows;
+                                d.Overrides.Set(TStage::TankThermal, "rows", smallest.Rows);
                                 if (smallest.Rows > 0)
-                                    d.Overrides["tubes"] = smallest.TubesPerRow;
+                                    d.Overrides.Set(TStage::TankThermal, "tubes", smallest.TubesPerRow);
                                 ComputeTankThermal(d, Tables());
                             }
                         } catch (const EDesignError&) {
@@ -153,7 +154,7 @@ TEST(DesignSearch, ChosenDesignIsTheCandidate)
     EXPECT_EQ(chosen.TankThermal->Result.TopOilRise, best.TopOilRise);
     EXPECT_DOUBLE_EQ(DesignCost(chosen, Tables())->Result.TotalOwningCost, best.Objective);
     EXPECT_TRUE(VerdictOf(chosen, true).Failed.empty());
-    EXPECT_EQ(chosen.Overrides.at("A"), 1500);
+    EXPECT_EQ(chosen.Overrides.Get(CostSection, "A"), 1500);
 }
 
 TEST(DesignSearch, SameOnOneAndAllThreads)
@@ -243,7 +244,7 @@ TEST(DesignSearch, BadInputIsRefusedBeforeAnyWork)
         const char* says;
         TSearchGrid grid;
         TSearchOptions options;
-        std::map<std::string, double> overrides;
+        std::map<std::string, double> prices;
     } cases[] = {
         {"Стоимость потерь холостого хода A", grid, Priced(-1, 0), {}},
         {"Стоимость нагрузочных потерь B", grid, Priced(0, nan), {}},
@@ -258,8 +259,8 @@ TEST(DesignSearch, BadInputIsRefusedBeforeAnyWork)
     };
     for (const auto& c : cases) {
         TDesign bad = design;
-        for (const auto& [key, value] : c.overrides)
-            bad.Overrides[key] = value;
+        for (const auto& [key, value] : c.prices)
+            bad.Overrides.Set(CostSection, key, value);
         const nlohmann::json before = DesignToJson(bad);
         try {
             SearchDesigns(bad, Tables(), c.grid, c.options);
