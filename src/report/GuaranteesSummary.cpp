@@ -3,10 +3,18 @@
 #include "GuaranteedValues.h"
 #include "HtmlTable.h"
 #include "ReportText.h"
+#include "StaleStages.h"
 #include "StageParts.h"
 #include "StageRecords.h"
 
 namespace {
+
+// An out-of-date figure is judged by nothing: neither met nor failed.
+bool Failed(const TGuaranteedValue& row)
+{
+    return !row.OutOfDate &&
+           (row.Verdict == TGuaranteeVerdict::OutsideTarget || row.Verdict == TGuaranteeVerdict::OutsideStandard);
+}
 
 QString WithUnit(const std::optional<double>& value, const TGuaranteedValue& row, const QString& none)
 {
@@ -22,22 +30,27 @@ QString Deviation(const TGuaranteedValue& row)
     return (*row.Deviation > 0 ? "+" : "") + Percent(*row.Deviation) + " %";
 }
 
-// The verdict in one line, naming what failed with the stage that gives it.
-QString Conclusion(const std::vector<TGuaranteedValue>& rows)
+// The verdict in one line, naming what failed with the stage that gives it. A figure out of
+// date meets nothing: with one, the design is not found sound.
+QString Conclusion(const std::vector<TGuaranteedValue>& rows, const std::vector<TStage>& stale)
 {
     QStringList failed;
     bool allDesigned = true;
     for (const TGuaranteedValue& row : rows) {
         allDesigned = allDesigned && row.Designed;
-        if (row.Verdict == TGuaranteeVerdict::OutsideTarget || row.Verdict == TGuaranteeVerdict::OutsideStandard)
+        if (Failed(row))
             failed << Html(row.Symbol) + " (этап " + QString::number(int(row.Stage)) + ")";
     }
+    QString html;
     if (!failed.isEmpty())
-        return "<p class=\"warning\"><b>Не выдержаны: " + failed.join(", ") +
-               ".</b> Что изменить, сказано в проверках этих этапов.</p>\n";
-    if (allDesigned)
-        return "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>\n";
-    return {};
+        html += "<p class=\"warning\"><b>Не выдержаны: " + failed.join(", ") +
+                ".</b> Что изменить, сказано в проверках этих этапов.</p>\n";
+    if (!stale.empty())
+        html += "<p class=\"outofdate\">Результаты этапов " + StageNumbers(stale) +
+                " устарели: по ним проект не оценен, пока эти этапы не рассчитаны снова.</p>\n";
+    else if (failed.isEmpty() && allDesigned)
+        html += "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>\n";
+    return html;
 }
 
 // Checks that warn are not all guarantees: the stages they stand in, named under the verdict.
@@ -69,10 +82,11 @@ QString GuaranteesSummary(const TDesign& design)
         QString designed = WithUnit(row.Designed, row, "не рассчитано");
         if (row.Designed && row.OutOfDate)
             designed += " <span class=\"outofdate\">(устарело)</span>";
-        const bool failed = row.Verdict == TGuaranteeVerdict::OutsideTarget ||
-                            row.Verdict == TGuaranteeVerdict::OutsideStandard;
+        const bool failed = Failed(row);
         QString verdict = Html(VerdictText(row));
-        if (failed)
+        if (row.Designed && row.OutOfDate)
+            verdict = "<span class=\"outofdate\">не оценено: устарело</span>";
+        else if (failed)
             verdict = "<span class=\"warning\"><b>" + verdict + " ⚠</b></span>";
         table.AddRow({Html(row.Name) + " " + Html(row.Symbol), WithUnit(row.Guaranteed, row, "не задано"), designed,
                       Deviation(row), Html(ToleranceText(row, ReportDecimalMark)), verdict},
@@ -80,5 +94,5 @@ QString GuaranteesSummary(const TDesign& design)
     }
     return KeptTogether("<h2>Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
                         "ГОСТ 11677 (таблица T31), пределы превышения температуры (таблица T29).</p>\n" +
-                        table.Html() + Conclusion(rows) + WarnedStages(design));
+                        table.Html() + Conclusion(rows, StaleStages(design)) + WarnedStages(design));
 }

@@ -5,6 +5,7 @@
 #include "GuaranteesSummary.h"
 #include "HtmlTable.h"
 #include "HvWindingSection.h"
+#include "LoadEfficiencySection.h"
 #include "LvWindingSection.h"
 #include "MagneticSystemSection.h"
 #include "NoLoadSection.h"
@@ -12,6 +13,7 @@
 #include "ReportSources.h"
 #include "ReportText.h"
 #include "ShortCircuitLossesSection.h"
+#include "StaleStages.h"
 #include "ShortCircuitVoltageSection.h"
 #include "StageParts.h"
 #include "TableValuesList.h"
@@ -54,6 +56,8 @@ tr.marked td { background-color: #fff1cc; }
 .picture { text-align: center; }
 .sources { font-size: 9pt; }
 p.title { font-size: 11pt; margin-top: 0; }
+p.draft { color: #a04000; font-weight: bold; font-size: 11pt; background-color: #fff1cc; padding: 4px; }
+@media print { p.draft { position: fixed; top: 0; } }
 )";
 
 QString Title(const TDesign& design)
@@ -141,6 +145,8 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     QString html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                    Html(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
     html += TitlePart(design, title, date);
+    if (const std::vector<TStage> stale = StaleStages(design); !stale.empty())
+        html += "<p class=\"draft\">" + DraftText(stale) + "</p>\n";
     html += RatingSection(design);
     if (design.Kind == TDesignKind::AutoTransformer)
         html += "<p class=\"note\">Рассчитан автотрансформатор: этапы 2–10 рассчитываются только для "
@@ -185,6 +191,7 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     if (design.NoLoad) {
         html += StageHeading(design, TStage::NoLoad);
         html += NoLoadSection(design, images.NoLoadChart, sources);
+        html += LoadEfficiencySection(design);
     }
     if (design.WindingThermal) {
         html += StageHeading(design, TStage::WindingThermal);

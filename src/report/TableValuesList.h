@@ -5,6 +5,6 @@
 struct TDesign;
 class TReportSources;
 
-// Every table value and choice of every computed stage in one list, with its table, source
-// and confidence; the designer's own values marked, the table's value beside them.
+// The appendix: the values the designer set in place of the tables', by stage, beside the
+// table's; the stages' sections give every value with its source.
 QString TableValuesList(const TDesign& design, const TReportSources& sources);

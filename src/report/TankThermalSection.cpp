@@ -43,7 +43,8 @@ QString CoolingText(const TTankThermalInput& in, const TTankThermalResult& r)
            "; наибольшее число труб в ряду по периметру стенки: " + QString::number(r.MaxTubesPerRow) + ".";
 }
 
-// The values that only the other cooling uses: the tubes' or the radiators'.
+}  // namespace
+
 bool OtherCooling(const TTableValue& v, TTankCooling cooling)
 {
     static const std::set<std::string> radiatorKeys{"radiators", "radMax", "Ptr", "Pkk", "kfr", "kri"};
@@ -52,8 +53,10 @@ bool OtherCooling(const TTableValue& v, TTankCooling cooling)
     return (cooling == TTankCooling::TubeRows ? radiatorKeys : tubeKeys).contains(v.Key);
 }
 
+namespace {
+
 // The tables' values by what they describe, the choices first; those of the other cooling
-// stand in the list of all values at the report's end.
+// stand in the appendix.
 QString ValuesTables(const TTankThermalStage& stage, const TReportSources& sources)
 {
     const TTankCooling cooling = stage.Input.Cooling;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "TableValue.h"
+#include "TankThermal.h"
+
 struct TTankThermalStage;
 class TReportSources;
 
@@ -12,3 +15,6 @@ class TReportSources;
 // chart of the temperatures along the height.
 QString TankThermalSection(const TTankThermalStage& stage, const QString& tankSketch, const QString& temperatureChart,
                            const TReportSources& sources);
+
+// A value that only the other cooling uses, the tubes' or the radiators': the section leaves it out.
+bool OtherCooling(const TTableValue& v, TTankCooling cooling);

@@ -14,6 +14,7 @@
 #include "ReportHtml.h"
 #include "ReportPages.h"
 #include "ReportPictures.h"
+#include "StaleStages.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ QString DataUri(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+}
+
+// In the top margin, so that no page of a draft passes for the design's.
+void DrawDraftMark(QPainter& painter, QSizeF page, const QString& text)
+{
+    painter.save();
+    painter.setPen(QColor(0xa0, 0x40, 0x00));
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(QRectF(0, -28, page.width(), 20), Qt::AlignHCenter | Qt::AlignBottom, text);
+    painter.restore();
 }
 
 void Open(QSaveFile& out, const std::filesystem::path& file)
@@ -98,6 +111,7 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
 
     QPainter painter(&writer);
     painter.setFont(font);
+    const std::vector<TStage> stale = StaleStages(design);
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
@@ -109,6 +123,8 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
         const QRectF footer(0, page.height() + 8, page.width(), 20);
         painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop,
                          QString("Страница %1 из %2").arg(i + 1).arg(pages));
+        if (!stale.empty())
+            DrawDraftMark(painter, page, DraftText(stale));
     }
 }
 

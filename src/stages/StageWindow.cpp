@@ -25,7 +25,9 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
+#include "Notice.h"
 #include "ReferenceTables.h"
+#include "StaleStages.h"
 #include "StageLook.h"
 #include "TableValuesPanel.h"
 #include "Windows.h"
@@ -394,8 +396,38 @@ void TStageWindow::ReportClick()
                                   : design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
     const QString name = AskFileToSave(this, QStringLiteral("Отчет о проекте"), suggested,
                                        QStringLiteral("Отчет PDF (*.pdf);;Отчет HTML (*.html *.htm)"));
-    if (name.isEmpty())
+    if (name.isEmpty() || !ReadyForReport())
         return;
-    const TBusyCursor busy;
-    WriteReport(QFileInfo(name).filesystemFilePath(), current_.Design());
+    {
+        const TBusyCursor busy;
+        WriteReport(QFileInfo(name).filesystemFilePath(), current_.Design());
+    }
+    ShowNotice(QStringLiteral("Отчет записан в файл «%1».").arg(QDir::toNativeSeparators(name)));
+}
+
+// Out-of-date stages are computed first, or the report is written as a draft, as the user says.
+bool TStageWindow::ReadyForReport()
+{
+    const std::vector<TStage> stale = StaleStages(current_.Design());
+    if (stale.empty())
+        return true;
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    (stale.size() == 1 ? QStringLiteral("Результаты этапа %1 устарели. Рассчитать его заново")
+                                       : QStringLiteral("Результаты этапов %1 устарели. Рассчитать их заново"))
+                            .arg(StageNumbers(stale)) +
+                        QStringLiteral(" перед отчетом или записать отчет как черновик, с пометкой на каждой "
+                                       "странице?"));
+    QPushButton* compute = box.addButton(QStringLiteral("Рассчитать"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Записать черновик"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(compute);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == cancel)
+        return false;
+    if (box.clickedButton() == compute) {
+        ComputeAvailableStages(current_.Design(), BuiltInReferenceTables());
+        current_.Keep();
+    }
+    return true;
 }

@@ -73,6 +73,7 @@ private:
     bool Save();
     bool SaveAs();
     bool KeptBeforeReplacing();
+    bool ReadyForReport();
     void ReportClick();
 
     TStage stage_;

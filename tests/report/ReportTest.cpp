@@ -76,6 +76,7 @@ private slots:
     void FiguresThatAreNoNumbersShowAsDashes();
     void MegabyteTextsAreCutShort();
     void StagesNotComputedOrOutOfDateAreMarked();
+    void OutOfDateResultsMeetNothingAndMakeADraft();
     void SummaryComparesTheRatingWithTheDesign_data();
     void SummaryComparesTheRatingWithTheDesign();
     void PdfIsADocumentWithTheReportsTexts();
@@ -279,7 +280,7 @@ void ReportTest::HtmlHoldsTheTanksRowsRisesAndCooling()
                           "наибольшее число труб в ряду по периметру стенки: 48."));
     QVERIFY(html.contains("<p>Наименьшее охлаждение, при котором выдерживаются пределы: рядов труб 2, труб в ряду "));
     QCOMPARE(html.count("<td>Поверхность труб одного радиатора</td>"), 1);
-    QCOMPARE(html.count("<td>Шаг труб в ряду</td>"), 2);
+    QCOMPARE(html.count("<td>Шаг труб в ряду</td>"), 1);
 
     design.Overrides.Set(TStage::TankThermal, "cooling", 1);
     ComputeTankThermal(design, BuiltInReferenceTables());
@@ -288,7 +289,8 @@ void ReportTest::HtmlHoldsTheTanksRowsRisesAndCooling()
                           QString::number(design.TankThermal->Result.Radiators) + " (выбрано автоматически)."));
     QVERIFY(html.contains("<td>Число радиаторов</td><td>nрад</td>"));
     QVERIFY(!html.contains("Ряды труб, от стенки наружу"));
-    QCOMPARE(html.count("<td>Поверхность труб одного радиатора</td>"), 2);
+    // Each value once: in the section for the cooling used, in the appendix for the other.
+    QCOMPARE(html.count("<td>Поверхность труб одного радиатора</td>"), 1);
     QCOMPARE(html.count("<td>Шаг труб в ряду</td>"), 1);
 }
 
@@ -318,34 +320,38 @@ void ReportTest::AutoTransformerIsNamedAsSuchWithoutAType()
 
 // Every value of every stage once more after the stages, the designer's own marked and beside
 // the table's; the choices of the method named as such.
+// Each value is listed once, in its stage's section; the appendix names only the designer's own
+// and those of the tank's other cooling, which its section leaves out.
 void ReportTest::ValuesListNamesEveryValueOfEveryStage()
 {
     TDesign design = ExampleD();
     design.Overrides.Set(TStage::TankThermal, "Hyk", 0.35);
     ComputeTankThermal(design, BuiltInReferenceTables());
     const QString html = WriteHtml(design);
-    const qsizetype list = html.indexOf("Приложение. Табличные значения и выбор проектировщика");
+    const qsizetype list = html.indexOf("Приложение. Значения, заданные проектировщиком");
     QVERIFY(list > html.indexOf("10. Тепловой расчет бака</h2>"));
     int entered = 0;
+    int elsewhere = 0;
     for (const TStageRecord& record : StageRecords(design))
         for (const TTableValue& v : *record.Values) {
-            const QString row = "<td>" + QString::number(int(record.Stage)) + "</td><td>" +
-                                QString::fromStdString(v.Name).toHtmlEscaped() + "</td><td>" +
-                                QString::fromStdString(v.Symbol).toHtmlEscaped() + "</td>";
-            QVERIFY2(html.indexOf(row, list) > list, qPrintable(row));
+            const QString name = "<td>" + QString::fromStdString(v.Name).toHtmlEscaped() + "</td><td>" +
+                                 QString::fromStdString(v.Symbol).toHtmlEscaped() + "</td>";
+            const qsizetype section = html.indexOf("<h2 class=\"stage\">" + QString::number(int(record.Stage)) + ". ");
+            const bool inSection = html.indexOf(name, section) > section && html.indexOf(name, section) < list;
+            const bool listed = html.indexOf("<td>" + QString::number(int(record.Stage)) + "</td>" + name, list) > list;
+            QVERIFY2(inSection != listed || v.Overridden, qPrintable(name));
+            QVERIFY2(inSection || listed, qPrintable(name));
+            QVERIFY2(!v.Overridden || listed, qPrintable(name));
             entered += v.Overridden;
+            elsewhere += !inSection;
         }
     QCOMPARE(entered, 13);
-    QVERIFY(html.indexOf("<p>Заданы проектировщиком вместо табличных (выделены): 13.</p>", list) > list);
-    QVERIFY(html.indexOf(QRegularExpression("<tr class=\"marked\"><td>10</td><td>От верхнего ярма до крышки бака</td>"
-                                            "<td>Hяк</td><td><b>0,35 м</b><br><i>задано</i></td><td>0,3 м</td>"
-                                            "<td>T26</td><td>\\[\\d+\\]</td><td><b>низкая ⚠</b></td></tr>"),
+    QCOMPARE(elsewhere, 6);
+    QVERIFY(html.indexOf("Заданы проектировщиком вместо табличных: 13.", list) > list);
+    QVERIFY(html.indexOf(QRegularExpression("<tr><td>10</td><td>От верхнего ярма до крышки бака</td>"
+                                            "<td>Hяк</td><td><b>0,35 м</b></td><td>0,3 м</td><td>\\[\\d+\\]</td>"
+                                            "<td>задано проектировщиком</td></tr>"),
                          list) > list);
-    QVERIFY(html.indexOf(QRegularExpression("<tr><td>10</td><td>От изолированного отвода ВН до своей обмотки</td>"
-                                            "<td>s1</td><td>0,02 м</td><td>0,02 м</td><td>T26</td>"),
-                         list) > list);
-    QVERIFY(html.indexOf(QRegularExpression("<td>nр</td><td>по расчету</td><td>по расчету</td><td>выбор</td>"), list) >
-            list);
 }
 
 // One list at the end, each source once and numbered in the order the report first names it;
@@ -355,7 +361,7 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
     const TDesign design = ExampleD();
     const QString html = WriteHtml(design);
     const qsizetype start = html.indexOf("<h2 class=\"stage\">Источники</h2>\n<p class=\"sources\">");
-    QVERIFY(start > html.indexOf("Приложение. Табличные значения"));
+    QVERIFY(start > html.indexOf("Приложение. Значения, заданные проектировщиком"));
     const QString list = html.mid(start, html.indexOf("</p>", start) - start);
     QStringList listed;
     const QRegularExpression line("\\[(\\d+)\\] ([^<]*)");
@@ -369,10 +375,13 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
             const QString source = QString::fromStdString(v.Source).toHtmlEscaped();
             if (!sources.contains(source))
                 sources << source;
-            // The row of the value in the list of all values names its source by number.
-            const QString row = "<td>" + QString::number(int(record.Stage)) + "</td><td>" +
-                                QString::fromStdString(v.Name).toHtmlEscaped() + "</td>";
-            const qsizetype at = html.indexOf(row, html.indexOf("Приложение. Табличные значения"));
+            // The row of the value in its stage's section names its source by number.
+            const QString row = "<td>" + QString::fromStdString(v.Name).toHtmlEscaped() + "</td><td>" +
+                                QString::fromStdString(v.Symbol).toHtmlEscaped() + "</td>";
+            qsizetype at = html.indexOf(
+                row, html.indexOf("<h2 class=\"stage\">" + QString::number(int(record.Stage)) + ". "));
+            if (at > html.indexOf("Приложение. Значения"))
+                at = html.indexOf("<td>" + QString::number(int(record.Stage)) + "</td>" + row);
             const QString reference = "[" + QString::number(sources.indexOf(source) + 1) + "]";
             QVERIFY2(html.mid(at, html.indexOf("</tr>", at) - at).contains("<td>" + reference + "</td>"),
                      qPrintable(row + reference));
@@ -499,6 +508,32 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
                                        "после расчета изменены Hяк</span></td>"));
 }
 
+// Figures were found «в допуске» and the design «выдержан» though every one of them was out of date.
+void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
+{
+    TDesign design = ExampleD();
+    MarkLaterStagesOutOfDate(design, TStage::MainDimensions);
+    const QString html = WriteHtml(design);
+    const qsizetype summary = html.indexOf("Сводка:");
+    const QString summaryPart = html.mid(summary, html.indexOf("<h2 class=\"stage\">") - summary);
+    QVERIFY(!summaryPart.contains("в допуске"));
+    QVERIFY(!summaryPart.contains("в норме"));
+    QVERIFY(!summaryPart.contains("выдержаны."));
+    QVERIFY(html.indexOf("<p class=\"draft\">Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели</p>") <
+            summary);
+    QVERIFY(!WriteHtml(ExampleD()).contains("Черновик"));
+
+    const QString file = dir_.filePath("draft.pdf");
+    WriteReport(file.toStdString(), design);
+    const QString text = PdfText(file);
+    if (text.isNull())
+        QSKIP("pdftotext is not installed: the PDF's texts are not read back");
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    QVERIFY(pages.size() > 20);
+    for (const QString& page : pages)
+        QVERIFY2(page.contains("Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели"), qPrintable(page.left(80)));
+}
+
 void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
 {
     QTest::addColumn<TDesignChange>("change");
@@ -554,7 +589,9 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
                       "<p class=\"warning\"><b>Не выдержаны: θм.в.в (этап 10), θо.в1 (этап 10), θо.в2 (этап 10).</b>"};
     QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {
         MarkLaterStagesOutOfDate(d, TStage::ShortCircuitLosses);
-    }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td>"};
+    }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td><td>-0,36877 %</td>"
+                           "<td>±5 %, по ГОСТ 11677 ±10 %</td><td><span class=\"outofdate\">не оценено: устарело</span>",
+                      "<p class=\"outofdate\">Результаты этапов 6, 7, 8, 9, 10 устарели: по ним проект не оценен"};
     QTest::newRow("uk not computed") << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage.reset(); })
                                      << QStringList{uk + "<td>не рассчитано</td><td></td>"};
     QTest::newRow("no-load stage not computed") << TDesignChange([](TDesign& d) { d.NoLoad.reset(); })
@@ -608,7 +645,7 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("Превышения температуры над воздухом"),
                                     QString("Рисунок 9. Бак с активной частью и охлаждением"),
                                     QString("Рисунок 10. Превышения температуры над воздухом по высоте бака"),
-                                    QString("Приложение. Табличные значения и выбор проектировщика"),
+                                    QString("Приложение. Значения, заданные проектировщиком"),
                                     QString("Источники"), QString("Страница 1 из ")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
 }

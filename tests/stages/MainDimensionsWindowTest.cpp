@@ -458,9 +458,28 @@ private slots:
         FileAnswers answers(folder.filePath(name));
         ModalBoxes boxes;
         Trigger(QStringLiteral("Отчет…"));
-        QCOMPARE(boxes.Shown().size(), begins.isEmpty() ? 1 : 0);
+        // A written report is confirmed with its file; a refused one has its error.
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].text.contains(QStringLiteral("Отчет записан в файл")), !begins.isEmpty());
         QCOMPARE(QFile::exists(folder.filePath(name)), !begins.isEmpty());
         QVERIFY(Read(folder.filePath(name)).startsWith(begins));
+    }
+
+    // Out-of-date stages are named first; the first answer computes them, so no draft is written.
+    void asksBeforeReportingOutOfDateStages()
+    {
+        ComputeExampleD();
+        MarkLaterStagesOutOfDate(CurrentDesign().Design(), TStage::ElectricalQuantities);
+        QTemporaryDir folder;
+        FileAnswers answers(folder.filePath(QStringLiteral("отчет.html")));
+        ModalBoxes boxes;
+        Trigger(QStringLiteral("Отчет…"));
+        QCOMPARE(boxes.Shown().size(), 2);
+        QVERIFY(boxes.Shown()[0].text.startsWith(QStringLiteral("Результаты этапа 2 устарели")));
+        QCOMPARE(boxes.Shown()[0].buttons,
+                 (QStringList{QStringLiteral("Рассчитать"), QStringLiteral("Отмена"), QStringLiteral("Записать черновик")}));
+        QCOMPARE(CurrentDesign().Design().State(TStage::MainDimensions), TStageState::Computed);
+        QVERIFY(!QString::fromUtf8(Read(folder.filePath(QStringLiteral("отчет.html")))).contains(QStringLiteral("Черновик")));
     }
 
 private:
