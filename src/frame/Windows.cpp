@@ -12,6 +12,14 @@ void MakeVisible(QWidget* window)
     window->activateWindow();
 }
 
+void BringToFront(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 namespace {
 
 class HandOnActivation : public QObject {

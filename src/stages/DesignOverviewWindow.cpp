@@ -4,22 +4,29 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "CurrentDesign.h"
 #include "DecimalMark.h"
 #include "DesignAtAGlance.h"
+#include "DesignErrors.h"
+#include "DesignWindowPlace.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
+#include "OutOfDateStages.h"
+#include "ReferenceTables.h"
 #include "StageLook.h"
 #include "StageText.h"
+#include "WheelGuard.h"
 #include "Windows.h"
 
 namespace {
@@ -167,8 +174,23 @@ TDesignOverviewWindow::TDesignOverviewWindow(TCurrentDesign& current, const TSta
     HideOnClose(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
-    setCentralWidget(scroll_);
-    resize(QSize(1260, 820).boundedTo(screen()->availableSize()));
+    recompute_ = new QPushButton(QStringLiteral("Пересчитать устаревшие этапы"));
+    recompute_->setObjectName(QStringLiteral("RecomputeOutOfDate"));
+    recompute_->setToolTip(QStringLiteral("Рассчитать заново первый устаревший этап и все следующие за ним"));
+    ConnectGuarded(recompute_, &QPushButton::clicked, this, &TDesignOverviewWindow::RecomputeClick);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_, 1);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    bar->addWidget(recompute_);
+    bar->addStretch();
+    layout->addLayout(bar);
+    setCentralWidget(central);
+    PlaceDesignWindow(this, QSize(1260, 820), 3);
+    GuardWheel(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     ConnectGuarded(&current_, &TCurrentDesign::Changed, this, &TDesignOverviewWindow::ShowDesign);
     ShowDesign();
 }
@@ -179,6 +201,17 @@ void TDesignOverviewWindow::ShowDesign()
     if (QWidget* old = scroll_->takeWidget())
         old->deleteLater();
     scroll_->setWidget(MakeTable());
+    recompute_->setEnabled(FirstOutOfDateStage(current_.Design()).has_value());
+}
+
+void TDesignOverviewWindow::RecomputeClick()
+{
+    TDesign design = current_.Design();
+    const std::optional<std::string> failed = ComputeOutOfDateStages(design, BuiltInReferenceTables());
+    current_.Design() = std::move(design);
+    current_.Keep();
+    if (failed)
+        throw EDesignError(*failed);
 }
 
 QWidget* TDesignOverviewWindow::MakeTable()
@@ -259,5 +292,5 @@ void ShowDesignOverview(const TStageNeighbours& neighbours)
         Overview = new TDesignOverviewWindow(CurrentDesign(), neighbours);
         QObject::connect(neighbours.MainWindow, &QObject::destroyed, [] { delete Overview; });
     }
-    MakeVisible(Overview);
+    BringToFront(Overview);
 }

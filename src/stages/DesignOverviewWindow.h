@@ -5,6 +5,7 @@
 #include "Design.h"
 #include "StageWindows.h"
 
+class QPushButton;
 class QScrollArea;
 class TCurrentDesign;
 
@@ -22,10 +23,12 @@ private:
     // The table is made anew for each change: the stages' figures come and go with it.
     void ShowDesign();
     QWidget* MakeTable();
+    void RecomputeClick();
 
     TCurrentDesign& current_;
     TStageNeighbours neighbours_;
     QScrollArea* scroll_;
+    QPushButton* recompute_;
 };
 
 // Shows the window, made the first time it is asked for and kept until the main window goes.

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ResultLines.h"
+#include "StageWindow.h"
 #include "StageText.h"
 
 namespace {
@@ -47,6 +48,7 @@ TMainDimensionsResults::TMainDimensionsResults(QWidget* parent) : QWidget(parent
     diameters_ = new QComboBox;
     diameters_->setObjectName(QStringLiteral("Diameters"));
     diameters_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    diameters_->setProperty(ComputesAtOnce, true);
     lines_->AddControl(DiameterLine, QStringLiteral("нормализованный диаметр  dн="), diameters_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,17 +1,21 @@
 #include "StageWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -21,15 +25,18 @@
 #include "DesignFile.h"
 #include "DesignFileIo.h"
 #include "DesignOverviewWindow.h"
+#include "DesignWindowPlace.h"
 #include "FileQuestions.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
 #include "Notice.h"
+#include "OutOfDateStages.h"
 #include "ReferenceTables.h"
 #include "StaleStages.h"
 #include "StageLook.h"
 #include "TableValuesPanel.h"
+#include "WheelGuard.h"
 #include "Windows.h"
 #include "WriteReport.h"
 
@@ -98,7 +105,25 @@ TStageWindow::TStageWindow(TCurrentDesign& current, TStage stage, const TStageNe
     layout->addWidget(pages_, 1);
     layout->addWidget(MakeNavigation());
     setCentralWidget(central);
-    resize(QSize(1260, 980).boundedTo(screen()->availableSize()));
+    PlaceDesignWindow(this, QSize(1260, 980), (int(stage) - int(TStage::MainDimensions)) % 3);
+    GuardWheel(this);
+    AddKeys();
+}
+
+// Escape closes, as a dialog does; Enter computes the stage, except on a button, which it presses.
+void TStageWindow::AddKeys()
+{
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter})
+        ConnectGuarded(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &TStageWindow::EnterPressed);
+}
+
+void TStageWindow::EnterPressed()
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+        return button->click();
+    if (pages_->currentIndex() == 1 && calculate_)
+        calculate_->click();
 }
 
 void TStageWindow::AddFileMenu()
@@ -165,6 +190,13 @@ QWidget* TStageWindow::MakeNavigation()
     layout->addWidget(overview);
     ConnectGuarded(overview, &QPushButton::clicked, this, &TStageWindow::OverviewClick);
     layout->addStretch();
+    recompute_ = new QPushButton(QStringLiteral("Пересчитать устаревшие этапы"));
+    recompute_->setObjectName(QStringLiteral("RecomputeOutOfDate"));
+    recompute_->setToolTip(QStringLiteral("Рассчитать заново первый устаревший этап и все следующие за ним"));
+    recompute_->setEnabled(false);
+    layout->addWidget(recompute_);
+    ConnectGuarded(recompute_, &QPushButton::clicked, this, &TStageWindow::RecomputeClick);
+    layout->addStretch();
     const TStage next = Next(stage_, 1);
     if (HasStageWindow(next))
         add(next, StageShortName(next) + QStringLiteral(" →"), QStringLiteral("NextStage"));
@@ -182,10 +214,15 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     problem_ = MakeWarning();
     problem_->setObjectName(QStringLiteral("Problem"));
     values_ = new TTableValuesPanel;
-    auto* calculate = new QPushButton(QStringLiteral("Рассчитать"));
+    edited_ = MakeWarning();
+    edited_->setObjectName(QStringLiteral("Edited"));
+    edited_->setText(QStringLiteral("Исходные данные изменены: результаты получены без этих изменений, "
+                                    "пока этап не рассчитан заново (кнопка «Рассчитать» или Enter)."));
+    edited_->hide();
+    auto* calculate = calculate_ = new QPushButton(QStringLiteral("Рассчитать"));
     calculate->setObjectName(QStringLiteral("Calculate"));
     calculate->setFont(ButtonFont());
-    calculate->setToolTip(parts.CalculateTip);
+    calculate->setToolTip(parts.CalculateTip + QStringLiteral(" (Enter)"));
     file_ = new QLabel;
     file_->setObjectName(QStringLiteral("DesignFile"));
     file_->setTextFormat(Qt::PlainText);
@@ -202,7 +239,6 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     auto* results = new QWidget;
     auto* resultsColumn = new QVBoxLayout(results);
     resultsColumn->setContentsMargins(0, 0, 0, 0);
-    resultsColumn->addWidget(outOfDate_);
     resultsColumn->addWidget(problem_);
     resultsColumn->addWidget(calculate, 0, Qt::AlignLeft);
     resultsColumn->addWidget(parts.Results);
@@ -221,6 +257,9 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     auto* stage = new QWidget;
     auto* stageLayout = new QVBoxLayout(stage);
     stageLayout->setContentsMargins(0, 0, 0, 0);
+    // Above the panels, in sight however far they are scrolled.
+    stageLayout->addWidget(outOfDate_);
+    stageLayout->addWidget(edited_);
     stageLayout->addLayout(columns, 3);
     stageLayout->addLayout(parts.Pictures, 2);
     pages_->addWidget(stage);
@@ -232,6 +271,7 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
 void TStageWindow::ShowDesign()
 {
     const TDesign& design = current_.Design();
+    recompute_->setEnabled(FirstOutOfDateStage(design).has_value());
     file_->setText(current_.File().empty()
                        ? QStringLiteral("Проект не сохранен в файл; программа хранит его сама до следующего запуска.")
                        : QStringLiteral("Файл проекта: ") + Shown(current_.File()));
@@ -287,6 +327,36 @@ void TStageWindow::ShowStage()
     const TStageState state = design.State(stage_);
     outOfDate_->setVisible(state == TStageState::OutOfDate);
     ShowResults(design, state != TStageState::NotComputed);
+    edited_->hide();
+    WatchEdits();
+}
+
+// A field typed in or a choice changed leaves the results shown not matching the inputs until
+// the stage is computed; a list that computes the stage at once needs no such word.
+void TStageWindow::WatchEdits()
+{
+    QWidget* page = pages_->widget(1);
+    for (QLineEdit* field : page->findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textEdited, this, &TStageWindow::MarkEdited, Qt::UniqueConnection);
+    for (QComboBox* choice : page->findChildren<QComboBox*>())
+        if (!choice->property(ComputesAtOnce).toBool())
+            connect(choice, &QComboBox::activated, this, &TStageWindow::MarkEdited, Qt::UniqueConnection);
+}
+
+void TStageWindow::MarkEdited()
+{
+    if (current_.Design().State(stage_) != TStageState::NotComputed)
+        edited_->show();
+}
+
+void TStageWindow::RecomputeClick()
+{
+    TDesign design = current_.Design();
+    const std::optional<std::string> failed = ComputeOutOfDateStages(design, BuiltInReferenceTables());
+    current_.Design() = std::move(design);
+    current_.Keep();
+    if (failed)
+        throw EDesignError(*failed);
 }
 
 void TStageWindow::CalculateClick()

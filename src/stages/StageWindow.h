@@ -9,6 +9,9 @@
 #include "Design.h"
 #include "StageWindows.h"
 
+// On a list whose choice computes the stage at once (a property set true).
+inline constexpr char ComputesAtOnce[] = "velkorComputesAtOnce";
+
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -59,6 +62,11 @@ protected:
 
 private:
     void AddFileMenu();
+    void AddKeys();
+    void EnterPressed();
+    void WatchEdits();
+    void MarkEdited();
+    void RecomputeClick();
     QWidget* MakeWaitingPage();
     QWidget* MakeNavigation();
     void ShowWaiting(const QString& text, TStage first);
@@ -83,6 +91,9 @@ private:
     QStackedWidget* pages_;
     QLabel* waiting_;
     QLabel* outOfDate_ = nullptr;
+    QLabel* edited_ = nullptr;
+    QPushButton* calculate_ = nullptr;
+    QPushButton* recompute_ = nullptr;
     QLabel* problem_ = nullptr;
     QLabel* file_ = nullptr;
     QPushButton* openEarlier_;

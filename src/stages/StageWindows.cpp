@@ -76,7 +76,7 @@ void ShowStageWindow(TStage stage, const TStageNeighbours& neighbours)
 {
     if (stage == TStage::ElectricalQuantities) {
         if (neighbours.FirstStage)
-            MakeVisible(neighbours.FirstStage);
+            BringToFront(neighbours.FirstStage);
         return;
     }
     if (!HasStageWindow(stage) || !neighbours.MainWindow)
@@ -86,7 +86,7 @@ void ShowStageWindow(TStage stage, const TStageNeighbours& neighbours)
         window = MakeStageWindow(stage, neighbours);
         QObject::connect(neighbours.MainWindow, &QObject::destroyed, [stage] { delete Windows[int(stage) - 1]; });
     }
-    MakeVisible(window);
+    BringToFront(window);
 }
 
 QString StageCaption(TStage stage)

@@ -9,6 +9,7 @@ private slots:
     void HiddenWindowIsShownAndActive();
     void VisibleWindowIsLeftAlone();
     void ClosingHidesAndHandsOnActivation();
+    void BroughtToFrontFromBehind();
 };
 
 void WindowsTest::HiddenWindowIsShownAndActive()
@@ -56,6 +57,24 @@ void WindowsTest::ClosingHidesAndHandsOnActivation()
     QCOMPARE(window->pos(), QPoint(40, 50));
     QCOMPARE(window->size(), QSize(300, 200));
     delete window;
+}
+
+
+void WindowsTest::BroughtToFrontFromBehind()
+{
+    QWidget behind;
+    BringToFront(&behind);
+    QVERIFY(QTest::qWaitForWindowActive(&behind));
+    QWidget front;
+    BringToFront(&front);
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+
+    BringToFront(&behind);
+    QVERIFY(QTest::qWaitForWindowActive(&behind));
+    behind.showMinimized();
+    BringToFront(&behind);
+    QVERIFY(!behind.isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(&behind));
 }
 
 QTEST_MAIN(WindowsTest)

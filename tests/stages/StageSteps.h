@@ -5,6 +5,7 @@
 #include "CurrentDesign.h"
 #include "Design.h"
 #include "ExampleD.h"
+#include "OutOfDateStages.h"
 #include "ReferenceTables.h"
 #include "StageWindowProbe.h"
 #include "StageWindows.h"
@@ -70,17 +71,6 @@ inline void StartFromExampleD(TStage last)
         for (const TExampleChoice& choice : choices)
             design.Overrides.Set(stage, choice.Key, double(choice.Value));
     };
-    using TCompute = void (*)(TDesign&, const TReferenceTables&);
-    const struct {
-        TStage Stage;
-        TCompute Compute;
-    } stages[] = {
-        {TStage::MainDimensions, ComputeMainDimensions}, {TStage::LvWinding, ComputeLvWinding},
-        {TStage::HvWinding, ComputeHvWinding},           {TStage::ShortCircuitLosses, ComputeShortCircuitLosses},
-        {TStage::ShortCircuitVoltage, ComputeShortCircuitVoltage},
-        {TStage::MagneticSystem, ComputeMagneticSystem}, {TStage::NoLoad, ComputeNoLoad},
-        {TStage::WindingThermal, ComputeWindingThermal}, {TStage::TankThermal, ComputeTankThermal},
-    };
     if (last >= TStage::MainDimensions)
         choose(TStage::MainDimensions, ExampleDChoices);
     if (last >= TStage::MagneticSystem) {
@@ -91,9 +81,8 @@ inline void StartFromExampleD(TStage last)
         choose(TStage::LvWinding, ExampleDConductor);
     if (last >= TStage::NoLoad)
         choose(TStage::NoLoad, ExampleDSteel);
-    for (const auto& [stage, compute] : stages)
-        if (last >= stage)
-            compute(design, BuiltInReferenceTables());
+    for (int stage = int(TStage::MainDimensions); stage <= int(last); ++stage)
+        StageCompute(TStage(stage))(design, BuiltInReferenceTables());
     CurrentDesign().Keep();
     if (last >= TStage::MainDimensions)
         Open(last);

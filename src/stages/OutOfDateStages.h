@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Design.h"
+
+class TReferenceTables;
+
+// The function that computes the stage; none for the first, which its window hands over.
+using TStageCompute = void (*)(TDesign&, const TReferenceTables&);
+TStageCompute StageCompute(TStage stage);
+
+// The first stage whose results are out of date; none when no stage is.
+std::optional<TStage> FirstOutOfDateStage(const TDesign& design);
+
+// Computes again, in order, the first out-of-date stage and every later one that has results,
+// up to the first never computed. A stage that cannot be computed ends it: the stages before it
+// stay computed, and the message names it.
+std::optional<std::string> ComputeOutOfDateStages(TDesign& design, const TReferenceTables& tables);
