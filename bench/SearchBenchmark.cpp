@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "Design.h"
-#include "DesignFile.h"
+#include "DesignFileIo.h"
 #include "DesignSearch.h"
 #include "ReferenceTables.h"
 

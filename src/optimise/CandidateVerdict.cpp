@@ -18,7 +18,7 @@ constexpr std::string_view GuaranteeCheckKeys[] = {"Pk", "uk", "Px", "i0", "Psum
                                                    "thetaAir2"};
 
 template <class Checks>
-void AddChecks(const Checks& checks, bool adviceAllowed, TCandidateVerdict& verdict)
+void AddChecks(const Checks& checks, bool adviceAllowed, bool messages, TCandidateVerdict& verdict)
 {
     for (const auto& check : checks) {
         if (check.Level == decltype(check.Level)::Passed)
@@ -31,7 +31,7 @@ void AddChecks(const Checks& checks, bool adviceAllowed, TCandidateVerdict& verd
             if (adviceAllowed)
                 continue;
         }
-        verdict.Failed.push_back({check.Key, check.Message});
+        verdict.Failed.push_back({check.Key, messages ? check.Message : std::string()});
     }
 }
 
@@ -62,7 +62,7 @@ bool IsAdvice(const std::string& checkKey)
     return std::find(std::begin(AdviceKeys), std::end(AdviceKeys), checkKey) != std::end(AdviceKeys);
 }
 
-TCandidateVerdict VerdictOf(const TDesign& design, bool adviceAllowed)
+TCandidateVerdict VerdictOf(const TDesign& design, bool adviceAllowed, bool messages)
 {
     TCandidateVerdict verdict;
     verdict.TightestMargin = std::numeric_limits<double>::infinity();
@@ -72,21 +72,21 @@ TCandidateVerdict VerdictOf(const TDesign& design, bool adviceAllowed)
             continue;
         }
         if (value.Verdict != TGuaranteeVerdict::Within)
-            verdict.Failed.push_back({value.Key, MissText(value)});
+            verdict.Failed.push_back({value.Key, messages ? MissText(value) : std::string()});
         const double margin = MarginOf(value);
         if (margin < verdict.TightestMargin) {
             verdict.TightestMargin = margin;
             verdict.TightestKey = value.Key;
         }
     }
-    AddChecks(design.MainDimensions->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.LvWinding->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.HvWinding->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.ShortCircuitLosses->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.ShortCircuitVoltage->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.MagneticSystem->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.NoLoad->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.WindingThermal->Result.Checks, adviceAllowed, verdict);
-    AddChecks(design.TankThermal->Result.Checks, adviceAllowed, verdict);
+    AddChecks(design.MainDimensions->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.LvWinding->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.HvWinding->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.ShortCircuitLosses->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.ShortCircuitVoltage->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.MagneticSystem->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.NoLoad->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.WindingThermal->Result.Checks, adviceAllowed, messages, verdict);
+    AddChecks(design.TankThermal->Result.Checks, adviceAllowed, messages, verdict);
     return verdict;
 }

@@ -25,4 +25,5 @@ struct TCandidateVerdict {
 // True for a check that gives advice only.
 bool IsAdvice(const std::string& checkKey);
 
-TCandidateVerdict VerdictOf(const TDesign& design, bool adviceAllowed);
+// Without messages, each miss is its key alone: enough to count and to compare candidates.
+TCandidateVerdict VerdictOf(const TDesign& design, bool adviceAllowed, bool messages = true);

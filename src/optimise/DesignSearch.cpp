@@ -93,6 +93,18 @@ struct TSink {
         return objective < worst.Objective || (objective == worst.Objective && order < worst.Order);
     }
 
+    bool WantedClosest(const TCandidate& candidate) const { return !Closest || Closer(candidate, *Closest); }
+
+    // A candidate that enters neither the best few nor the closest.
+    void Count(const TCandidate& candidate)
+    {
+        ++Evaluated;
+        if (candidate.Verdict.Failed.empty())
+            ++Passing;
+        for (const TLimitMiss& miss : candidate.Verdict.Failed)
+            ++Misses[miss.Key];
+    }
+
     void Offer(TCandidate&& candidate)
     {
         ++Evaluated;
@@ -115,7 +127,7 @@ struct TSink {
         }
         for (const TLimitMiss& miss : candidate.Verdict.Failed)
             ++Misses[miss.Key];
-        if (!Closest || Closer(candidate, *Closest))
+        if (WantedClosest(candidate))
             Closest = std::move(candidate);
     }
 };
@@ -248,8 +260,15 @@ private:
             lv.Input = base;
             lv.Input.Conductor = conductor;
             lv.Result = CalcLvWinding(lv.Input);
-            THvWindingStage& hv = work.HvWinding.emplace();
-            hv.Values = HvWindingValues(work, tables_);
+            // The HV winding's table values depend on the LV winding only through its height,
+            // by the row of T21 it falls in: looked up again only when that row changes.
+            const nlohmann::json* channels =
+                LookUpRow(tables_, "T21", {{{"WindingHeight", lv.Result.Height}}, {}}).Path.back();
+            if (!work.HvWinding || channels != hvChannels_) {
+                work.HvWinding.emplace().Values = HvWindingValues(work, tables_);
+                hvChannels_ = channels;
+            }
+            THvWindingStage& hv = *work.HvWinding;
             hvInput = HvWindingInputOf(work, hv.Values, tables_);
             hvCandidates = RoundCandidates(HvConductorSearch(hvInput));
         } catch (const EDesignError&) {
@@ -279,12 +298,13 @@ private:
         TCandidate c;
         c.Order = order.Node << 32 | order.Lv << 16 | order.Hv;
         c.Objective = ObjectiveOf(cost, options_.Objective);
-        c.Verdict = VerdictOf(work, grid_.AdviceAllowed);
-        if (c.Verdict.Failed.empty() && !sink_.Wanted(c.Objective, c.Order)) {
-            ++sink_.Evaluated;
-            ++sink_.Passing;
+        c.Verdict = VerdictOf(work, grid_.AdviceAllowed, false);
+        if (c.Verdict.Failed.empty() ? !sink_.Wanted(c.Objective, c.Order) : !sink_.WantedClosest(c)) {
+            sink_.Count(c);
             return;
         }
+        if (!c.Verdict.Failed.empty())
+            c.Verdict = VerdictOf(work, grid_.AdviceAllowed, true);
         c.Cost = cost;
         const TTankThermalStage& tank = *work.TankThermal;
         c.Choice = {node.Metal,
@@ -311,6 +331,7 @@ private:
     const TSearchGrid& grid_;
     const TSearchOptions& options_;
     TSink& sink_;
+    const nlohmann::json* hvChannels_ = nullptr;
 };
 
 TMetalContext ContextOf(const TDesign& design, TMetal metal, const TSearchOptions& options,
