@@ -5,6 +5,7 @@
 
 const char* const Usage =
     "Использование: velkor-design ФАЙЛ [-o ВЫХОД] [--report ОТЧЕТ.pdf|ОТЧЕТ.html] [--strict]\n"
+    "                     [--optimise [--objective cost|toc] [--A ЧИСЛО] [--B ЧИСЛО]]\n"
     "\n"
     "Рассчитывает этапы 2-10 проекта трансформатора, для которых в файле проекта ФАЙЛ\n"
     "есть исходные данные, и записывает проект обратно в ФАЙЛ.\n"
@@ -14,9 +15,18 @@ const char* const Usage =
     "  --strict            завершиться с кодом 1, если проверка какого-либо этапа дала\n"
     "                      предупреждение, и назвать каждое в stderr (проект и отчет\n"
     "                      все равно записываются)\n"
+    "  --optimise          подобрать проект: перебрать диаметры стержня, индукцию, число\n"
+    "                      слоев НН и провода обмоток и записать самый дешевый вариант,\n"
+    "                      который укладывается во все допуски и пределы\n"
+    "  --objective cost|toc  что сводить к наименьшему: стоимость материалов (cost, по\n"
+    "                      умолчанию) или полную стоимость владения cost + A·Px + B·Pk (toc)\n"
+    "  --A ЧИСЛО, --B ЧИСЛО  стоимость 1 Вт потерь холостого хода (A) и нагрузочных\n"
+    "                      потерь (B), руб./Вт; с ними по умолчанию toc\n"
     "  --help              показать эту справку\n"
     "\n"
-    "Коды завершения: 0 - готово; 1 - есть предупреждения при --strict;\n"
+    "Коды завершения: 0 - готово; 1 - есть предупреждения при --strict или при\n"
+    "--optimise ни один вариант не укладывается во все пределы (записан ближайший,\n"
+    "каждый невыдержанный предел назван в stderr);\n"
     "2 - ошибка в командной строке или в файле проекта (сообщение в stderr).\n";
 
 namespace {
@@ -49,6 +59,8 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments)
             value(line.Report);
         else if (argument == "--strict")
             line.Strict = true;
+        else if (ParseOptimiseArgument(arguments, i, line.Optimise))
+            continue;
         else if (argument.starts_with("-"))
             throw EUsageError("неизвестный параметр " + Quoted(argument) + "; справка: velkor-design --help");
         else if (haveFile)
@@ -59,6 +71,7 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments)
             haveFile = true;
         }
     }
+    ValidateOptimise(line.Optimise);
     if (!haveFile && !line.Help)
         throw EUsageError("не указан файл проекта; справка: velkor-design --help");
     return line;

@@ -5,14 +5,16 @@
 #include <span>
 
 #include "Errors.h"
+#include "OptimiseCommand.h"
 
-// velkor-design FILE [-o OUT] [--report OUT.pdf|OUT.html] [--strict] | --help
+// velkor-design FILE [-o OUT] [--report OUT.pdf|OUT.html] [--strict] [--optimise …] | --help
 struct TCommandLine {
     bool Help = false;
     std::filesystem::path File;
     std::optional<std::filesystem::path> Output;  // the design goes back to File without it
     std::optional<std::filesystem::path> Report;
     bool Strict = false;  // a warning of any check ends with exit code 1
+    TOptimiseLine Optimise;
 };
 
 // A command line that names no design, an option twice or an unknown one.

@@ -70,11 +70,17 @@ int Run(const TCommandLine& line)
     if (line.Report)
         ReportFormatOf(*line.Report);
     TDesign design = LoadDesign(line.File);
-    ComputeAvailableStages(design, BuiltInReferenceTables());
+    int found = ExitDone;
+    if (line.Optimise.On)
+        found = OptimiseDesign(line.Optimise, design);
+    else
+        ComputeAvailableStages(design, BuiltInReferenceTables());
     // The report first: a report that cannot be written leaves the design file as it was.
     if (line.Report)
         WriteReportOffScreen(*line.Report, design);
     SaveDesign(line.Output.value_or(line.File), design);
+    if (found != ExitDone)
+        return found;
     return line.Strict && ReportWarnings(design) ? ExitWarning : ExitDone;
 }
 
