@@ -6,6 +6,7 @@
 #include "CoreValues.h"
 #include "DesignErrors.h"
 #include "MainDimensionsValues.h"
+#include "RatingFields.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitValues.h"
 #include "ThermalValues.h"
@@ -33,6 +34,7 @@ void RequireReadyForMainDimensions(const TDesign& design)
     if (!(e.PhaseVoltageLV > 0 && e.PhaseVoltageHV > 0 && e.PhaseCurrentLV > 0 && e.PhaseCurrentHV > 0))
         throw EDesignError("Фазные напряжения и токи должны быть положительными: проверьте данные "
                            "первого этапа.");
+    RequireLaterRatingInDomains(design.Rating);
 }
 
 // Raises EDesignError unless the stage before is computed and up to date.
@@ -87,15 +89,6 @@ void Keep(TDesign& design, std::optional<Stage> TDesign::*slot, TStage which, St
     MarkLaterStagesOutOfDate(design, which);
 }
 
-bool PossibleRating(const TRating& r)
-{
-    for (double value : {r.PhaseCount, r.LimbCount, r.RatedPower, r.HighVoltage, r.LowVoltage,
-                         r.ShortCircuitLoss, r.ShortCircuitVoltage})
-        if (!(value > 0) || !std::isfinite(value))
-            return false;
-    return true;
-}
-
 } // namespace
 
 void MarkLaterStagesOutOfDate(TDesign& design, TStage stage)
@@ -111,7 +104,7 @@ void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
     design.Kind = TDesignKind::Transformer;
     // The first stage computes with any numbers; a rating no transformer can have leaves the
     // design without a first stage rather than holding it.
-    if (!PossibleRating(firstStageRating)) {
+    if (!PossibleFirstStage(firstStageRating)) {
         design.Electrical.reset();
         StateOf(design, TStage::ElectricalQuantities) = TStageState::NotComputed;
         MarkLaterStagesOutOfDate(design, TStage::ElectricalQuantities);

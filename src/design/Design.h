@@ -143,7 +143,8 @@ void MarkLaterStagesOutOfDate(TDesign& design, TStage stage);
 // The first stage's rating and results, handed over by the electrical quantities window.
 // Keeps the rating data that only later stages ask for; the separate winding connections
 // follow the first stage's connection when that one changes. A rating that no transformer can
-// have (a value of the first stage not positive) leaves the design without its first stage.
+// have (a value of the first stage outside its domain, RatingFields.h) leaves the design without
+// its first stage.
 void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
                              TConnection connection, const TElectricalQuantities& quantities);
 

@@ -11,6 +11,7 @@
 #include "MainDimensionsStageJson.h"
 #include "MainDimensionsValues.h"
 #include "OverridesJson.h"
+#include "RatingFields.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitStagesJson.h"
 #include "StageTable.h"
@@ -35,28 +36,13 @@ json RatingToJson(const TRating& r)
 {
     json j;
     // Zero stands for "not entered yet" in the first stage's values, and is left out.
-    const auto entered = [&j](const char* key, double value) {
-        if (value != 0)
-            j[key] = value;
-    };
-    entered("PhaseCount", r.PhaseCount);
-    entered("LimbCount", r.LimbCount);
-    entered("RatedPower", r.RatedPower);
-    entered("HighVoltage", r.HighVoltage);
-    entered("LowVoltage", r.LowVoltage);
-    entered("ShortCircuitLoss", r.ShortCircuitLoss);
-    entered("ShortCircuitVoltage", r.ShortCircuitVoltage);
-    j["Frequency"] = r.Frequency;
-    j["NoLoadLoss"] = r.NoLoadLoss;
-    j["NoLoadCurrent"] = r.NoLoadCurrent;
+    for (const TRatingNumber& number : RatingNumbers())
+        if (!number.FirstStage || r.*number.Member != 0)
+            j[std::string(number.Key)] = r.*number.Member;
     j["ConnectionHV"] = NameOf(ConnectionNames, r.ConnectionHV);
     j["ConnectionLV"] = NameOf(ConnectionNames, r.ConnectionLV);
     j["Metal"] = NameOf(MetalNames, r.Metal);
     j["SteelGrade"] = r.SteelGrade;
-    j["TapRange"] = r.TapRange;
-    j["TapStep"] = r.TapStep;
-    j["VoltageClassHV"] = r.VoltageClassHV;
-    j["VoltageClassLV"] = r.VoltageClassLV;
     return j;
 }
 
@@ -218,25 +204,18 @@ json UnknownPart(const json& had, const json& known)
 TRating RatingFrom(const TObject& o)
 {
     TRating r;
-    r.PhaseCount = o.Number("PhaseCount", TNumber::Positive, 0);
-    r.LimbCount = o.Number("LimbCount", TNumber::Positive, 0);
-    r.RatedPower = o.Number("RatedPower", TNumber::Positive, 0);
-    r.HighVoltage = o.Number("HighVoltage", TNumber::Positive, 0);
-    r.LowVoltage = o.Number("LowVoltage", TNumber::Positive, 0);
-    r.ShortCircuitLoss = o.Number("ShortCircuitLoss", TNumber::Positive, 0);
-    r.ShortCircuitVoltage = o.Number("ShortCircuitVoltage", TNumber::Positive, 0);
-    r.Frequency = o.Number("Frequency", TNumber::Positive, r.Frequency);
-    r.NoLoadLoss = o.Number("NoLoadLoss", TNumber::NonNegative, r.NoLoadLoss);
-    r.NoLoadCurrent = o.Number("NoLoadCurrent", TNumber::NonNegative, r.NoLoadCurrent);
+    for (const TRatingNumber& number : RatingNumbers()) {
+        double& member = r.*number.Member;
+        if (number.FirstStage)
+            member = 0;  // not entered, unless the file has it
+        if (o.Find(number.Key))
+            member = o.Number(number.Key, number.Domain);
+    }
     r.ConnectionHV = o.Enum("ConnectionHV", ConnectionNames, r.ConnectionHV);
     r.ConnectionLV = o.Enum("ConnectionLV", ConnectionNames, r.ConnectionLV);
     r.Metal = o.Enum("Metal", MetalNames, r.Metal);
     if (o.Find("SteelGrade"))
         r.SteelGrade = o.Text("SteelGrade");
-    r.TapRange = o.Number("TapRange", TNumber::NonNegative, r.TapRange);
-    r.TapStep = o.Number("TapStep", TNumber::Positive, r.TapStep);
-    r.VoltageClassHV = o.Number("VoltageClassHV", TNumber::NonNegative, r.VoltageClassHV);
-    r.VoltageClassLV = o.Number("VoltageClassLV", TNumber::NonNegative, r.VoltageClassLV);
     return r;
 }
 

@@ -13,6 +13,7 @@
 
 #include "Checks.h"
 #include "DesignErrors.h"
+#include "Domain.h"
 #include "EnumNames.h"
 #include "TableValue.h"
 
@@ -59,6 +60,15 @@ public:
     double Number(std::string_view key, TNumber rule = TNumber::Any) const
     {
         return NumberAt(Required(key), key, rule);
+    }
+
+    // A number within its declared domain.
+    double Number(std::string_view key, const TDomain& domain) const
+    {
+        const double number = Number(key);
+        if (const std::string fault = DomainFault(domain, number); !fault.empty())
+            Fail(PathOf(key), fault);
+        return number;
     }
 
     double Number(std::string_view key, TNumber rule, double fallback) const

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "StageTable.h"
+#include "ValueDomains.h"
 
 using namespace DesignJson;
 
@@ -74,7 +75,7 @@ TOverrides OverridesFrom(const TObject& overrides)
         const TObject values = overrides.Object(key);
         TStageOverrides own;
         for (const auto& [name, value] : values.Node().items())
-            own[name] = TObject::NumberOf(value, values.PathOf(name), TNumber::Any);
+            own[name] = values.Number(name, ValueDomain(key, name));
         read.Replace(key, std::move(own));
     }
     return read;
@@ -84,11 +85,10 @@ TOverrides Version1OverridesFrom(const TObject& overrides)
 {
     TOverrides read;
     for (const auto& [key, value] : overrides.Node().items()) {
-        const double number = TObject::NumberOf(value, overrides.PathOf(key), TNumber::Any);
         for (const TVersion1Section& section : Version1Sections)
             for (std::string_view known : section.Keys)
                 if (known == key)
-                    read.Set(section.Section, key, number);
+                    read.Set(section.Section, key, overrides.Number(key, ValueDomain(section.Section, key)));
     }
     return read;
 }

@@ -7,6 +7,7 @@
 #include "DesignErrors.h"
 #include "EnumNames.h"
 #include "StageTable.h"
+#include "ValueDomains.h"
 
 TValueList::TValueList(const TDesign& design, TStage stage) : design_(design), section_(StageRow(stage).Key) {}
 
@@ -77,6 +78,10 @@ void TValueList::Add(const TNaming& naming, const TTableEntry& entry, const std:
                       entry.Default, entry.Default, false, table, source, confidence,
                       entry.Recommended, outside};
     if (const std::optional<double> overridden = design_.Overrides.Get(section_, naming.Key)) {
+        // The file refuses such a value when it loads; a window's or a script's is refused here,
+        // before the stage computes with it.
+        if (const std::string fault = DomainFault(ValueDomain(section_, naming.Key), *overridden); !fault.empty())
+            throw EDesignError("Недопустимое значение " + value.Symbol + " (" + value.Key + "): " + fault + ".");
         value.Value = *overridden;
         value.Overridden = true;
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "DesignErrors.h"
+#include "RatingFields.h"
 #include "ReferenceTables.h"
 #include "StageLook.h"
 #include "StageText.h"
@@ -176,5 +177,6 @@ TRating TRatingPanel::Read(const TRating& rating) const
     read.NoLoadCurrent = ReadNotNegative(NoLoadCurrent, "ток холостого хода i0");
     read.TapRange = ReadNotNegative(TapRange, "диапазон регулирования");
     read.TapStep = ReadNotNegative(TapStep, "ступень регулирования");
+    RequireLaterRatingInDomains(read);
     return read;
 }

@@ -300,12 +300,12 @@ TEST(DesignFlow, ShortCircuitStagesNeedTheStageBeforeUpToDate)
     ComputeShortCircuitLosses(design, Tables());
     EXPECT_EQ(design.State(TStage::ShortCircuitVoltage), TStageState::OutOfDate);
 
-    // A designer's impossible value ends the stage and changes nothing.
+    // A designer's value outside its domain ends the stage and changes nothing.
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 0);
-    refused(ComputeShortCircuitVoltage, "длительность короткого замыкания tк");
+    refused(ComputeShortCircuitVoltage, "Недопустимое значение tк (tk): ожидается число больше 0 и не больше 60.");
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 4);
     design.Overrides.Set(TStage::ShortCircuitLosses, "kb", -1);
-    refused(ComputeShortCircuitLosses, "коэффициент потерь в баке kб");
+    refused(ComputeShortCircuitLosses, "Недопустимое значение kб (kb): ожидается число от 0 до 1E9.");
 }
 
 // The worked example's core and no-load losses from the tables, with the specific data it assumes.
@@ -392,7 +392,7 @@ TEST(DesignFlow, CoreStagesNeedTheStageBeforeUpToDate)
     // A designer's impossible value or a missing guarantee ends the stage and changes nothing.
     for (const double steps : {0.0, 2.5, 13.0}) {
         design.Overrides.Set(TStage::MagneticSystem, "steps", steps);
-        refused(ComputeMagneticSystem, "число ступеней стержня");
+        refused(ComputeMagneticSystem, "Недопустимое значение nст (steps): ожидается целое число от 1 до 12.");
     }
     design.Overrides.Erase(TStage::MagneticSystem, "steps");
     design.Overrides.Set(TStage::NoLoad, "cosphi", 1.5);
@@ -478,9 +478,9 @@ TEST(DesignFlow, TankChoicesRecomputeTheTank)
         ExpectRefused(changed, ComputeTankThermal, says);
     };
     refused("rows", 5, "число рядов труб");
-    refused("rows", 1.5, "число рядов труб");
+    refused("rows", 1.5, "nр (rows): ожидается целое число от -1 до 100");
     refused("tube", 4, "тип труб");
-    refused("cooling", 2, "охлаждение бака");
+    refused("cooling", 2, "охлаждение (cooling): ожидается одно из: 0, 1");
     refused("tubes", 49, "число труб в ряду");
     // A file whose stage 2 lost its test voltage: the tank says what it lacks.
     TDesign lacking = design;

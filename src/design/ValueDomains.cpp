@@ -1,0 +1,90 @@
+#include "ValueDomains.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr double NoOrYes[] = {0, 1};
+
+struct TDeclared {
+    std::string_view Section;
+    std::string_view Key;
+    TDomain Domain;
+};
+
+constexpr TDomain Fraction{.Min = 0, .Max = 1, .MinOpen = true};
+constexpr TDomain Gap{.Min = 0, .Max = 1};            // m: clearances and insulation
+constexpr TDomain Size{.Min = 0, .Max = 0.1, .MinOpen = true};  // m: a conductor's
+constexpr TDomain Density{.Min = 1e5, .Max = 2e7};    // A/m²
+constexpr TDomain Parallels{.Min = 1, .Max = 20, .Whole = true, .Step = 1};
+
+// The method's ranges, wide enough for every design it covers; the tables' recommended ranges
+// lie within them.
+const TDeclared Declared[] = {
+    {"mainDimensions", "a01", Gap},
+    {"mainDimensions", "a12", Gap},
+    {"mainDimensions", "delta12", Gap},
+    {"mainDimensions", "l0", Gap},
+    {"mainDimensions", "a22", Gap},
+    {"mainDimensions", "k", {.Min = 0.1, .Max = 2, .Step = 0.01}},
+    {"mainDimensions", "beta", {.Min = 0.5, .Max = 5, .Step = 0.1}},
+    {"mainDimensions", "Bc", {.Min = 0.5, .Max = 2.2, .Step = 0.01}},
+    {"mainDimensions", "kz", Fraction},
+    {"mainDimensions", "kkr", Fraction},
+    {"mainDimensions", "a", {.Min = 1, .Max = 2, .Step = 0.01}},
+    {"mainDimensions", "b", {.Min = 0.05, .Max = 1.5, .Step = 0.01}},
+    {"mainDimensions", "kd", Fraction},
+    {"mainDimensions", "JavMin", Density},
+    {"mainDimensions", "JavMax", Density},
+    {"mainDimensions", "JavLimit", Density},
+    {"mainDimensions", "kr", Fraction},
+    {"mainDimensions", "ky", {.Min = 0.8, .Max = 1.5}},
+    {"mainDimensions", "Kos", {.Min = 0, .Max = 100, .MinOpen = true}},
+    {"mainDimensions", "dn", {.Min = 0.05, .Max = 2}},
+    {"lvWinding", "nsl1", {.Min = 1, .Max = 10, .Whole = true, .Step = 1}},
+    {"lvWinding", "ins1", Gap},
+    {"lvWinding", "a11", Gap},
+    {"lvWinding", "dsl1", Gap},
+    {"lvWinding", "k1", Fraction},
+    {"lvWinding", "dl1", Gap},
+    {"lvWinding", "aw1", Size},
+    {"lvWinding", "bw1", Size},
+    {"lvWinding", "nax1", Parallels},
+    {"lvWinding", "nrad1", Parallels},
+    {"hvWinding", "ins2", Gap},
+    {"hvWinding", "a22c", Gap},
+    {"hvWinding", "nsl2in", {.Min = 0, .Max = 1e6, .Whole = true}},
+    {"hvWinding", "screen2", Gap},
+    {"hvWinding", "k2", Fraction},
+    {"hvWinding", "sheets2", {.Min = 0, .Max = 1000, .Whole = true}},
+    {"hvWinding", "tapNearest", {.Choices = NoOrYes}},
+    {"hvWinding", "dw2", Size},
+    {"hvWinding", "nv2", Parallels},
+    {"shortCircuitVoltage", "tk", {.Min = 0, .Max = 60, .MinOpen = true}},
+    {"shortCircuitVoltage", "theta0", {.Min = 0, .Max = 200}},
+    {"shortCircuitVoltage", "thetaMax", {.Min = 0, .Max = 1000, .MinOpen = true}},
+    {"magneticSystem", "steps", {.Min = 1, .Max = 12, .Whole = true, .Step = 1}},
+    {"magneticSystem", "grid", Size},
+    {"noLoad", "nzk", {.Min = 0, .Max = 100, .Whole = true}},
+    {"noLoad", "nzc", {.Min = 0, .Max = 100, .Whole = true}},
+    {"noLoad", "nzy", {.Min = 0, .Max = 100, .Whole = true}},
+    {"noLoad", "cosphi", Fraction},
+    {"tankThermal", "cooling", {.Choices = NoOrYes}},
+    {"tankThermal", "tube", {.Min = 0, .Max = 100, .Whole = true}},
+    {"tankThermal", "rows", {.Min = -1, .Max = 100, .Whole = true}},
+    {"tankThermal", "tubes", {.Min = -1, .Max = 10000, .Whole = true}},
+    {"tankThermal", "radiators", {.Min = -1, .Max = 1000, .Whole = true}},
+    {"tankThermal", "radMax", {.Min = 0, .Max = 1000, .Whole = true}},
+    {"tankThermal", "k1", {.Min = 0, .Max = 10, .MinOpen = true}},
+};
+
+} // namespace
+
+TDomain ValueDomain(std::string_view section, std::string_view key)
+{
+    const auto found = std::find_if(std::begin(Declared), std::end(Declared), [&](const TDeclared& declared) {
+        return declared.Section == section && declared.Key == key;
+    });
+    return found == std::end(Declared) ? TDomain{} : found->Domain;
+}
