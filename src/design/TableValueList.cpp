@@ -81,7 +81,8 @@ void TValueList::Add(const TNaming& naming, const TTableEntry& entry, const std:
         // The file refuses such a value when it loads; a window's or a script's is refused here,
         // before the stage computes with it.
         if (const std::string fault = DomainFault(ValueDomain(section_, naming.Key), *overridden); !fault.empty())
-            throw EDesignError("Недопустимое значение " + value.Symbol + " (" + value.Key + "): " + fault + ".");
+            throw EDesignError("Недопустимое значение «" + value.Name + "», " + value.Symbol + " (" + value.Key +
+                               "): " + fault + ".");
         value.Value = *overridden;
         value.Overridden = true;
     }

@@ -302,10 +302,10 @@ TEST(DesignFlow, ShortCircuitStagesNeedTheStageBeforeUpToDate)
 
     // A designer's value outside its domain ends the stage and changes nothing.
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 0);
-    refused(ComputeShortCircuitVoltage, "Недопустимое значение tк (tk): ожидается число больше 0 и не больше 60.");
+    refused(ComputeShortCircuitVoltage, "tк (tk): ожидается число больше 0 и не больше 60.");
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 4);
     design.Overrides.Set(TStage::ShortCircuitLosses, "kb", -1);
-    refused(ComputeShortCircuitLosses, "Недопустимое значение kб (kb): ожидается число от 0 до 1E9.");
+    refused(ComputeShortCircuitLosses, "kб (kb): ожидается число от 0 до 1E9.");
 }
 
 // The worked example's core and no-load losses from the tables, with the specific data it assumes.
@@ -392,7 +392,7 @@ TEST(DesignFlow, CoreStagesNeedTheStageBeforeUpToDate)
     // A designer's impossible value or a missing guarantee ends the stage and changes nothing.
     for (const double steps : {0.0, 2.5, 13.0}) {
         design.Overrides.Set(TStage::MagneticSystem, "steps", steps);
-        refused(ComputeMagneticSystem, "Недопустимое значение nст (steps): ожидается целое число от 1 до 12.");
+        refused(ComputeMagneticSystem, "nст (steps): ожидается целое число от 1 до 12.");
     }
     design.Overrides.Erase(TStage::MagneticSystem, "steps");
     design.Overrides.Set(TStage::NoLoad, "cosphi", 1.5);
