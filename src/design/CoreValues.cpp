@@ -1,5 +1,7 @@
 #include "CoreValues.h"
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 
@@ -73,7 +75,8 @@ TMagneticSystemInput MagneticSystemInputOf(const TDesign& design, const std::vec
     in.TurnVoltage = design.LvWinding->Result.TurnVoltage;
     in.Frequency = design.Rating.Frequency;
     in.StackingFactor = main.Input.StackingFactor;
-    in.WindingHeight = design.LvWinding->Result.Height;
+    // The taller winding sets the window: a disc HV may come out a little off the LV's l1.
+    in.WindingHeight = std::max(design.LvWinding->Result.Height, hv.Result.Height);
     in.WindingToYoke = main.Input.WindingToYoke;
     in.LimbPitch = hv.Result.LimbPitch;
     in.Limbs = RequireWhole(design.Rating.LimbCount, "число стержней c", 1, 3);

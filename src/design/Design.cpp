@@ -154,7 +154,8 @@ void ComputeLvWinding(TDesign& design, const TReferenceTables& tables)
     TLvWindingStage stage;
     stage.Values = LvWindingValues(design, tables);
     stage.Input = LvWindingInputOf(design, stage.Values, tables);
-    stage.Candidates = RectangularCandidates(LvConductorSearch(stage.Input));
+    if (stage.Input.Kind == TWindingKind::Cylindrical)
+        stage.Candidates = RectangularCandidates(LvConductorSearch(stage.Input));
     stage.Result = CalcLvWinding(stage.Input);
     Keep(design, &TDesign::LvWinding, TStage::LvWinding, std::move(stage));
 }
@@ -165,7 +166,8 @@ void ComputeHvWinding(TDesign& design, const TReferenceTables& tables)
     THvWindingStage stage;
     stage.Values = HvWindingValues(design, tables);
     stage.Input = HvWindingInputOf(design, stage.Values, tables);
-    stage.Candidates = RoundCandidates(HvConductorSearch(stage.Input));
+    if (stage.Input.Kind == TWindingKind::RoundLayer)
+        stage.Candidates = RoundCandidates(HvConductorSearch(stage.Input));
     stage.Result = CalcHvWinding(stage.Input);
     Keep(design, &TDesign::HvWinding, TStage::HvWinding, std::move(stage));
 }
@@ -218,7 +220,7 @@ void ComputeWindingThermal(TDesign& design, const TReferenceTables& tables)
     RequireEarlierStages(design, TStage::WindingThermal);
     TWindingThermalStage stage;
     stage.Values = WindingThermalValues(design, tables);
-    stage.Input = WindingThermalInputOf(design, stage.Values);
+    stage.Input = WindingThermalInputOf(design, stage.Values, tables);
     stage.Result = CalcWindingThermal(stage.Input);
     Keep(design, &TDesign::WindingThermal, TStage::WindingThermal, std::move(stage));
 }

@@ -232,6 +232,7 @@ struct TTableLists {
     TRectangularWireTable RectangularWires;
     std::vector<double> RoundWires;
     std::vector<TInterlayerRow> Interlayer;
+    std::vector<TRoundWire> EnamelWires;
 };
 
 // The file leaves these lists out: they are the program's, never the designer's, who overrides
@@ -241,15 +242,22 @@ void FillTableLists(TDesign& design)
     static const TTableLists lists = [] {
         const TReferenceTables& tables = BuiltInReferenceTables();
         return TTableLists{NormalisedDiameters(tables), RectangularWiresOf(tables), RoundWireDiametersOf(tables),
-                           InterlayerRowsOf(tables)};
+                           InterlayerRowsOf(tables), EnamelWiresOf(tables)};
     }();
     if (design.MainDimensions)
         design.MainDimensions->Input.DiameterSeries = lists.LimbDiameters;
-    if (design.LvWinding)
-        design.LvWinding->Input.Wires = lists.RectangularWires;
+    if (design.LvWinding) {
+        TLvWindingInput& in = design.LvWinding->Input;
+        in.Wires = lists.RectangularWires;
+        in.Disc.Wires = lists.RectangularWires;
+        in.Round.Interlayer = lists.Interlayer;
+    }
     if (design.HvWinding) {
-        design.HvWinding->Input.Diameters = lists.RoundWires;
-        design.HvWinding->Input.Interlayer = lists.Interlayer;
+        THvWindingInput& in = design.HvWinding->Input;
+        in.Diameters = lists.RoundWires;
+        in.Interlayer = lists.Interlayer;
+        in.EnamelWires = lists.EnamelWires;
+        in.Disc.Wires = lists.RectangularWires;
     }
 }
 

@@ -76,38 +76,6 @@ double TargetDensityOf(const THvWindingInput& in)
     return target;
 }
 
-const TInterlayerRow& InterlayerRowOf(const THvWindingInput& in, double voltage, bool& outside)
-{
-    for (const TInterlayerRow& row : in.Interlayer)
-        if (voltage <= row.UpTo)
-            return row;
-    outside = true;
-    return in.Interlayer.back();
-}
-
-TCheck DensityCheck(const THvWindingInput& in, double target, double density)
-{
-    const double deviation = (density - target) / target;
-    const std::string shown = "J2 = " + Shown(density) + " А/м² отличается от J2′ = 2·Jср − J1 = " +
-                              Shown(target) + " А/м² на " + PercentText(deviation);
-    if (std::abs(deviation) > in.DensityTolerance)
-        return {"J2", TCheckLevel::Warning,
-                shown + ", больше допуска " + PercentText(in.DensityTolerance) + ": выберите провод " +
-                    (deviation > 0 ? "большего" : "меньшего") + " диаметра или другое число параллельных проводов."};
-    return {"J2", TCheckLevel::Passed, shown + "."};
-}
-
-TCheck InterlayerCheck(double voltage, double limit, bool outside)
-{
-    const std::string shown = "Uмсл = " + Shown(voltage) + " В";
-    if (outside)
-        return {"Umsl", TCheckLevel::Warning,
-                shown + " выше " + Shown(limit) +
-                    " В, предела таблицы междуслойной изоляции: взята ее последняя строка; рекомендуется "
-                    "непрерывная катушечная обмотка."};
-    return {"Umsl", TCheckLevel::Passed, shown + " не выше " + Shown(limit) + " В."};
-}
-
 // T13: outside its normal range a multilayer winding is not what a designer would build.
 TCheck TypeCheck(const THvWindingInput& in)
 {
@@ -127,109 +95,182 @@ TCheck TypeCheck(const THvWindingInput& in)
             "Многослойная цилиндрическая обмотка из круглого провода в обычной области применения."};
 }
 
-} // namespace
-
-TRoundWireSearch HvConductorSearch(const THvWindingInput& in)
+// 2. The tap step in turns, and the turns of every tap, highest first.
+void TapsOf(const THvWindingInput& in, THvWindingResult& r)
 {
-    CheckInput(in);
-    TRoundWireSearch search;
-    search.RequiredSection = in.PhaseCurrent / TargetDensityOf(in);
-    search.Diameters = in.Diameters;
-    search.MaxParallel = in.MaxParallel;
-    search.MinSectionShare = in.MinSectionShare;
-    return search;
-}
-
-THvWindingResult CalcHvWinding(const THvWindingInput& in)
-{
-    const TRoundWireSearch search = HvConductorSearch(in);
-    THvWindingResult r;
-
-    // 1.
-    r.NominalTurns = NominalTurnsOf(in);
-
-    // 2. The tap step in turns, and the turns of every tap, highest first.
     const double stepTurns = in.TapStep * r.NominalTurns / 100;
     r.TapStepTurns = in.TapRounding == TTapRounding::Up ? TurnsUp(stepTurns) : NearestTurns(stepTurns);
     const int steps = TurnsDown(in.TapRange / in.TapStep);
+    r.Taps.clear();
     for (int k = steps; k >= -steps; --k)
         r.Taps.push_back({k * in.TapStep, r.NominalTurns + k * r.TapStepTurns});
     if (r.Taps.back().Turns < 1)
         throw EDesignError("На нижнем ответвлении " + Shown(r.Taps.back().Percent) +
                            " % не остается витков ВН: уменьшите диапазон регулирования.");
     r.Turns = r.Taps.front().Turns;
+}
+
+// One enamelled wire of the series gives the section: enamelled, else paper-insulated.
+bool EnamelledOf(const THvWindingInput& in, double required)
+{
+    if (in.WireKind != TRoundWireKind::ByCurrent)
+        return in.WireKind == TRoundWireKind::Enamel;
+    if (in.EnamelWires.empty())
+        return false;
+    const double d = in.EnamelWires.back().Diameter;
+    return in.MinSectionShare * required <= Pi * d * d / 4 * (1 + 1e-9);
+}
+
+TRoundLayerInput RoundLayerInputOf(const THvWindingInput& in, int turns, int nominal, double required)
+{
+    TRoundLayerInput layer;
+    layer.PhaseCurrent = in.PhaseCurrent;
+    layer.Turns = turns;
+    layer.NominalTurns = nominal;
+    layer.TurnVoltage = in.TurnVoltage;
+    layer.RequiredSection = required;
+    layer.ReferenceHeight = in.WindingHeight;
+    layer.InnerDiameter = in.LvOuterDiameter + 2 * in.LvHvGap;
+    layer.LimbCount = in.LimbCount;
+    layer.MetalDensity = in.MetalDensity;
+    layer.CoolingShare = in.CoolingShare;
+    if (EnamelledOf(in, required))
+        layer.Wires = in.EnamelWires;
+    else
+        for (const double d : in.Diameters)
+            layer.Wires.push_back({d, d + in.Insulation});
+    layer.MaxParallel = in.MaxParallel;
+    layer.MinSectionShare = in.MinSectionShare;
+    layer.WireDiameter = in.WireDiameter;
+    layer.ParallelWires = in.ParallelWires;
+    layer.InsulatedDiameter = in.WireDiameter + in.Insulation;
+    layer.SheetThickness = in.SheetThickness;
+    layer.Interlayer = in.Interlayer;
+    layer.InterlayerSheets = in.InterlayerSheets;
+    layer.Coils = in.Coils;
+    layer.InnerCoilLayers = in.InnerCoilLayers;
+    layer.CoilChannel = in.CoilChannel;
+    layer.ScreenThickness = in.ScreenThickness;
+    layer.DensityTolerance = in.DensityTolerance;
+    return layer;
+}
+
+TDiscWindingInput DiscInputOf(const THvWindingInput& in, int turns, int nominal, double required)
+{
+    TDiscWindingInput disc = in.Disc;
+    disc.PhaseCurrent = in.PhaseCurrent;
+    disc.Turns = turns;
+    disc.NominalTurns = nominal;
+    disc.TurnVoltage = in.TurnVoltage;
+    disc.RequiredSection = required;
+    disc.ReferenceHeight = in.WindingHeight;
+    disc.InnerDiameter = in.LvOuterDiameter + 2 * in.LvHvGap;
+    disc.LimbCount = in.LimbCount;
+    disc.MetalDensity = in.MetalDensity;
+    disc.CoolingShare = in.CoolingShare;
+    // Without taps the break is an ordinary channel.
+    if (in.TapRange == 0)
+        disc.BreakChannel = disc.Channel;
+    return disc;
+}
+
+void KeepRoundLayer(THvWindingResult& r, const TRoundLayerResult& layer)
+{
+    r.Conductor = layer.Conductor;
+    r.InsulatedDiameter = layer.InsulatedDiameter;
+    r.Section = layer.Section;
+    r.CurrentDensity = layer.CurrentDensity;
+    r.TurnsPerLayer = layer.TurnsPerLayer;
+    r.Layers = layer.Layers;
+    r.InterlayerVoltage = layer.InterlayerVoltage;
+    r.InterlayerSheets = layer.InterlayerSheets;
+    r.InterlayerInsulation = layer.InterlayerInsulation;
+    r.InterlayerOverhang = layer.InterlayerOverhang;
+    r.InnerCoilLayers = layer.InnerCoilLayers;
+    r.OuterCoilLayers = layer.OuterCoilLayers;
+    r.CoilChannels = layer.CoilChannels;
+    r.RadialSize = layer.RadialSize;
+    r.InnerDiameter = layer.InnerDiameter;
+    r.OuterDiameter = layer.OuterDiameter;
+    r.MeanDiameter = layer.MeanDiameter;
+    r.CoolingFaces = layer.CoolingFaces;
+    r.CoolingSurface = layer.CoolingSurface;
+    r.MetalMass = layer.MetalMass;
+    r.NominalMetalMass = layer.NominalMetalMass;
+    r.Height = layer.Height;
+    r.Eddy = layer.Eddy;
+    r.Heat = layer.Heat;
+    r.Checks.insert(r.Checks.end(), layer.Checks.begin(), layer.Checks.end());
+}
+
+void KeepDisc(THvWindingResult& r, const TDiscWindingResult& disc)
+{
+    r.Section = disc.Layout.Section;
+    r.CurrentDensity = disc.CurrentDensity;
+    r.RadialSize = disc.Layout.RadialSize;
+    r.InnerDiameter = disc.InnerDiameter;
+    r.OuterDiameter = disc.OuterDiameter;
+    r.MeanDiameter = disc.MeanDiameter;
+    r.CoolingSurface = disc.CoolingSurface;
+    r.MetalMass = disc.MetalMass;
+    r.NominalMetalMass = disc.NominalMetalMass;
+    r.Height = disc.Layout.Height;
+    r.Eddy = disc.Eddy;
+    r.Heat = disc.Heat;
+    r.Checks.insert(r.Checks.end(), disc.Checks.begin(), disc.Checks.end());
+    r.Disc = disc;
+}
+
+} // namespace
+
+bool EnamelledWire(const THvWindingInput& in)
+{
+    CheckInput(in);
+    return EnamelledOf(in, in.PhaseCurrent / TargetDensityOf(in));
+}
+
+std::vector<TDiscLayout> HvDiscCandidates(const THvWindingInput& in)
+{
+    CheckInput(in);
+    THvWindingResult taps;
+    taps.NominalTurns = NominalTurnsOf(in);
+    TapsOf(in, taps);
+    return DiscCandidates(DiscInputOf(in, taps.Turns, taps.NominalTurns, in.PhaseCurrent / TargetDensityOf(in)));
+}
+
+TRoundWireSearch HvConductorSearch(const THvWindingInput& in)
+{
+    CheckInput(in);
+    const double required = in.PhaseCurrent / TargetDensityOf(in);
+    return RoundLayerSearch(RoundLayerInputOf(in, 1, 1, required));
+}
+
+THvWindingResult CalcHvWinding(const THvWindingInput& in)
+{
+    CheckInput(in);
+    THvWindingResult r;
+    r.Kind = in.Kind;
+
+    // 1.
+    r.NominalTurns = NominalTurnsOf(in);
+
+    // 2.
+    TapsOf(in, r);
 
     // 3.–4.
     r.TargetCurrentDensity = TargetDensityOf(in);
-    r.RequiredSection = search.RequiredSection;
+    r.RequiredSection = in.PhaseCurrent / r.TargetCurrentDensity;
 
-    // 5. The designer's conductor, or the first of the candidates.
-    if (in.WireDiameter > 0) {
-        const double share = in.ParallelWires * Pi * in.WireDiameter * in.WireDiameter / 4 / r.RequiredSection;
-        r.Conductor = {in.WireDiameter, in.ParallelWires, share - 1};
+    // 5.–14. The winding of its type.
+    if (in.Kind == TWindingKind::Disc) {
+        KeepDisc(r, CalcDiscWinding(DiscInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection), "ВН"));
     } else {
-        const std::vector<TRoundCandidate> candidates = RoundCandidates(search);
-        if (candidates.empty())
-            throw EDesignError(NoRoundConductorMessage(search));
-        r.Conductor = candidates.front();
+        r.Enamelled = EnamelledOf(in, r.RequiredSection);
+        KeepRoundLayer(r, CalcRoundLayerWinding(RoundLayerInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection), "ВН"));
+        r.RequiredDiameter = std::sqrt(4 * r.RequiredSection / (Pi * r.Conductor.ParallelCount));
+        r.ScreenThickness = in.ScreenThickness;
     }
-    const double d = r.Conductor.Diameter;
-    const int parallel = r.Conductor.ParallelCount;
-    r.RequiredDiameter = std::sqrt(4 * r.RequiredSection / (Pi * parallel));
-    r.InsulatedDiameter = d + in.Insulation;
-
-    // 6.
-    r.Section = parallel * Pi * d * d / 4;
-    r.CurrentDensity = in.PhaseCurrent / r.Section;
-
-    // 7. The parallels lie side by side along the height; one turn less for the helical pitch.
-    r.TurnsPerLayer = TurnsDown(in.WindingHeight / (parallel * r.InsulatedDiameter)) - 1;
-    if (r.TurnsPerLayer < 1)
-        throw EDesignError("В слое обмотки ВН высотой l1 = " + Shown(in.WindingHeight) +
-                           " м не помещается ни одного витка провода d′ = " + Shown(r.InsulatedDiameter * 1000) +
-                           " мм: выберите провод меньшего диаметра или меньше параллельных проводов.");
-
-    // 8.
-    r.Layers = r.Turns / r.TurnsPerLayer + (r.Turns % r.TurnsPerLayer != 0 ? 1 : 0);
-
-    // 9.
-    r.InterlayerVoltage = 2.0 * r.TurnsPerLayer * in.TurnVoltage;
-    bool outside = false;
-    const TInterlayerRow& paper = InterlayerRowOf(in, r.InterlayerVoltage, outside);
-    r.InterlayerSheets = in.InterlayerSheets != 0 ? in.InterlayerSheets : paper.Sheets;
-    r.InterlayerInsulation = r.InterlayerSheets * in.SheetThickness;
-    r.InterlayerOverhang = paper.Overhang;
-
-    // 10. The paper between the coils stays counted, as the worked designs count it.
-    r.InnerCoilLayers = in.InnerCoilLayers != 0 ? in.InnerCoilLayers : std::max(1, r.Layers / 3);
-    if (r.InnerCoilLayers > r.Layers)
-        throw EDesignError("Внутренняя катушка ВН nсл2′ = " + std::to_string(r.InnerCoilLayers) +
-                           " слоев больше числа слоев обмотки nсл2 = " + std::to_string(r.Layers) +
-                           ": задайте не больше " + std::to_string(r.Layers) + " (все слои — одна катушка).");
-    r.OuterCoilLayers = r.Layers - r.InnerCoilLayers;
-    r.CoilChannels = r.OuterCoilLayers > 0 ? 1 : 0;
-    r.RadialSize = r.InsulatedDiameter * r.Layers + r.InterlayerInsulation * (r.Layers - 1) +
-                   in.CoilChannel * r.CoilChannels + in.ScreenThickness;
-
-    // 11.
-    r.InnerDiameter = in.LvOuterDiameter + 2 * in.LvHvGap;
-    r.OuterDiameter = r.InnerDiameter + 2 * r.RadialSize;
-    r.MeanDiameter = (r.InnerDiameter + r.OuterDiameter) / 2;
-
-    // 12.
     r.LimbPitch = r.OuterDiameter + in.HvHvGap;
-
-    // 13. The channel between the coils cools both of its faces as well.
-    r.CoolingFaces = r.CoilChannels > 0 ? 2 : 1;
-    r.CoolingSurface = in.LimbCount * r.CoolingFaces * in.CoolingShare * Pi *
-                       (r.InnerDiameter + r.OuterDiameter) * in.WindingHeight;
-
-    // 14. All turns for the mass; the rated tap's for the losses.
-    r.MetalMass = in.LimbCount * in.MetalDensity * Pi * r.MeanDiameter * r.Turns * r.Section;
-    r.NominalMetalMass = r.MetalMass * r.NominalTurns / r.Turns;
-
-    r.Checks.push_back(DensityCheck(in, r.TargetCurrentDensity, r.CurrentDensity));
-    r.Checks.push_back(InterlayerCheck(r.InterlayerVoltage, in.Interlayer.back().UpTo, outside));
     r.Checks.push_back(TypeCheck(in));
     return r;
 }

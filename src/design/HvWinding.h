@@ -1,24 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Checks.h"
 #include "Rating.h"
 #include "WindingConductors.h"
+#include "windings/DiscWinding.h"
+#include "windings/RoundLayerWinding.h"
 
-// Stage 4, the HV winding: a multilayer cylindrical winding of round wire, outer, in one or two
-// coils with an axial oil channel between them, with off-circuit taps. Lengths in m, sections
-// in m², current densities in A/m².
+// Stage 4, the HV winding, outer, with off-circuit taps: a multilayer cylindrical winding of
+// round wire (paper-insulated, or enamelled below 1.18 mm) in one or two coils with an axial
+// oil channel between them, or a continuous disc winding of rectangular wire. Lengths in m,
+// sections in m², current densities in A/m².
 
 // How the turns of one tap step are rounded: up (as the worked designs do), or to the nearest.
 enum class TTapRounding { Up, Nearest };
 
-// A row of the interlayer insulation table, by the voltage between two adjacent layers.
-struct TInterlayerRow {
-    double UpTo = 0;      // Uмсл, V, the row's upper bound
-    int Sheets = 0;       // sheets of cable paper
-    double Overhang = 0;  // beyond each winding end, m
-};
+// The round wire of a multilayer winding: enamelled where one enamelled wire gives the
+// section, else paper-insulated; or as the designer says.
+enum class TRoundWireKind { ByCurrent, Paper, Enamel };
 
 struct THvWindingInput {
     double PhaseVoltage = 0;        // Uф2, V, with the HV winding's own connection
@@ -41,6 +42,11 @@ struct THvWindingInput {
     double TapRange = 5;            // ± %, the outermost tap
     double TapStep = 2.5;           // %
     TTapRounding TapRounding = TTapRounding::Up;
+    TWindingKind Kind = TWindingKind::RoundLayer;  // or Disc
+    TRoundWireKind WireKind = TRoundWireKind::ByCurrent;
+    std::vector<TRoundWire> EnamelWires;  // WT1: d with its maximum overall diameter d′
+    TCoilSplit Coils = TCoilSplit::ByLayers;
+    TDiscWindingInput Disc;         // the disc winding's own choices; the rest from above
     double WireDiameter = 0;        // d, m; 0: the first candidate
     int ParallelWires = 1;          // nв2, with a chosen d
     double Insulation = 0.0003;     // 2δ, m
@@ -52,7 +58,7 @@ struct THvWindingInput {
     int InterlayerSheets = 0;       // the designer's count of sheets; 0: by T20 from Uмсл
     int InnerCoilLayers = 0;        // nсл2′; 0: max(1, floor(nсл2/3)); nсл2: one coil
     double CoilChannel = 0.005;     // a22′, the axial channel between the coils, m
-    double ScreenThickness = 0;     // electrostatic screen, added to a2, m
+    double ScreenThickness = 0;     // electrostatic screen under the inner layer, in a2, m
     double CoolingShare = 0.75;     // k
 
     double DensityTolerance = 0.10; // |J2 − J2′|/J2′
@@ -75,6 +81,8 @@ struct THvWindingResult {
     double TargetCurrentDensity = 0;  // J2′ = 2·Jср − J1, A/m²
     double RequiredSection = 0;       // П2′, m²
     double RequiredDiameter = 0;      // d estimate, m
+    TWindingKind Kind = TWindingKind::RoundLayer;
+    bool Enamelled = false;           // the round wire
     TRoundCandidate Conductor;        // as used, with its deviation
     double InsulatedDiameter = 0;     // d′, m
     double Section = 0;               // П2, m²
@@ -97,12 +105,24 @@ struct THvWindingResult {
     double CoolingSurface = 0;        // П02, m², of all limbs
     double MetalMass = 0;             // Go2, kg, all turns
     double NominalMetalMass = 0;      // Go2н, kg, the turns of the rated tap
+    double Height = 0;                // l2, the winding's own height: l1 but for a disc winding, m
+    double ScreenThickness = 0;       // δэ, inside a2; stage 6 counts it in the gap, m
+    std::optional<TDiscWindingResult> Disc;  // the disc winding, where it is one
+    TEddyArrangement Eddy;
+    TWindingHeat Heat;
     TChecks Checks;
 };
 
 // Steps 3–4: what the round conductor must give. Raises EDesignError as CalcHvWinding does for
 // an impossible input.
 TRoundWireSearch HvConductorSearch(const THvWindingInput& input);
+
+// True where the round wire is enamelled: as the designer says, or where one wire of the
+// enamelled series gives the section.
+bool EnamelledWire(const THvWindingInput& input);
+
+// The disc winding's conductors for the input (DiscCandidates), best first.
+std::vector<TDiscLayout> HvDiscCandidates(const THvWindingInput& input);
 
 // Raises EDesignError for an input no winding can have, for zero turns or no turn in a layer,
 // for a coil split beyond the layers, and, when the input names no conductor, when none fits.

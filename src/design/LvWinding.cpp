@@ -49,10 +49,7 @@ void CheckInput(const TLvWindingInput& in)
     RequireNonNegative(c.CornerRadius, "радиус закругления провода НН r");
     RequireWhole(c.AxialCount, "число параллельных проводов НН по высоте n_ax", 1, 1000);
     RequireWhole(c.RadialCount, "число параллельных проводов НН по радиусу n_rad", 1, 1000);
-    if (!(RectangularSection(c.Thickness, c.Width, c.CornerRadius) > 0))
-        throw EDesignError("Радиус закругления провода НН r = " + Shown(c.CornerRadius * 1000) +
-                           " мм слишком велик для провода " + Shown(c.Thickness * 1000) + " × " +
-                           Shown(c.Width * 1000) + " мм: сечение не положительно.");
+    RequireCornersFit(c, "НН");
 }
 
 // Turns of a layer and the target turn height from the turns: steps 3 and 4.
@@ -178,24 +175,9 @@ TCheck ConductorCheck(const TRectangularWireSearch& search, const TRectangularCa
     return {"wire1", TCheckLevel::Passed, shown + "."};
 }
 
-} // namespace
-
-TRectangularWireSearch LvConductorSearch(const TLvWindingInput& in)
+// 2.–11. of the cylindrical winding of rectangular wire.
+void CalcCylindrical(const TLvWindingInput& in, TLvWindingResult& r)
 {
-    CheckInput(in);
-    return SearchOf(in, LayerTargets(in, TurnsOf(in)));
-}
-
-TLvWindingResult CalcLvWinding(const TLvWindingInput& in)
-{
-    CheckInput(in);
-    TLvWindingResult r;
-
-    // 1.
-    r.Turns = TurnsOf(in);
-    r.TurnVoltage = in.PhaseVoltage / r.Turns;
-    r.LimbInduction = r.TurnVoltage / (4.44 * in.Frequency * in.LimbSection);
-
     // 2.–4.
     const TLayerTargets targets = LayerTargets(in, r.Turns);
     const TRectangularWireSearch search = SearchOf(in, targets);
@@ -249,5 +231,139 @@ TLvWindingResult CalcLvWinding(const TLvWindingInput& in)
     r.Checks.push_back(TypeCheck(in, r.Section));
     r.Checks.push_back(RadialParallelsCheck(c.RadialCount));
     r.Checks.push_back(ConductorCheck(search, r.Conductor));
+    const TRectangularConductor& used = r.Conductor.Conductor;
+    r.Eddy = {false, used.Thickness, used.Width, used.AxialCount * r.TurnsPerLayer, in.Layers * used.RadialCount};
+    r.Heat.Form = THeatForm::RectangularLayer;
+    r.Heat.Insulation = in.Insulation / 2;
+    r.Heat.Conductors = used.RadialCount;
+}
+
+TRoundLayerInput RoundLayerInputOf(const TLvWindingInput& in, int turns)
+{
+    TRoundLayerInput layer = in.Round;
+    layer.PhaseCurrent = in.PhaseCurrent;
+    layer.Turns = turns;
+    layer.NominalTurns = turns;
+    layer.TurnVoltage = in.PhaseVoltage / turns;
+    layer.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    layer.ReferenceHeight = in.WindingHeight;
+    layer.SetsHeight = true;
+    layer.HeightAllowance = in.HeightAllowance;
+    layer.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
+    layer.LimbCount = in.LimbCount;
+    layer.MetalDensity = in.MetalDensity;
+    layer.CoolingShare = in.CoolingShare;
+    layer.DensityTolerance = in.DensityTolerance;
+    return layer;
+}
+
+TDiscWindingInput DiscInputOf(const TLvWindingInput& in, int turns)
+{
+    TDiscWindingInput disc = in.Disc;
+    disc.PhaseCurrent = in.PhaseCurrent;
+    disc.Turns = turns;
+    disc.NominalTurns = turns;
+    disc.TurnVoltage = in.PhaseVoltage / turns;
+    disc.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    disc.ReferenceHeight = in.WindingHeight;
+    disc.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
+    disc.LimbCount = in.LimbCount;
+    disc.MetalDensity = in.MetalDensity;
+    disc.CoolingShare = in.CoolingShare;
+    disc.BreakChannel = disc.Channel;  // no taps in the LV
+    disc.HeightTolerance = in.HeightTolerance;
+    return disc;
+}
+
+void CalcRoundLayer(const TLvWindingInput& in, TLvWindingResult& r)
+{
+    const TRoundLayerResult layer = CalcRoundLayerWinding(RoundLayerInputOf(in, r.Turns), "НН");
+    r.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    r.TurnsPerLayer = layer.TurnsPerLayer;
+    r.Section = layer.Section;
+    r.CurrentDensity = layer.CurrentDensity;
+    r.Height = layer.Height;
+    r.RadialSize = layer.RadialSize;
+    r.InnerDiameter = layer.InnerDiameter;
+    r.OuterDiameter = layer.OuterDiameter;
+    r.MeanDiameter = layer.MeanDiameter;
+    r.CoolingFaces = layer.CoolingFaces;
+    r.CoolingSurface = layer.CoolingSurface;
+    r.MetalMass = layer.MetalMass;
+    r.Eddy = layer.Eddy;
+    r.Heat = layer.Heat;
+    r.Checks.push_back(InductionCheck(in, r.LimbInduction));
+    r.Checks.push_back(HeightCheck(in, r.Height));
+    r.Checks.insert(r.Checks.end(), layer.Checks.begin(), layer.Checks.end());
+    r.RoundLayer = layer;
+}
+
+void CalcDisc(const TLvWindingInput& in, TLvWindingResult& r)
+{
+    const TDiscWindingResult disc = CalcDiscWinding(DiscInputOf(in, r.Turns), "НН");
+    r.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    r.Conductor.Conductor = disc.Layout.Conductor;
+    r.Conductor.SectionDeviation = disc.Layout.SectionDeviation;
+    r.ConductorSection = disc.Layout.ConductorSection;
+    r.ParallelCount = disc.Layout.Conductor.RadialCount * disc.Layout.Conductor.AxialCount;
+    r.Section = disc.Layout.Section;
+    r.CurrentDensity = disc.CurrentDensity;
+    r.Height = disc.Layout.Height;
+    r.RadialSize = disc.Layout.RadialSize;
+    r.InnerDiameter = disc.InnerDiameter;
+    r.OuterDiameter = disc.OuterDiameter;
+    r.MeanDiameter = disc.MeanDiameter;
+    r.CoolingSurface = disc.CoolingSurface;
+    r.MetalMass = disc.MetalMass;
+    r.Eddy = disc.Eddy;
+    r.Heat = disc.Heat;
+    r.Checks.push_back(InductionCheck(in, r.LimbInduction));
+    r.Checks.push_back(DensityCheck(in, r.CurrentDensity));
+    r.Checks.insert(r.Checks.end(), disc.Checks.begin(), disc.Checks.end());
+    r.Disc = disc;
+}
+
+} // namespace
+
+TRectangularWireSearch LvConductorSearch(const TLvWindingInput& in)
+{
+    CheckInput(in);
+    return SearchOf(in, LayerTargets(in, TurnsOf(in)));
+}
+
+TRoundWireSearch LvRoundWireSearch(const TLvWindingInput& in)
+{
+    CheckInput(in);
+    return RoundLayerSearch(RoundLayerInputOf(in, TurnsOf(in)));
+}
+
+std::vector<TDiscLayout> LvDiscCandidates(const TLvWindingInput& in)
+{
+    CheckInput(in);
+    return DiscCandidates(DiscInputOf(in, TurnsOf(in)));
+}
+
+TLvWindingResult CalcLvWinding(const TLvWindingInput& in)
+{
+    CheckInput(in);
+    TLvWindingResult r;
+    r.Kind = in.Kind;
+
+    // 1.
+    r.Turns = TurnsOf(in);
+    r.TurnVoltage = in.PhaseVoltage / r.Turns;
+    r.LimbInduction = r.TurnVoltage / (4.44 * in.Frequency * in.LimbSection);
+
+    switch (in.Kind) {
+    case TWindingKind::RoundLayer:
+        CalcRoundLayer(in, r);
+        break;
+    case TWindingKind::Disc:
+        CalcDisc(in, r);
+        break;
+    case TWindingKind::Cylindrical:
+        CalcCylindrical(in, r);
+        break;
+    }
     return r;
 }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "Checks.h"
 #include "Rating.h"
 #include "TableValue.h"
 #include "WindingConductors.h"
+#include "windings/DiscWinding.h"
+#include "windings/RoundLayerWinding.h"
 
-// Stage 3, the LV winding: a one- or two-layer cylindrical winding of rectangular wire, inner,
-// next to the limb. It sets the number of turns and with it the final voltage per turn.
+// Stage 3, the LV winding, inner, next to the limb: a one- or two-layer cylindrical winding of
+// rectangular wire, a multilayer cylindrical winding of round wire (small units), or a
+// continuous disc winding (an LV of 6–10.5 kV). It sets the number of turns and with them the
+// final voltage per turn, and the height of both windings.
 // Lengths in m, sections in m², current densities in A/m².
 struct TLvWindingInput {
     double PhaseVoltage = 0;        // Uф1, V, with the LV winding's own connection
@@ -28,6 +33,10 @@ struct TLvWindingInput {
     double LimbDiameter = 0;        // dн, m
     double LimbToLvGap = 0;         // a01, m
     double MeanCurrentDensity = 0;  // Jср, A/m²
+
+    TWindingKind Kind = TWindingKind::Cylindrical;
+    TRoundLayerInput Round;               // the round-wire winding's own choices; the rest from above
+    TDiscWindingInput Disc;               // the disc winding's, the same
 
     int Layers = 2;                       // nсл1, 1 or 2
     TRectangularConductor Conductor;      // a = 0: the first candidate
@@ -52,6 +61,7 @@ struct TLvWindingInput {
 };
 
 struct TLvWindingResult {
+    TWindingKind Kind = TWindingKind::Cylindrical;
     int Turns = 0;                    // w1
     double TurnVoltage = 0;           // uв = Uф1/w1, final, V
     double LimbInduction = 0;         // Bс actual, T
@@ -74,12 +84,21 @@ struct TLvWindingResult {
     int CoolingFaces = 1;             // n: 2 for two layers with a channel
     double CoolingSurface = 0;        // П01, m², of all limbs
     double MetalMass = 0;             // Go1, kg
+    std::optional<TRoundLayerResult> RoundLayer;  // the round-wire winding, where it is one
+    std::optional<TDiscWindingResult> Disc;       // the disc winding, the same
+    TEddyArrangement Eddy;
+    TWindingHeat Heat;
     TChecks Checks;
 };
 
 // Steps 1–4: what the conductor must give, with the wire table and tolerances of the input.
 // Raises EDesignError as CalcLvWinding does for an impossible input.
 TRectangularWireSearch LvConductorSearch(const TLvWindingInput& input);
+
+// The round wires (RoundLayerSearch) and the disc winding's conductors (DiscCandidates) for the
+// input, as the winding of that type would search them.
+TRoundWireSearch LvRoundWireSearch(const TLvWindingInput& input);
+std::vector<TDiscLayout> LvDiscCandidates(const TLvWindingInput& input);
 
 // Raises EDesignError for an input no winding can have, for zero turns, and, when the input
 // names no conductor, when none of the table fits (naming what was tried).

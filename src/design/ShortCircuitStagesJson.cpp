@@ -140,6 +140,7 @@ const TFields<TShortCircuitVoltageResult> VoltageResultFields{
 json VoltageInputToJson(const TShortCircuitVoltageInput& in)
 {
     json j = RecordToJson(in, VoltageInputFields);
+    j["HvScreen"] = in.HvScreen;
     j["Lv"] = RecordToJson(in.Lv, WindingScInputFields);
     j["Hv"] = RecordToJson(in.Hv, WindingScInputFields);
     j["Heating"] = RecordToJson(in.Heating, HeatingFields);
@@ -149,6 +150,8 @@ json VoltageInputToJson(const TShortCircuitVoltageInput& in)
 TShortCircuitVoltageInput VoltageInputFrom(const TObject& o)
 {
     TShortCircuitVoltageInput in = RecordFrom(o, VoltageInputFields);
+    // Older files counted a screen inside a2 only.
+    in.HvScreen = o.Number("HvScreen", TNumber::NonNegative, 0);
     in.Lv = RecordFrom(o.Object("Lv"), WindingScInputFields);
     in.Hv = RecordFrom(o.Object("Hv"), WindingScInputFields);
     in.Heating = RecordFrom(o.Object("Heating"), HeatingFields);

@@ -35,8 +35,19 @@ std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const T
     list.FromRow({"kP", "kP", "Постоянная основных потерь ρ/γ при 75 °C", "Ом·м⁴/кг"}, metal, "LossConstant");
     list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, metal, "Density");
     const TTableRow eddy = row("T17");
-    list.FromRow({"Kad1", "K1", "Постоянная добавочных потерь прямоугольного провода НН", "1/м⁴"}, eddy, "Rectangular");
-    list.FromRow({"Kad2", "K2", "Постоянная добавочных потерь круглого провода ВН", "1/м⁴"}, eddy, "Round");
+    // The constant of each winding's conductor shape.
+    const bool lvRound = design.LvWinding && design.LvWinding->Result.Eddy.Round;
+    const bool hvRound = design.HvWinding->Result.Eddy.Round;
+    list.FromRow({"Kad1", "K1",
+                  lvRound ? "Постоянная добавочных потерь круглого провода НН"
+                          : "Постоянная добавочных потерь прямоугольного провода НН",
+                  "1/м⁴"},
+                 eddy, lvRound ? "Round" : "Rectangular");
+    list.FromRow({"Kad2", "K2",
+                  hvRound ? "Постоянная добавочных потерь круглого провода ВН"
+                          : "Постоянная добавочных потерь прямоугольного провода ВН",
+                  "1/м⁴"},
+                 eddy, hvRound ? "Round" : "Rectangular");
     const TTableRow choices = row("ScChoices");
     list.FromRow({"krd", "kр", "Коэффициент kр в коэффициенте заполнения βд", ""}, choices, "FieldCoefficient");
     list.FromRow({"lotv1", "lотв1/l1", "Длина отводов НН в высотах обмотки", ""}, row("T18"), "LeadLength");
@@ -70,14 +81,14 @@ TShortCircuitLossesInput ShortCircuitLossesInputOf(const TDesign& design, const 
     in.FieldCoefficient = value("krd");
     in.TankLossFactor = value("kb");
 
-    const TRectangularConductor& a = lv.Result.Conductor.Conductor;
-    in.Lv = {lv.Result.CurrentDensity, lv.Result.MetalMass, lv.Result.Section, a.Thickness, a.Width,
-             a.AxialCount * lv.Result.TurnsPerLayer, lv.Input.Layers * a.RadialCount, value("Kad1"), value("lotv1"),
-             lv.Result.CoolingSurface};
-    const TRoundCandidate& d = hv.Result.Conductor;
-    in.Hv = {hv.Result.CurrentDensity, hv.Result.NominalMetalMass, hv.Result.Section, d.Diameter, d.Diameter,
-             d.ParallelCount * hv.Result.TurnsPerLayer, hv.Result.Layers, value("Kad2"), value("lotv2"),
-             hv.Result.CoolingSurface};
+    const auto winding = [&](const auto& result, double mass, const char* eddyKey, const char* leadKey) {
+        const TEddyArrangement& e = result.Eddy;
+        return TWindingLossInput{result.CurrentDensity, mass,          result.Section,   e.RadialSize,
+                                 e.AxialSize,          e.AxialConductors, e.RadialConductors, value(eddyKey),
+                                 value(leadKey),       result.CoolingSurface};
+    };
+    in.Lv = winding(lv.Result, lv.Result.MetalMass, "Kad1", "lotv1");
+    in.Hv = winding(hv.Result, hv.Result.NominalMetalMass, "Kad2", "lotv2");
 
     in.LossTolerance = value("dPk");
     in.LossLimit = value("dPkMax");
@@ -133,6 +144,7 @@ TShortCircuitVoltageInput ShortCircuitVoltageInputOf(const TDesign& design, cons
     in.WindingHeight = lv.Result.Height;
     in.LvRadialSize = lv.Result.RadialSize;
     in.HvRadialSize = hv.Result.RadialSize;
+    in.HvScreen = hv.Result.ScreenThickness;
     in.LvHvGap = hv.Input.LvHvGap;
     in.LvOuterDiameter = lv.Result.OuterDiameter;
     in.Lv = {lv.Input.PhaseCurrent, lv.Result.Turns, lv.Result.Section, lv.Result.CurrentDensity};

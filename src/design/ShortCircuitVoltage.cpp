@@ -34,6 +34,10 @@ void CheckInput(const TShortCircuitVoltageInput& in)
     RequirePositive(in.LvRadialSize, "радиальный размер обмотки НН a1");
     RequirePositive(in.HvRadialSize, "радиальный размер обмотки ВН a2");
     RequireNonNegative(in.LvHvGap, "канал между обмотками НН и ВН a12");
+    RequireNonNegative(in.HvScreen, "толщина экрана обмотки ВН δэ");
+    if (!(in.HvScreen < in.HvRadialSize))
+        throw EDesignError("Экран обмотки ВН δэ = " + Shown(in.HvScreen * 1000) +
+                           " мм не меньше ее радиального размера a2: проверьте толщину экрана.");
     RequirePositive(in.LvOuterDiameter, "наружный диаметр обмотки НН D1″");
     CheckWinding(in.Lv, "НН");
     CheckWinding(in.Hv, "ВН");
@@ -135,7 +139,7 @@ TShortCircuitVoltageResult CalcShortCircuitVoltage(const TShortCircuitVoltageInp
     // 2.
     r.GapDiameter = in.LvOuterDiameter + in.LvHvGap;
     r.Beta = Pi * r.GapDiameter / in.WindingHeight;
-    r.ReducedChannel = in.LvHvGap + (in.LvRadialSize + in.HvRadialSize) / 3;
+    r.ReducedChannel = in.LvHvGap + in.HvScreen + (in.LvRadialSize + in.HvRadialSize - in.HvScreen) / 3;
     // 3.
     r.RogowskiParameter = (in.LvHvGap + in.LvRadialSize + in.HvRadialSize) / (Pi * in.WindingHeight);
     r.RogowskiCoefficient = 1 - r.RogowskiParameter * (1 - std::exp(-1 / r.RogowskiParameter));

@@ -36,7 +36,8 @@ struct TShortCircuitVoltageInput {
     double Loss = 0;              // Pk of stage 5, W
     double WindingHeight = 0;     // l1, m
     double LvRadialSize = 0;      // a1, m
-    double HvRadialSize = 0;      // a2, m
+    double HvRadialSize = 0;      // a2, m, a screen under its inner layer included
+    double HvScreen = 0;          // δэ of that screen, m: it carries no current, so it counts in the gap
     double LvHvGap = 0;           // a12, m
     double LvOuterDiameter = 0;   // D1″, m
     TWindingShortCircuitInput Lv; // 1
@@ -64,7 +65,7 @@ struct TShortCircuitVoltageResult {
     double ActiveVoltage = 0;        // ua, %
     double GapDiameter = 0;          // d12 = D1″ + a12, m
     double Beta = 0;                 // β = π·d12/l1
-    double ReducedChannel = 0;       // ap = a12 + (a1 + a2)/3, m
+    double ReducedChannel = 0;       // ap = a12 + δэ + (a1 + a2 − δэ)/3, m
     double RogowskiParameter = 0;    // σR = (a12 + a1 + a2)/(π·l1)
     double RogowskiCoefficient = 0;  // kр
     double ReactiveVoltage = 0;      // up, %

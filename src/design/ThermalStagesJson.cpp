@@ -12,47 +12,124 @@ namespace {
 
 const TFields<TWindingThermalInput> WindingInputFields{
     {{"LvHeatFlux", &TWindingThermalInput::LvHeatFlux},
-     {"LvInsulation", &TWindingThermalInput::LvInsulation},
      {"HvHeatFlux", &TWindingThermalInput::HvHeatFlux},
-     {"HvWireDiameter", &TWindingThermalInput::HvWireDiameter},
-     {"HvInsulatedDiameter", &TWindingThermalInput::HvInsulatedDiameter},
-     {"HvInterlayerInsulation", &TWindingThermalInput::HvInterlayerInsulation},
-     {"HvCurrentDensity", &TWindingThermalInput::HvCurrentDensity},
      {"Resistivity", &TWindingThermalInput::Resistivity},
      {"InsulationConductivity", &TWindingThermalInput::InsulationConductivity},
      {"SurfaceDropFactor", &TWindingThermalInput::SurfaceDropFactor},
-     {"MaxRiseOverOil", &TWindingThermalInput::MaxRiseOverOil}},
-    {{"LvRadialConductors", &TWindingThermalInput::LvRadialConductors},
-     {"HvCoilLayers", &TWindingThermalInput::HvCoilLayers}}};
+     {"MaxRiseOverOil", &TWindingThermalInput::MaxRiseOverOil}}};
 
-const TFields<TLvWindingThermal> LvFields{
-    {{"ConductorFactor", &TLvWindingThermal::ConductorFactor},
-     {"InternalDrop", &TLvWindingThermal::InternalDrop},
-     {"SurfaceDrop", &TLvWindingThermal::SurfaceDrop},
-     {"MeanRise", &TLvWindingThermal::MeanRise}}};
+const TFields<TWindingThermalInput> DiscFactorFields{
+    {{"DiscSurfaceDropFactor", &TWindingThermalInput::DiscSurfaceDropFactor},
+     {"OilFlowFactor", &TWindingThermalInput::OilFlowFactor},
+     {"InnerWindingFactor", &TWindingThermalInput::InnerWindingFactor}}};
 
-const TFields<THvWindingThermal> HvFields{
-    {{"LossDensity", &THvWindingThermal::LossDensity},
-     {"LayerConductivity", &THvWindingThermal::LayerConductivity},
-     {"MeanConductivity", &THvWindingThermal::MeanConductivity},
-     {"CoilThickness", &THvWindingThermal::CoilThickness},
-     {"MaxInternalDrop", &THvWindingThermal::MaxInternalDrop},
-     {"MeanInternalDrop", &THvWindingThermal::MeanInternalDrop},
-     {"SurfaceDrop", &THvWindingThermal::SurfaceDrop},
-     {"MeanRise", &THvWindingThermal::MeanRise}}};
+inline constexpr TEnumName<THeatForm> HeatFormNames[] = {{THeatForm::RectangularLayer, "RectangularLayer"},
+                                                         {THeatForm::RoundLayer, "RoundLayer"},
+                                                         {THeatForm::Disc, "Disc"}};
+
+const TFields<TWindingHeat> HeatFields{
+    {{"Insulation", &TWindingHeat::Insulation},
+     {"WireDiameter", &TWindingHeat::WireDiameter},
+     {"InsulatedDiameter", &TWindingHeat::InsulatedDiameter},
+     {"InterlayerInsulation", &TWindingHeat::InterlayerInsulation},
+     {"CurrentDensity", &TWindingHeat::CurrentDensity},
+     {"ChannelRatio", &TWindingHeat::ChannelRatio}},
+    {{"Conductors", &TWindingHeat::Conductors}, {"CoilLayers", &TWindingHeat::CoilLayers}}};
+
+json HeatToJson(const TWindingHeat& heat)
+{
+    json j = RecordToJson(heat, HeatFields);
+    j["Form"] = NameOf(HeatFormNames, heat.Form);
+    return j;
+}
+
+TWindingHeat HeatFrom(const TObject& o)
+{
+    TWindingHeat heat = RecordFrom(o, HeatFields);
+    heat.Form = o.Enum("Form", HeatFormNames);
+    return heat;
+}
+
+json WindingInputToJson(const TWindingThermalInput& in)
+{
+    json j = RecordToJson(in, WindingInputFields);
+    Write(j, in, DiscFactorFields);
+    j["Lv"] = HeatToJson(in.Lv);
+    j["Hv"] = HeatToJson(in.Hv);
+    json points = json::array();
+    for (const TChannelFactor& point : in.ChannelFactors)
+        points.push_back({point.Ratio, point.Factor});
+    j["ChannelFactors"] = points;
+    return j;
+}
+
+// Files of the one form per winding (an LV of rectangular wire, an HV of round wire) keep their
+// keys, and the disc windings' factors their defaults.
+TWindingThermalInput WindingInputFrom(const TObject& o)
+{
+    TWindingThermalInput in = RecordFrom(o, WindingInputFields);
+    if (!o.Find("Lv")) {
+        in.Lv.Insulation = o.Number("LvInsulation");
+        in.Lv.Conductors = o.Count("LvRadialConductors");
+        in.Hv.WireDiameter = o.Number("HvWireDiameter");
+        in.Hv.InsulatedDiameter = o.Number("HvInsulatedDiameter");
+        in.Hv.Insulation = (in.Hv.InsulatedDiameter - in.Hv.WireDiameter) / 2;
+        in.Hv.InterlayerInsulation = o.Number("HvInterlayerInsulation");
+        in.Hv.CoilLayers = o.Count("HvCoilLayers");
+        in.Hv.CurrentDensity = o.Number("HvCurrentDensity");
+        return in;
+    }
+    Read(o, in, DiscFactorFields);
+    in.Lv = HeatFrom(o.Object("Lv"));
+    in.Hv = HeatFrom(o.Object("Hv"));
+    in.ChannelFactors.clear();
+    const json& points = o.Required("ChannelFactors");
+    if (!points.is_array() || points.size() > 1000)
+        Fail(o.PathOf("ChannelFactors"), "ожидается список пар чисел");
+    for (const json& point : points) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+            Fail(o.PathOf("ChannelFactors"), "ожидается список пар чисел");
+        in.ChannelFactors.push_back({point[0].get<double>(), point[1].get<double>()});
+    }
+    return in;
+}
+
+const TFields<TWindingHeatResult> HeatResultFields{
+    {{"ConductorFactor", &TWindingHeatResult::ConductorFactor},
+     {"LossDensity", &TWindingHeatResult::LossDensity},
+     {"LayerConductivity", &TWindingHeatResult::LayerConductivity},
+     {"MeanConductivity", &TWindingHeatResult::MeanConductivity},
+     {"CoilThickness", &TWindingHeatResult::CoilThickness},
+     {"InternalDrop", &TWindingHeatResult::InternalDrop},
+     {"MeanInternalDrop", &TWindingHeatResult::MeanInternalDrop},
+     {"ChannelFactor", &TWindingHeatResult::ChannelFactor},
+     {"SurfaceDrop", &TWindingHeatResult::SurfaceDrop},
+     {"MeanRise", &TWindingHeatResult::MeanRise}}};
+
+// An older file names the HV's hottest drop MaxInternalDrop and has no figures its form lacks.
+TWindingHeatResult HeatResultFrom(const TObject& o)
+{
+    TWindingHeatResult r;
+    for (const auto& [name, member] : HeatResultFields.Numbers)
+        r.*member = o.Number(name, TNumber::Any, r.*member);
+    r.InternalDrop = o.Number("InternalDrop", TNumber::Any, o.Number("MaxInternalDrop", TNumber::Any, 0));
+    if (!o.Find("MeanInternalDrop"))
+        r.MeanInternalDrop = r.InternalDrop;
+    return r;
+}
 
 json WindingResultToJson(const TWindingThermalResult& r)
 {
     json j;
-    j["Lv"] = RecordToJson(r.Lv, LvFields);
-    j["Hv"] = RecordToJson(r.Hv, HvFields);
+    j["Lv"] = RecordToJson(r.Lv, HeatResultFields);
+    j["Hv"] = RecordToJson(r.Hv, HeatResultFields);
     j["Checks"] = ChecksToJson(r.Checks);
     return j;
 }
 
 TWindingThermalResult WindingResultFrom(const TObject& o)
 {
-    return {RecordFrom(o.Object("Lv"), LvFields), RecordFrom(o.Object("Hv"), HvFields), ChecksFrom(o, "Checks")};
+    return {HeatResultFrom(o.Object("Lv")), HeatResultFrom(o.Object("Hv")), ChecksFrom(o, "Checks")};
 }
 
 // ---- Tank
@@ -223,14 +300,14 @@ json WindingThermalToJson(const TWindingThermalStage& stage)
 {
     json j;
     j["values"] = ValuesToJson(stage.Values);
-    j["input"] = RecordToJson(stage.Input, WindingInputFields);
+    j["input"] = WindingInputToJson(stage.Input);
     j["result"] = WindingResultToJson(stage.Result);
     return j;
 }
 
 TWindingThermalStage WindingThermalFrom(const TObject& o)
 {
-    return {ValuesFrom(o, "values"), RecordFrom(o.Object("input"), WindingInputFields),
+    return {ValuesFrom(o, "values"), WindingInputFrom(o.Object("input")),
             WindingResultFrom(o.Object("result"))};
 }
 

@@ -50,6 +50,14 @@ std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TRefe
                  "InsulationConductivity");
     list.FromRow({"kom", "kо.м", "Коэффициент перепада на поверхности обмотки θо.м = kо.м·q^0,6", ""}, thermal,
                  "SurfaceDropFactor");
+    const TTableRow disc = LookUpRow(tables, "WT4", {});
+    list.FromRow({"komd", "kо.м", "Коэффициент перепада на поверхности катушечной обмотки θо.м = k1·k2·k3·kо.м·q^0,6",
+                  ""},
+                 disc, "SurfaceDropFactor");
+    list.FromRow({"k1om", "k1", "Коэффициент k1 перепада на поверхности катушечной обмотки (движение масла)", ""}, disc,
+                 "OilFlowFactor");
+    list.FromRow({"k2om", "k2", "Коэффициент k2 перепада на поверхности катушечной обмотки", ""}, disc,
+                 "InnerWindingFactor");
     list.FromRow({"rho", "ρ", "Удельное сопротивление металла обмоток при 75 °C", "Ом·м"},
                  LookUpRow(tables, "T16", {{}, {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))}}}),
                  "Resistivity");
@@ -59,7 +67,8 @@ std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TRefe
     return list.Take();
 }
 
-TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values)
+TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values,
+                                           const TReferenceTables& tables)
 {
     RequireStage(design, TStage::NoLoad,
                  design.NoLoad.has_value() && design.LvWinding && design.HvWinding && design.ShortCircuitLosses,
@@ -71,17 +80,21 @@ TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vec
 
     TWindingThermalInput in;
     in.LvHeatFlux = losses.Lv.HeatFlux;
-    in.LvInsulation = lv.Input.Insulation / 2;
-    in.LvRadialConductors = lv.Result.Conductor.Conductor.RadialCount;
+    in.Lv = lv.Result.Heat;
     in.HvHeatFlux = losses.Hv.HeatFlux;
-    in.HvWireDiameter = hv.Conductor.Diameter;
-    in.HvInsulatedDiameter = hv.InsulatedDiameter;
-    in.HvInterlayerInsulation = hv.InterlayerInsulation;
-    in.HvCoilLayers = std::max(hv.InnerCoilLayers, hv.OuterCoilLayers);
-    in.HvCurrentDensity = hv.CurrentDensity;
+    in.Hv = hv.Heat;
     in.Resistivity = value("rho");
     in.InsulationConductivity = value("lambda");
     in.SurfaceDropFactor = value("kom");
+    in.DiscSurfaceDropFactor = value("komd");
+    in.OilFlowFactor = value("k1om");
+    in.InnerWindingFactor = value("k2om");
+    const nlohmann::json& points = tables.Data().at("tables").at("WT4");
+    const std::vector<double> ratios = points.at("Ratios").get<std::vector<double>>();
+    const std::vector<double> factors = points.at("Factors").get<std::vector<double>>();
+    in.ChannelFactors.clear();
+    for (std::size_t i = 0; i < ratios.size() && i < factors.size(); ++i)
+        in.ChannelFactors.push_back({ratios[i], factors[i]});
     in.MaxRiseOverOil = value("maxRise");
     return in;
 }

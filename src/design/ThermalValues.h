@@ -16,7 +16,8 @@ class TReferenceTables;
 std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TReferenceTables& tables);
 
 // Stage 9's explicit input: stages 3–5 and the values above.
-TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values);
+TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values,
+                                           const TReferenceTables& tables);
 
 // Stage 10's values, overrides applied. The designer's choices: cooling (0 rows of bent tubes,
 // 1 hung radiators), rows (0…4, −1 automatic), tubes (per row, −1 as many as fit), radiators

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "CheckText.h"
+#include "DesignErrors.h"
 
 namespace {
 
@@ -44,6 +45,16 @@ bool Before(const TRectangularCandidate& x, const TRectangularCandidate& y)
 double RectangularSection(double thickness, double width, double cornerRadius)
 {
     return thickness * width - (4 - Pi) * cornerRadius * cornerRadius;
+}
+
+void RequireCornersFit(const TRectangularConductor& c, const std::string& winding)
+{
+    const double half = std::min(c.Thickness, c.Width) / 2;
+    if (c.CornerRadius > half * (1 + Slack))
+        throw EDesignError("Радиус закругления провода " + winding + " r = " + Mm(c.CornerRadius) +
+                           " мм больше половины меньшей стороны провода " + Mm(c.Thickness) + " × " + Mm(c.Width) +
+                           " мм: у провода таких углов не бывает и сечения не остается; задайте r не больше " +
+                           Mm(half) + " мм или 0 — по таблице T14.");
 }
 
 TRectangularCandidate RectangularDeviations(const TRectangularWireSearch& search,

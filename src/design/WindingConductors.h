@@ -52,6 +52,11 @@ struct TRectangularWireSearch {
 // П″ = a·b − (4 − π)·r².
 double RectangularSection(double thickness, double width, double cornerRadius);
 
+// Raises EDesignError, naming the winding («НН», «ВН»), for a corner radius beyond half the
+// conductor's thinner side, whichever way the strip lies: no wire has such corners, and its
+// section would come out too small or not positive.
+void RequireCornersFit(const TRectangularConductor& conductor, const std::string& winding);
+
 // The deviations of one conductor, in the table or not.
 TRectangularCandidate RectangularDeviations(const TRectangularWireSearch& search,
                                             const TRectangularConductor& conductor);

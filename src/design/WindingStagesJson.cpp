@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RecordFieldsJson.h"
+#include "windings/WindingTypesJson.h"
 
 namespace DesignJson {
 
@@ -78,6 +79,7 @@ json LvInputToJson(const TLvWindingInput& in)
     j["MaxInduction"] = BoundToJson(in.MaxInduction);
     Write(j["Conductor"], in.Conductor, RectangularConductorFields);
     j["ConductorRatio"] = RangeToJson(in.ConductorRatio);
+    WriteLvTypeInput(j, in);
     return j;
 }
 
@@ -89,6 +91,7 @@ TLvWindingInput LvInputFrom(const TObject& o)
     in.MaxInduction = BoundFrom(o, "MaxInduction");
     Read(o.Object("Conductor"), in.Conductor, RectangularConductorFields);
     in.ConductorRatio = RangeFrom(o.Object("ConductorRatio"));
+    ReadLvTypeInput(o, in);
     return in;
 }
 
@@ -120,15 +123,17 @@ json LvResultToJson(const TLvWindingResult& r)
     json j;
     Write(j, r, LvResultFields);
     j["Conductor"] = RectangularCandidateToJson(r.Conductor);
+    WriteLvTypeResult(j, r);
     j["Checks"] = ChecksToJson(r.Checks);
     return j;
 }
 
-TLvWindingResult LvResultFrom(const TObject& o)
+TLvWindingResult LvResultFrom(const TObject& o, const TLvWindingInput& in)
 {
     TLvWindingResult r;
     Read(o, r, LvResultFields);
     r.Conductor = RectangularCandidateFrom(o.Object("Conductor"));
+    ReadLvTypeResult(o, in, r);
     r.Checks = ChecksFrom(o, "Checks");
     return r;
 }
@@ -195,6 +200,7 @@ json HvInputToJson(const THvWindingInput& in)
     Write(j, in, HvInputFields);
     j["Metal"] = NameOf(MetalNames, in.Metal);
     j["TapRounding"] = NameOf(TapRoundingNames, in.TapRounding);
+    WriteHvTypeInput(j, in);
     return j;
 }
 
@@ -204,6 +210,7 @@ THvWindingInput HvInputFrom(const TObject& o)
     Read(o, in, HvInputFields);
     in.Metal = o.Enum("Metal", MetalNames);
     in.TapRounding = o.Enum("TapRounding", TapRoundingNames);
+    ReadHvTypeInput(o, in);
     return in;
 }
 
@@ -242,16 +249,18 @@ json HvResultToJson(const THvWindingResult& r)
     Write(j, r, HvResultFields);
     j["Taps"] = ListToJson(r.Taps, TapToJson);
     j["Conductor"] = RoundCandidateToJson(r.Conductor);
+    WriteHvTypeResult(j, r);
     j["Checks"] = ChecksToJson(r.Checks);
     return j;
 }
 
-THvWindingResult HvResultFrom(const TObject& o)
+THvWindingResult HvResultFrom(const TObject& o, const THvWindingInput& in)
 {
     THvWindingResult r;
     Read(o, r, HvResultFields);
     r.Taps = ListFrom(o, "Taps", TapFrom);
     r.Conductor = RoundCandidateFrom(o.Object("Conductor"));
+    ReadHvTypeResult(o, in, r);
     r.Checks = ChecksFrom(o, "Checks");
     return r;
 }
@@ -268,8 +277,9 @@ json LvWindingToJson(const TLvWindingStage& stage)
 
 TLvWindingStage LvWindingFrom(const TObject& o)
 {
-    return {ValuesFrom(o, "values"), LvInputFrom(o.Object("input")), LvResultFrom(o.Object("result")),
-            ListFrom(o, "candidates", RectangularCandidateFrom)};
+    TLvWindingInput in = LvInputFrom(o.Object("input"));
+    TLvWindingResult r = LvResultFrom(o.Object("result"), in);
+    return {ValuesFrom(o, "values"), std::move(in), std::move(r), ListFrom(o, "candidates", RectangularCandidateFrom)};
 }
 
 json HvWindingToJson(const THvWindingStage& stage)
@@ -282,8 +292,9 @@ json HvWindingToJson(const THvWindingStage& stage)
 
 THvWindingStage HvWindingFrom(const TObject& o)
 {
-    return {ValuesFrom(o, "values"), HvInputFrom(o.Object("input")), HvResultFrom(o.Object("result")),
-            ListFrom(o, "candidates", RoundCandidateFrom)};
+    THvWindingInput in = HvInputFrom(o.Object("input"));
+    THvWindingResult r = HvResultFrom(o.Object("result"), in);
+    return {ValuesFrom(o, "values"), std::move(in), std::move(r), ListFrom(o, "candidates", RoundCandidateFrom)};
 }
 
 } // namespace DesignJson

@@ -1,5 +1,6 @@
 #include "WindingValues.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,16 @@ double CornerRadiusOf(double thickness, const TReferenceTables& tables)
     return TableEntryOf(RowField(row, "CornerRadius")).Default;
 }
 
+// A strip laid on edge (b < a) takes the radius of its thinner side, and a corner is never
+// rounded beyond half that side; the designer's radius stands as given, for the stage to judge.
+double StripRadiusOf(double a, double b, double given, const TReferenceTables& tables)
+{
+    if (given > 0)
+        return given;
+    const double thinner = std::min(a, b);
+    return std::min(CornerRadiusOf(thinner, tables), thinner / 2);
+}
+
 // A conductor's size or count of parallels: its default is the first candidate's.
 void AddConductorValue(TValueList& list, const TNaming& naming, double first, const TRange& range,
                        const TReferenceTables& tables, std::string_view table)
@@ -83,6 +94,148 @@ std::optional<TRectangularCandidate> FirstRectangular(const TDesign& design, con
     return std::nullopt;
 }
 
+// The designer's corner radius of a rectangular conductor; 0 takes T14's by the thinner side.
+void AddRadiusValue(TValueList& list, const std::string& key, const std::string& w, const TReferenceTables& tables)
+{
+    const std::string name = "Радиус закругления провода " + w + " (0 — по таблице T14 для меньшей стороны)";
+    const json& node = TableNode(tables, "T14");
+    list.Add({key.c_str(), "r", name.c_str(), "м"}, {0, {}}, "T14",
+             "T14: " + node.value("source", "") + "; не больше половины меньшей стороны провода",
+             *ValueNamed(ConfidenceNames, node.value("confidence", "Low")));
+}
+
+TWindingKind LvKindOf(double value)
+{
+    switch (RequireWhole(value, "тип обмотки НН", 0, 2)) {
+    case 1:
+        return TWindingKind::RoundLayer;
+    case 2:
+        return TWindingKind::Disc;
+    default:
+        return TWindingKind::Cylindrical;
+    }
+}
+
+TWindingKind HvKindOf(double value)
+{
+    return RequireWhole(value, "тип обмотки ВН", 0, 1) == 1 ? TWindingKind::Disc : TWindingKind::RoundLayer;
+}
+
+TCoilSplit CoilSplitOf(double value, const char* what)
+{
+    switch (RequireWhole(value, what, 0, 2)) {
+    case 1:
+        return TCoilSplit::One;
+    case 2:
+        return TCoilSplit::Two;
+    default:
+        return TCoilSplit::ByLayers;
+    }
+}
+
+std::vector<TRoundWire> PaperWiresOf(const TReferenceTables& tables, double insulation)
+{
+    std::vector<TRoundWire> wires;
+    for (const double d : RoundWireDiametersOf(tables))
+        wires.push_back({d, d + insulation});
+    return wires;
+}
+
+
+// The round-wire winding's choices that both windings share: the paper between the layers, the
+// coils and the channel between them.
+void FillRoundLayer(TRoundLayerInput& round, const std::vector<TTableValue>& values, const TReferenceTables& tables,
+                    const char* sheets, const char* coils, const char* channel)
+{
+    round.MaxParallel = int(Number(tables, "T15", "MaxParallel"));
+    round.MaxLayers = int(Number(tables, "RoundLayerChoices", "MaxLayers"));
+    round.MinSectionShare = Number(tables, "T15", "MinSectionShare");
+    round.SheetThickness = Number(tables, "T20", "SheetThickness");
+    round.Interlayer = InterlayerRowsOf(tables);
+    round.InterlayerSheets = RequireWhole(ValueOf(values, sheets), "число листов междуслойной изоляции", 0, 1000);
+    round.Coils = CoilSplitOf(ValueOf(values, coils), "число катушек обмотки");
+    round.CoilChannel = ValueOf(values, channel);
+}
+
+// The disc winding's choices, by the keys of its winding («1» or «2»).
+void FillDisc(TDiscWindingInput& disc, const std::vector<TTableValue>& values, const TReferenceTables& tables,
+              const std::string& index, const std::string& insulation)
+{
+    const auto value = [&](const std::string& key) { return ValueOf(values, key); };
+    disc.Wires = RectangularWiresOf(tables);
+    disc.Insulation = value(insulation);
+    disc.MaxRadial = int(Number(tables, "DiscChoices", "MaxRadial"));
+    disc.Channel = value("hk" + index);
+    disc.Shrinkage = value("ku" + index);
+    const TTableValue* a = FindValue(values, "aw" + index);
+    if (a && a->Value != 0) {
+        RequirePositive(a->Value, "толщина провода a");
+        const double b = value("bw" + index);
+        disc.Conductor = {a->Value, b, StripRadiusOf(a->Value, b, value("rw" + index), tables),
+                          RequireWhole(value("nax" + index), "число проводов по высоте катушки n_ax", 1, 4),
+                          RequireWhole(value("nrad" + index), "число параллельных проводов n_rad", 1, 16)};
+    }
+}
+
+// The round-wire winding's choices of the paper and the coils, by the keys of its winding.
+void AddRoundLayerValues(TValueList& list, const std::string& index)
+{
+    const std::string sheets = "sheets" + index, coils = "coils" + index;
+    const std::string w = index == "1" ? "НН" : "ВН";
+    const std::string sheetsName = "Листов кабельной бумаги между слоями " + w + " (0 — по напряжению Uмсл)";
+    const std::string coilsName = "Катушек обмотки " + w + ": 0 — две от четырех слоев, 1 — одна, 2 — две";
+    if (!FindValue(list.Values(), sheets))
+        list.Add({sheets.c_str(), "nмсл", sheetsName.c_str(), ""}, {0, {}}, "T20",
+                 "T20: по умолчанию по напряжению между слоями", TConfidence::Medium);
+    list.Add({coils.c_str(), "nкат", coilsName.c_str(), ""}, {0, {0, 2}}, "",
+             "Метод расчета обмоток других типов, W1: две катушки с осевым каналом от четырех слоев, не сверено",
+             TConfidence::Low);
+}
+
+// The round wire and its parallels: the defaults are the first candidate's.
+void AddRoundWireValues(TValueList& list, const std::string& index, const TRoundCandidate& first,
+                        const std::vector<TRoundWire>& wires, const TReferenceTables& tables)
+{
+    const std::string dw = "dw" + index, nv = "nv" + index;
+    const std::string w = index == "1" ? "НН" : "ВН";
+    const std::string dName = "Диаметр провода " + w + " без изоляции";
+    const std::string nName = "Число параллельных проводов " + w;
+    const std::string table = wires.empty() || wires.front().Diameter >= 0.00118 ? "T15" : "WT1";
+    AddConductorValue(list, {dw.c_str(), "d", dName.c_str(), "м"}, first.Diameter,
+                      {wires.empty() ? 0 : wires.front().Diameter, wires.empty() ? 0 : wires.back().Diameter}, tables,
+                      table);
+    AddConductorValue(list, {nv.c_str(), "nв", nName.c_str(), ""}, first.ParallelCount,
+                      {1, Number(tables, "T15", "MaxParallel")}, tables, table);
+}
+
+// The disc winding's own values: its channel, the spacers' shrinkage and the conductor, whose
+// defaults are the first candidate's.
+template <class Candidates>
+void AddDiscValues(TValueList& list, const TTableRow& choices, const std::string& index, Candidates candidates,
+                   const TReferenceTables& tables)
+{
+    const std::string w = index == "1" ? "НН" : "ВН";
+    const std::string hk = "hk" + index, ku = "ku" + index;
+    list.FromRow({hk.c_str(), "hк", "Радиальный канал между катушками", "м"}, choices, "Channel");
+    list.FromRow({ku.c_str(), "kу", "Коэффициент усадки прокладок", ""}, choices, "Shrinkage");
+    const std::optional<TDiscLayout> first = candidates(list.Values());
+    const TRectangularWireTable wires = RectangularWiresOf(tables);
+    const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
+    const std::string aw = "aw" + index, bw = "bw" + index, rw = "rw" + index, nax = "nax" + index,
+                      nrad = "nrad" + index;
+    const std::string aName = "Толщина провода " + w + " (радиальный размер без изоляции)";
+    const std::string bName = "Ширина провода " + w + " (осевой размер без изоляции)";
+    const std::string naxName = "Число проводов " + w + " по высоте катушки";
+    const std::string nradName = "Число параллельных проводов " + w + " в витке по радиусу";
+    AddConductorValue(list, {aw.c_str(), "a", aName.c_str(), "м"}, c.Thickness,
+                      {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
+    AddConductorValue(list, {bw.c_str(), "b", bName.c_str(), "м"}, c.Width, {wires.Widths.front(), wires.Widths.back()},
+                      tables, "T14");
+    AddConductorValue(list, {nax.c_str(), "n_ax", naxName.c_str(), ""}, first ? c.AxialCount : 0, {1, 2}, tables, "T14");
+    AddConductorValue(list, {nrad.c_str(), "n_rad", nradName.c_str(), ""}, c.RadialCount, {1, 4}, tables, "T14");
+    AddRadiusValue(list, rw, w, tables);
+}
+
 } // namespace
 
 TRectangularWireTable RectangularWiresOf(const TReferenceTables& tables)
@@ -99,6 +252,16 @@ TRectangularWireTable RectangularWiresOf(const TReferenceTables& tables)
 std::vector<double> RoundWireDiametersOf(const TReferenceTables& tables)
 {
     return Numbers(tables, "T15", "Diameters");
+}
+
+std::vector<TRoundWire> EnamelWiresOf(const TReferenceTables& tables)
+{
+    const std::vector<double> d = Numbers(tables, "WT1", "Diameters");
+    const std::vector<double> insulated = Numbers(tables, "WT1", "InsulatedDiameters");
+    std::vector<TRoundWire> wires;
+    for (std::size_t i = 0; i < d.size() && i < insulated.size(); ++i)
+        wires.push_back({d[i], insulated[i]});
+    return wires;
 }
 
 std::vector<TInterlayerRow> InterlayerRowsOf(const TReferenceTables& tables)
@@ -146,16 +309,63 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
                             layers.Default == 1 ? "в один слой ни один провод таблицы T14 не подходит, взяты два"
                                                 : "в два слоя ни один провод таблицы T14 не подходит, взят один");
     }
-    const TRectangularWireTable wires = RectangularWiresOf(tables);
-    const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
-    AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
-                      {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
-    AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,
-                      {wires.Widths.front(), wires.Widths.back()}, tables, "T14");
-    AddConductorValue(list, {"nax1", "n_ax", "Число параллельных проводов НН по высоте витка", ""}, c.AxialCount,
-                      {1, double(wires.MaxAxial)}, tables, "T14");
-    AddConductorValue(list, {"nrad1", "n_rad", "Число параллельных проводов НН по радиусу", ""}, c.RadialCount,
-                      {1, double(wires.MaxRadial)}, tables, "T14");
+    // The type: a disc winding for an LV of 3 kV and more in the larger units; round wire where
+    // no rectangular conductor gives enough turns in a layer (small units); else rectangular.
+    const TRating& rating = design.Rating;
+    const double usual = rating.LowVoltage >= 3 && rating.RatedPower >= 630 ? 2 : first ? 0 : 1;
+    const json& kinds = TableNode(tables, "T13");
+    list.Add({"type1", "тип НН",
+              "Тип обмотки НН: 0 — цилиндрическая из прямоугольного провода, 1 — многослойная цилиндрическая "
+              "из круглого провода, 2 — непрерывная катушечная",
+              ""},
+             {usual, {0, 2}}, "T13",
+             "T13: " + kinds.value("source", "") +
+                 "; по умолчанию катушечная для НН от 3 кВ и 630 кВА, круглый провод, если прямоугольный не подходит",
+             TConfidence::Low);
+    switch (LvKindOf(list.Value("type1"))) {
+    case TWindingKind::Cylindrical: {
+        const TRectangularWireTable wires = RectangularWiresOf(tables);
+        const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
+        AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
+                          {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
+        AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,
+                          {wires.Widths.front(), wires.Widths.back()}, tables, "T14");
+        AddConductorValue(list, {"nax1", "n_ax", "Число параллельных проводов НН по высоте витка", ""}, c.AxialCount,
+                          {1, double(wires.MaxAxial)}, tables, "T14");
+        AddConductorValue(list, {"nrad1", "n_rad", "Число параллельных проводов НН по радиусу", ""}, c.RadialCount,
+                          {1, double(wires.MaxRadial)}, tables, "T14");
+        AddRadiusValue(list, "rw1", "НН", tables);
+        break;
+    }
+    case TWindingKind::RoundLayer: {
+        list.FromRow({"ins1r", "2δ", "Изоляция круглого провода НН на две стороны", "м"}, row("T15"), "Insulation");
+        AddRoundLayerValues(list, "1");
+        TRoundCandidate round{0, 0, 0};
+        try {
+            const std::vector<TRoundCandidate> candidates =
+                RoundCandidates(LvRoundWireSearch(LvWindingInputOf(design, list.Values(), tables)));
+            if (!candidates.empty())
+                round = candidates.front();
+        } catch (const EDesignError&) {
+        }
+        AddRoundWireValues(list, "1", round, PaperWiresOf(tables, 0), tables);
+        break;
+    }
+    case TWindingKind::Disc:
+        AddDiscValues(list, row("DiscChoices"), "1",
+                      [&](const std::vector<TTableValue>& values) -> std::optional<TDiscLayout> {
+                          try {
+                              const std::vector<TDiscLayout> candidates =
+                                  LvDiscCandidates(LvWindingInputOf(design, values, tables));
+                              if (!candidates.empty())
+                                  return candidates.front();
+                          } catch (const EDesignError&) {
+                          }
+                          return std::nullopt;
+                      },
+                      tables);
+        break;
+    }
     return list.Take();
 }
 
@@ -199,12 +409,33 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.MinTurnSection = value("P1min");
     in.MaxLineVoltage = value("U1max");
 
-    const TTableValue* a = FindValue(values, "aw1");
-    if (a && a->Value != 0) {
-        RequirePositive(a->Value, "толщина провода НН a");
-        in.Conductor = {a->Value, value("bw1"), CornerRadiusOf(a->Value, tables),
-                        RequireWhole(value("nax1"), "число параллельных проводов НН по высоте n_ax", 1, 1000),
-                        RequireWhole(value("nrad1"), "число параллельных проводов НН по радиусу n_rad", 1, 1000)};
+    if (const TTableValue* type = FindValue(values, "type1"))
+        in.Kind = LvKindOf(type->Value);
+    switch (in.Kind) {
+    case TWindingKind::Cylindrical:
+        if (const TTableValue* a = FindValue(values, "aw1"); a && a->Value != 0) {
+            RequirePositive(a->Value, "толщина провода НН a");
+            const double b = value("bw1");
+            const TTableValue* r = FindValue(values, "rw1");
+            in.Conductor = {a->Value, b, StripRadiusOf(a->Value, b, r ? r->Value : 0, tables),
+                            RequireWhole(value("nax1"), "число параллельных проводов НН по высоте n_ax", 1, 1000),
+                            RequireWhole(value("nrad1"), "число параллельных проводов НН по радиусу n_rad", 1, 1000)};
+        }
+        break;
+    case TWindingKind::RoundLayer:
+        in.Round.Wires = PaperWiresOf(tables, value("ins1r"));
+        FillRoundLayer(in.Round, values, tables, "sheets1", "coils1", "a11");
+        if (const TTableValue* d = FindValue(values, "dw1"); d && d->Value != 0) {
+            RequirePositive(d->Value, "диаметр провода НН d");
+            in.Round.WireDiameter = d->Value;
+            in.Round.ParallelWires = RequireWhole(value("nv1"), "число параллельных проводов НН nв1", 1, 1000);
+            in.Round.InsulatedDiameter = d->Value + value("ins1r");
+        }
+        break;
+    case TWindingKind::Disc:
+        FillDisc(in.Disc, values, tables, "1", "ins1");
+        in.Disc.Tolerance = in.ConductorTolerance;
+        break;
     }
     return in;
 }
@@ -238,6 +469,53 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     list.FromRow({"I2max", "Iф2 макс", "Наибольший фазный ток многослойной обмотки ВН", "А"}, types, "HvMaxPhaseCurrent");
     list.FromRow({"U2max", "Uкл макс", "Наибольший класс напряжения многослойной обмотки ВН", "кВ"}, types, "HvMaxVoltageClass");
 
+    // The type: round wire as the method's stage 4, but a disc winding for large currents and
+    // units, and where the round wire fits no layer or its layers' voltage leaves the paper table.
+    const double current = HvPhaseOf(design.Rating).Current;
+    bool roundFits = false;
+    try {
+        const THvWindingResult round = CalcHvWinding(HvWindingInputOf(design, list.Values(), tables));
+        roundFits = std::none_of(round.Checks.begin(), round.Checks.end(), [](const TCheck& check) {
+            return check.Key == "Umsl" && check.Level != TCheckLevel::Passed;
+        });
+    } catch (const EDesignError&) {
+    }
+    const double usual = current > list.Value("I2max") || design.Rating.RatedPower > list.Value("S2max") || !roundFits;
+    const json& kinds = TableNode(tables, "T13");
+    list.Add({"type2", "тип ВН",
+              "Тип обмотки ВН: 0 — многослойная цилиндрическая из круглого провода, 1 — непрерывная катушечная", ""},
+             {usual, {0, 1}}, "T13",
+             "T13: " + kinds.value("source", "") +
+                 "; по умолчанию катушечная при токе или мощности выше многослойной обмотки или если круглый провод "
+                 "не подходит",
+             TConfidence::Low);
+    if (HvKindOf(list.Value("type2")) == TWindingKind::Disc) {
+        const TTableRow disc = row("DiscChoices");
+        list.FromRow({"ins2d", "2δ", "Изоляция прямоугольного провода ВН на две стороны", "м"}, row("T14"), "Insulation");
+        list.FromRow({"hkr2", "hк.р", "Канал в месте разрыва обмотки ВН у ответвлений", "м"}, disc, "BreakChannel");
+        list.FromRow({"nus2", "n_ус", "Катушек ВН с усиленной изоляцией у линейного конца", ""}, disc, "ReinforcedDiscs");
+        list.FromRow({"dus2", "2δус", "Усиленная изоляция провода этих катушек", "м"}, disc, "ReinforcedInsulation");
+        AddDiscValues(list, disc, "2",
+                      [&](const std::vector<TTableValue>& values) -> std::optional<TDiscLayout> {
+                          try {
+                              const std::vector<TDiscLayout> candidates =
+                                  HvDiscCandidates(HvWindingInputOf(design, values, tables));
+                              if (!candidates.empty())
+                                  return candidates.front();
+                          } catch (const EDesignError&) {
+                          }
+                          return std::nullopt;
+                      },
+                      tables);
+        return list.Take();
+    }
+    list.Add({"wire2", "провод",
+              "Провод ВН: 0 — эмалированный, если один провод до 1,12 мм дает сечение, иначе ПБ; 1 — ПБ; "
+              "2 — эмалированный",
+              ""},
+             {0, {0, 2}}, "WT1", "Метод расчета обмоток других типов, W1: эмалированный провод ниже 1,18 мм",
+             TConfidence::Medium);
+    AddRoundLayerValues(list, "2");
     TRoundCandidate first{0, 0, 0};
     try {
         const std::vector<TRoundCandidate> candidates =
@@ -246,11 +524,12 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
             first = candidates.front();
     } catch (const EDesignError&) {
     }
-    const std::vector<double> diameters = RoundWireDiametersOf(tables);
-    AddConductorValue(list, {"dw2", "d", "Диаметр провода ВН без изоляции", "м"}, first.Diameter,
-                      {diameters.front(), diameters.back()}, tables, "T15");
-    AddConductorValue(list, {"nv2", "nв2", "Число параллельных проводов ВН", ""}, first.ParallelCount,
-                      {1, Number(tables, "T15", "MaxParallel")}, tables, "T15");
+    const THvWindingInput wires = HvWindingInputOf(design, list.Values(), tables);
+    AddRoundWireValues(list, "2", first,
+                       EnamelledWire(wires)
+                           ? wires.EnamelWires
+                           : PaperWiresOf(tables, 0),
+                       tables);
     return list.Take();
 }
 
@@ -303,6 +582,22 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.MaxPhaseCurrent = value("I2max");
     in.MaxVoltageClass = value("U2max");
 
+    in.EnamelWires = EnamelWiresOf(tables);
+    if (const TTableValue* type = FindValue(values, "type2"))
+        in.Kind = HvKindOf(type->Value);
+    if (in.Kind == TWindingKind::Disc) {
+        FillDisc(in.Disc, values, tables, "2", "ins2d");
+        in.Disc.BreakChannel = value("hkr2");
+        in.Disc.ReinforcedDiscs = RequireWhole(value("nus2"), "число катушек ВН с усиленной изоляцией", 0, 1000);
+        in.Disc.ReinforcedInsulation = value("dus2");
+        return in;
+    }
+    if (const TTableValue* wire = FindValue(values, "wire2")) {
+        const int kind = RequireWhole(wire->Value, "провод ВН", 0, 2);
+        in.WireKind = kind == 1 ? TRoundWireKind::Paper : kind == 2 ? TRoundWireKind::Enamel : TRoundWireKind::ByCurrent;
+    }
+    if (const TTableValue* coils = FindValue(values, "coils2"))
+        in.Coils = CoilSplitOf(coils->Value, "число катушек обмотки ВН");
     const TTableValue* d = FindValue(values, "dw2");
     if (d && d->Value != 0) {
         RequirePositive(d->Value, "диаметр провода ВН d");

@@ -38,3 +38,4 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
 TRectangularWireTable RectangularWiresOf(const TReferenceTables& tables);
 std::vector<double> RoundWireDiametersOf(const TReferenceTables& tables);
 std::vector<TInterlayerRow> InterlayerRowsOf(const TReferenceTables& tables);
+std::vector<TRoundWire> EnamelWiresOf(const TReferenceTables& tables);  // WT1

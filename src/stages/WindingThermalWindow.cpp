@@ -29,10 +29,10 @@ std::vector<double> EarlierValues(const TDesign& design)
 {
     try {
         const TReferenceTables& tables = BuiltInReferenceTables();
-        const TWindingThermalInput in = WindingThermalInputOf(design, WindingThermalValues(design, tables));
-        return {in.LvHeatFlux,          in.LvInsulation,        double(in.LvRadialConductors),
-                in.HvHeatFlux,          in.HvWireDiameter,      in.HvInsulatedDiameter,
-                in.HvInterlayerInsulation, double(in.HvCoilLayers), in.HvCurrentDensity,
+        const TWindingThermalInput in = WindingThermalInputOf(design, WindingThermalValues(design, tables), tables);
+        return {in.LvHeatFlux,          in.Lv.Insulation,        double(in.Lv.Conductors),
+                in.HvHeatFlux,          in.Hv.WireDiameter,      in.Hv.InsulatedDiameter,
+                in.Hv.InterlayerInsulation, double(in.Hv.CoilLayers), in.Hv.CurrentDensity,
                 in.Resistivity};
     } catch (const EDesignError&) {
         return {};
@@ -63,7 +63,7 @@ std::vector<double> ResultValues(const TWindingThermalResult& r)
 {
     return {r.Lv.ConductorFactor,  r.Lv.InternalDrop,     r.Lv.SurfaceDrop,       r.Lv.MeanRise,
             r.Hv.LossDensity,      r.Hv.LayerConductivity, r.Hv.MeanConductivity, r.Hv.CoilThickness,
-            r.Hv.MaxInternalDrop,  r.Hv.MeanInternalDrop, r.Hv.SurfaceDrop,       r.Hv.MeanRise};
+            r.Hv.InternalDrop,  r.Hv.MeanInternalDrop, r.Hv.SurfaceDrop,       r.Hv.MeanRise};
 }
 
 QWidget* MakeWindingsSketch(const TDesign& design)

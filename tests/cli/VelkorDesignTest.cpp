@@ -204,7 +204,7 @@ void VelkorDesignTest::ExampleComputesToItsLaterStagesValues_data()
     QTest::newRow("θ0,1 2.09413 °C") << FIGURE(d.WindingThermal->Result.Lv.InternalDrop) << 2.09413 << false;
     QTest::newRow("θо.м.ср1 19.5242 °C") << FIGURE(d.WindingThermal->Result.Lv.MeanRise) << 19.5242 << false;
     QTest::newRow("λср 0.813939") << FIGURE(d.WindingThermal->Result.Hv.MeanConductivity) << 0.813939 << false;
-    QTest::newRow("θ0,2 5.45383 °C") << FIGURE(d.WindingThermal->Result.Hv.MaxInternalDrop) << 5.45383 << false;
+    QTest::newRow("θ0,2 5.45383 °C") << FIGURE(d.WindingThermal->Result.Hv.InternalDrop) << 5.45383 << false;
     QTest::newRow("θо.м2 16.3411 °C") << FIGURE(d.WindingThermal->Result.Hv.SurfaceDrop) << 16.3411 << false;
     QTest::newRow("B 0.41288 m") << FIGURE(d.TankThermal->Result.Width) << 0.41288 << false;
     QTest::newRow("A 0.98264 m") << FIGURE(d.TankThermal->Result.Length) << 0.98264 << false;

@@ -411,8 +411,8 @@ TEST(DesignFlow, ExampleDThermalThroughTheTables)
     const TWindingThermalStage& windings = *design.WindingThermal;
     EXPECT_LT(RelativeError(windings.Result.Lv.MeanRise, 19.5242), 1e-5);
     EXPECT_LT(RelativeError(windings.Result.Hv.MeanRise, 19.977), 1e-5);
-    EXPECT_EQ(windings.Input.HvCoilLayers, 6);
-    EXPECT_EQ(windings.Input.LvInsulation, 0.000225);
+    EXPECT_EQ(windings.Input.Hv.CoilLayers, 6);
+    EXPECT_EQ(windings.Input.Lv.Insulation, 0.000225);
     EXPECT_EQ(ValueOfKey(windings.Values, "lambda").Confidence, TConfidence::High);
     for (const TCheck& check : windings.Result.Checks)
         EXPECT_EQ(check.Level, check.Key == "nrad" ? TCheckLevel::Warning : TCheckLevel::Passed) << check.Message;
@@ -516,25 +516,35 @@ TEST(DesignFlow, ThermalStagesNeedTheStageBeforeUpToDate)
     EXPECT_FALSE(fresh.TankThermal);
 }
 
-// 25 kVA leaves too little height a turn for any rectangular wire in one or two layers: the
-// stage says so and changes nothing, and the designer's own conductors mend it (for the HV
-// winding an enamelled wire below the paper-insulated sizes).
-TEST(DesignFlow, NoConductorFitsChangesNothing)
+// 25 kVA leaves too little height a turn for any rectangular wire in one or two layers: the LV
+// winding is of round wire by default, the HV of enamelled wire below the paper-insulated
+// sizes. A designer who insists on rectangular wire is told why none fits, and nothing changes.
+TEST(DesignFlow, NoRectangularConductorFitsTheSmallestUnit)
 {
     TDesign design;
     HandOverStarRating(design, 25, 600, 10, 0.4);
+    ComputeAvailableStages(design, Tables());
+    EXPECT_EQ(design.LvWinding->Result.Kind, TWindingKind::RoundLayer);
+    EXPECT_EQ(design.HvWinding->Result.Kind, TWindingKind::RoundLayer);
+    EXPECT_TRUE(design.HvWinding->Result.Enamelled);
+    EXPECT_LT(design.HvWinding->Result.Conductor.Diameter, 0.00118);
+
+    design.Overrides.Set(TStage::LvWinding, "type1", 0);
     const nlohmann::json before = DesignToJson(design);
     try {
-        ComputeAvailableStages(design, Tables());
+        ComputeLvWinding(design, Tables());
         ADD_FAILURE() << "computed";
     } catch (const EDesignError& error) {
         EXPECT_NE(error.Message().find("Ни один прямоугольный провод таблицы T14 не подходит"), std::string::npos)
             << error.Message();
+        EXPECT_NE(error.Message().find("при изоляции 2δ = 0.45 мм"), std::string::npos) << error.Message();
         EXPECT_NE(error.Message().find("Измените число слоев"), std::string::npos) << error.Message();
     }
     EXPECT_EQ(DesignToJson(design), before);
-    design.Overrides.Replace(TStage::LvWinding, {{"aw1", 0.0045}, {"bw1", 0.006}, {"nax1", 1}, {"nrad1", 1}});
-    design.Overrides.Replace(TStage::HvWinding, {{"dw2", 0.0007}, {"nv2", 1}, {"ins2", 0.0001}});
+    design.Overrides.Set(TStage::LvWinding, "aw1", 0.0045);
+    design.Overrides.Set(TStage::LvWinding, "bw1", 0.006);
+    design.Overrides.Set(TStage::LvWinding, "nax1", 1);
+    design.Overrides.Set(TStage::LvWinding, "nrad1", 1);
     ComputeAvailableStages(design, Tables());
     EXPECT_TRUE(HasWarnings(design.LvWinding->Result.Checks));  // far from the turn height
 }
@@ -548,7 +558,9 @@ TEST(DesignFlow, LayersDefaultToWhereAConductorFits)
     const TTableValue layers = ValueOfKey(LvWindingValues(design, Tables()), "nsl1");
     EXPECT_EQ(layers.Value, 2);
     EXPECT_NE(layers.Source.find("в один слой ни один провод"), std::string::npos) << layers.Source;
-    design.Overrides.Set(TStage::LvWinding, "nsl1", 1);  // the designer's count stands, and fails
+    // The designer's count stands, and fails, where the designer keeps the rectangular wire too.
+    design.Overrides.Set(TStage::LvWinding, "nsl1", 1);
+    design.Overrides.Set(TStage::LvWinding, "type1", 0);
     EXPECT_THROW(ComputeLvWinding(design, Tables()), EDesignError);
 }
 

@@ -209,14 +209,15 @@ TWindingThermalInput ExampleWindingThermalInput()
     const TShortCircuitLossesResult losses = CalcShortCircuitLosses(ExampleShortCircuitLossesInput());
     TWindingThermalInput in;
     in.LvHeatFlux = losses.Lv.HeatFlux;
-    in.LvInsulation = 0.000225;
-    in.LvRadialConductors = 3;
+    in.Lv.Insulation = 0.000225;
+    in.Lv.Conductors = 3;
     in.HvHeatFlux = losses.Hv.HeatFlux;
-    in.HvWireDiameter = 0.0025;
-    in.HvInsulatedDiameter = 0.0028;
-    in.HvInterlayerInsulation = 3 * 0.00012;
-    in.HvCoilLayers = 6;
-    in.HvCurrentDensity = HvPhaseCurrent / HvSection;
+    in.Hv.WireDiameter = 0.0025;
+    in.Hv.InsulatedDiameter = 0.0028;
+    in.Hv.Insulation = 0.00015;
+    in.Hv.InterlayerInsulation = 3 * 0.00012;
+    in.Hv.CoilLayers = 6;
+    in.Hv.CurrentDensity = HvPhaseCurrent / HvSection;
     return in;
 }
 

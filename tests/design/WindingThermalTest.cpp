@@ -26,7 +26,7 @@ const ResultRow ExampleResults[] = {
     {"HV λ′ of a wire layer", [](const auto& r) { return r.Hv.LayerConductivity; }, 1.58667},
     {"HV λср across the coil", [](const auto& r) { return r.Hv.MeanConductivity; }, 0.813939},
     {"HV coil thickness a′", [](const auto& r) { return r.Hv.CoilThickness; }, 0.0186},
-    {"HV θ0 max", [](const auto& r) { return r.Hv.MaxInternalDrop; }, 5.45383},
+    {"HV θ0 max", [](const auto& r) { return r.Hv.InternalDrop; }, 5.45383},
     {"HV θ0 mean", [](const auto& r) { return r.Hv.MeanInternalDrop; }, 3.63588},
     {"HV surface drop θо.м2", [](const auto& r) { return r.Hv.SurfaceDrop; }, 16.3411},
     {"HV mean rise over oil", [](const auto& r) { return r.Hv.MeanRise; }, 19.977},
@@ -61,7 +61,7 @@ TEST(WindingThermal, ConductorFactorBySideBySideCount)
     } rows[] = {{1, 1}, {2, 1}, {3, 5.0 / 3}, {4, 2}, {5, 2.6}};
     for (const auto& row : rows) {
         TWindingThermalInput in = ExampleWindingThermalInput();
-        in.LvRadialConductors = row.count;
+        in.Lv.Conductors = row.count;
         const TWindingThermalResult r = CalcWindingThermal(in);
         EXPECT_DOUBLE_EQ(r.Lv.ConductorFactor, row.factor) << row.count;
         EXPECT_EQ(CheckNamed(r.Checks, "nrad").Level, row.count > 2 ? TCheckLevel::Warning : TCheckLevel::Passed)
@@ -79,7 +79,7 @@ TEST(WindingThermal, HighRiseNamesTheCurrentDensity)
         const char* stage;
     } rows[] = {
         {"LV flux doubled", [](auto& in) { in.LvHeatFlux *= 2; }, "theta1", "третьем этапе"},
-        {"HV twice the current density", [](auto& in) { in.HvCurrentDensity *= 2; in.HvHeatFlux *= 2; }, "theta2",
+        {"HV twice the current density", [](auto& in) { in.Hv.CurrentDensity *= 2; in.HvHeatFlux *= 2; }, "theta2",
          "четвертом этапе"},
         {"HV limit lowered to 15 °C", [](auto& in) { in.MaxRiseOverOil = 15; }, "theta2", "четвертом этапе"},
     };
@@ -98,13 +98,13 @@ TEST(WindingThermal, ImpossibleInputsAreRefused)
 {
     const std::pair<const char*, std::function<void(TWindingThermalInput&)>> rows[] = {
         {"no LV heat flux", [](auto& in) { in.LvHeatFlux = 0; }},
-        {"NaN LV insulation", [](auto& in) { in.LvInsulation = std::nan(""); }},
-        {"no LV conductor", [](auto& in) { in.LvRadialConductors = 0; }},
-        {"insulated HV wire thinner than bare", [](auto& in) { in.HvInsulatedDiameter = 0.002; }},
-        {"bare HV wire without insulation", [](auto& in) { in.HvInsulatedDiameter = in.HvWireDiameter; }},
-        {"negative interlayer insulation", [](auto& in) { in.HvInterlayerInsulation = -0.001; }},
-        {"no HV coil layers", [](auto& in) { in.HvCoilLayers = 0; }},
-        {"infinite current density", [](auto& in) { in.HvCurrentDensity = INFINITY; }},
+        {"NaN LV insulation", [](auto& in) { in.Lv.Insulation = std::nan(""); }},
+        {"no LV conductor", [](auto& in) { in.Lv.Conductors = 0; }},
+        {"insulated HV wire thinner than bare", [](auto& in) { in.Hv.InsulatedDiameter = 0.002; }},
+        {"bare HV wire without insulation", [](auto& in) { in.Hv.InsulatedDiameter = in.Hv.WireDiameter; }},
+        {"negative interlayer insulation", [](auto& in) { in.Hv.InterlayerInsulation = -0.001; }},
+        {"no HV coil layers", [](auto& in) { in.Hv.CoilLayers = 0; }},
+        {"infinite current density", [](auto& in) { in.Hv.CurrentDensity = INFINITY; }},
         {"no insulation conductivity", [](auto& in) { in.InsulationConductivity = 0; }},
     };
     for (const auto& [name, set] : rows) {

@@ -1,0 +1,360 @@
+#include "WindingTypesJson.h"
+
+#include <algorithm>
+
+#include "RecordFieldsJson.h"
+
+namespace DesignJson {
+
+namespace {
+
+inline constexpr TEnumName<TWindingKind> KindNames[] = {
+    {TWindingKind::Cylindrical, "Cylindrical"}, {TWindingKind::RoundLayer, "RoundLayer"}, {TWindingKind::Disc, "Disc"}};
+inline constexpr TEnumName<TCoilSplit> CoilNames[] = {
+    {TCoilSplit::ByLayers, "ByLayers"}, {TCoilSplit::One, "One"}, {TCoilSplit::Two, "Two"}};
+inline constexpr TEnumName<TRoundWireKind> WireKindNames[] = {
+    {TRoundWireKind::ByCurrent, "ByCurrent"}, {TRoundWireKind::Paper, "Paper"}, {TRoundWireKind::Enamel, "Enamel"}};
+inline constexpr TEnumName<THeatForm> HeatFormNames[] = {
+    {THeatForm::RectangularLayer, "RectangularLayer"}, {THeatForm::RoundLayer, "RoundLayer"}, {THeatForm::Disc, "Disc"}};
+
+// ---- The hand-over
+
+const TFields<TEddyArrangement> EddyFields{
+    {{"RadialSize", &TEddyArrangement::RadialSize}, {"AxialSize", &TEddyArrangement::AxialSize}},
+    {{"AxialConductors", &TEddyArrangement::AxialConductors},
+     {"RadialConductors", &TEddyArrangement::RadialConductors}}};
+
+json EddyToJson(const TEddyArrangement& e)
+{
+    json j = RecordToJson(e, EddyFields);
+    j["Round"] = e.Round;
+    return j;
+}
+
+TEddyArrangement EddyFrom(const TObject& o)
+{
+    TEddyArrangement e = RecordFrom(o, EddyFields);
+    e.Round = o.Required("Round").is_boolean() && o.Required("Round").get<bool>();
+    return e;
+}
+
+const TFields<TWindingHeat> HeatFields{
+    {{"Insulation", &TWindingHeat::Insulation},
+     {"WireDiameter", &TWindingHeat::WireDiameter},
+     {"InsulatedDiameter", &TWindingHeat::InsulatedDiameter},
+     {"InterlayerInsulation", &TWindingHeat::InterlayerInsulation},
+     {"CurrentDensity", &TWindingHeat::CurrentDensity},
+     {"ChannelRatio", &TWindingHeat::ChannelRatio}},
+    {{"Conductors", &TWindingHeat::Conductors}, {"CoilLayers", &TWindingHeat::CoilLayers}}};
+
+json HeatToJson(const TWindingHeat& heat)
+{
+    json j = RecordToJson(heat, HeatFields);
+    j["Form"] = NameOf(HeatFormNames, heat.Form);
+    return j;
+}
+
+TWindingHeat HeatFrom(const TObject& o)
+{
+    TWindingHeat heat = RecordFrom(o, HeatFields);
+    heat.Form = o.Enum("Form", HeatFormNames);
+    return heat;
+}
+
+void WriteHandOver(json& j, const TEddyArrangement& eddy, const TWindingHeat& heat)
+{
+    j["Eddy"] = EddyToJson(eddy);
+    j["Heat"] = HeatToJson(heat);
+}
+
+// ---- The round-wire winding
+
+json RoundWireToJson(const TRoundWire& wire)
+{
+    return {{"Diameter", wire.Diameter}, {"InsulatedDiameter", wire.InsulatedDiameter}};
+}
+
+TRoundWire RoundWireFrom(const TObject& o)
+{
+    return {o.Number("Diameter", TNumber::Positive), o.Number("InsulatedDiameter", TNumber::Positive)};
+}
+
+const TFields<TRoundLayerInput> RoundInputFields{
+    {{"MinSectionShare", &TRoundLayerInput::MinSectionShare},
+     {"WireDiameter", &TRoundLayerInput::WireDiameter},
+     {"InsulatedDiameter", &TRoundLayerInput::InsulatedDiameter},
+     {"SheetThickness", &TRoundLayerInput::SheetThickness},
+     {"CoilChannel", &TRoundLayerInput::CoilChannel},
+     {"ScreenThickness", &TRoundLayerInput::ScreenThickness},
+     {"DensityTolerance", &TRoundLayerInput::DensityTolerance}},
+    {{"MaxParallel", &TRoundLayerInput::MaxParallel},
+     {"ParallelWires", &TRoundLayerInput::ParallelWires},
+     {"InterlayerSheets", &TRoundLayerInput::InterlayerSheets},
+     {"InnerCoilLayers", &TRoundLayerInput::InnerCoilLayers},
+     {"MaxLayers", &TRoundLayerInput::MaxLayers}}};
+
+json RoundInputToJson(const TRoundLayerInput& in)
+{
+    json j = RecordToJson(in, RoundInputFields);
+    j["Coils"] = NameOf(CoilNames, in.Coils);
+    j["Wires"] = ListToJson(in.Wires, RoundWireToJson);
+    return j;
+}
+
+TRoundLayerInput RoundInputFrom(const TObject& o)
+{
+    TRoundLayerInput in = RecordFrom(o, RoundInputFields);
+    in.Coils = o.Enum("Coils", CoilNames);
+    in.Wires = ListFrom(o, "Wires", RoundWireFrom);
+    return in;
+}
+
+const TFields<TRoundLayerResult> RoundResultFields{
+    {{"InsulatedDiameter", &TRoundLayerResult::InsulatedDiameter},
+     {"Section", &TRoundLayerResult::Section},
+     {"CurrentDensity", &TRoundLayerResult::CurrentDensity},
+     {"Height", &TRoundLayerResult::Height},
+     {"InterlayerVoltage", &TRoundLayerResult::InterlayerVoltage},
+     {"InterlayerInsulation", &TRoundLayerResult::InterlayerInsulation},
+     {"InterlayerOverhang", &TRoundLayerResult::InterlayerOverhang},
+     {"RadialSize", &TRoundLayerResult::RadialSize},
+     {"InnerDiameter", &TRoundLayerResult::InnerDiameter},
+     {"OuterDiameter", &TRoundLayerResult::OuterDiameter},
+     {"MeanDiameter", &TRoundLayerResult::MeanDiameter},
+     {"CoolingSurface", &TRoundLayerResult::CoolingSurface},
+     {"MetalMass", &TRoundLayerResult::MetalMass},
+     {"NominalMetalMass", &TRoundLayerResult::NominalMetalMass}},
+    {{"TurnsPerLayer", &TRoundLayerResult::TurnsPerLayer},
+     {"Layers", &TRoundLayerResult::Layers},
+     {"InterlayerSheets", &TRoundLayerResult::InterlayerSheets},
+     {"InnerCoilLayers", &TRoundLayerResult::InnerCoilLayers},
+     {"OuterCoilLayers", &TRoundLayerResult::OuterCoilLayers},
+     {"CoilChannels", &TRoundLayerResult::CoilChannels},
+     {"CoolingFaces", &TRoundLayerResult::CoolingFaces}}};
+
+json RoundCandidateToJson(const TRoundCandidate& c)
+{
+    return {{"Diameter", c.Diameter}, {"ParallelCount", c.ParallelCount}, {"SectionDeviation", c.SectionDeviation}};
+}
+
+TRoundCandidate RoundCandidateFrom(const TObject& o)
+{
+    return {o.Number("Diameter", TNumber::Positive), o.Count("ParallelCount"), o.Number("SectionDeviation")};
+}
+
+json RoundResultToJson(const TRoundLayerResult& r)
+{
+    json j = RecordToJson(r, RoundResultFields);
+    j["InterlayerAboveTable"] = r.InterlayerAboveTable;
+    j["Conductor"] = RoundCandidateToJson(r.Conductor);
+    WriteHandOver(j, r.Eddy, r.Heat);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+TRoundLayerResult RoundResultFrom(const TObject& o)
+{
+    TRoundLayerResult r = RecordFrom(o, RoundResultFields);
+    r.InterlayerAboveTable = o.Required("InterlayerAboveTable").is_boolean() && o.Required("InterlayerAboveTable").get<bool>();
+    r.Conductor = RoundCandidateFrom(o.Object("Conductor"));
+    r.Eddy = EddyFrom(o.Object("Eddy"));
+    r.Heat = HeatFrom(o.Object("Heat"));
+    r.Checks = ChecksFrom(o, "Checks");
+    return r;
+}
+
+// ---- The disc winding
+
+const TFields<TRectangularConductor> ConductorFields{
+    {{"Thickness", &TRectangularConductor::Thickness},
+     {"Width", &TRectangularConductor::Width},
+     {"CornerRadius", &TRectangularConductor::CornerRadius}},
+    {{"AxialCount", &TRectangularConductor::AxialCount}, {"RadialCount", &TRectangularConductor::RadialCount}}};
+
+const TFields<TDiscWindingInput> DiscInputFields{
+    {{"Insulation", &TDiscWindingInput::Insulation},
+     {"Channel", &TDiscWindingInput::Channel},
+     {"BreakChannel", &TDiscWindingInput::BreakChannel},
+     {"Shrinkage", &TDiscWindingInput::Shrinkage},
+     {"ReinforcedInsulation", &TDiscWindingInput::ReinforcedInsulation},
+     {"Tolerance", &TDiscWindingInput::Tolerance},
+     {"HeightTolerance", &TDiscWindingInput::HeightTolerance},
+     {"MaxDiscVoltage", &TDiscWindingInput::MaxDiscVoltage},
+     {"MaxRadialSize", &TDiscWindingInput::MaxRadialSize},
+     {"MinChannel", &TDiscWindingInput::MinChannel}},
+    {{"AxialCount", &TDiscWindingInput::AxialCount},
+     {"MaxRadial", &TDiscWindingInput::MaxRadial},
+     {"ReinforcedDiscs", &TDiscWindingInput::ReinforcedDiscs},
+     {"MinDiscs", &TDiscWindingInput::MinDiscs}}};
+
+json DiscInputToJson(const TDiscWindingInput& in)
+{
+    json j = RecordToJson(in, DiscInputFields);
+    j["Conductor"] = RecordToJson(in.Conductor, ConductorFields);
+    j["Ratio"] = RangeToJson(in.Ratio);
+    return j;
+}
+
+TDiscWindingInput DiscInputFrom(const TObject& o)
+{
+    TDiscWindingInput in = RecordFrom(o, DiscInputFields);
+    in.Conductor = RecordFrom(o.Object("Conductor"), ConductorFields);
+    in.Ratio = RangeFrom(o.Object("Ratio"));
+    return in;
+}
+
+const TFields<TDiscLayout> LayoutFields{
+    {{"ConductorSection", &TDiscLayout::ConductorSection},
+     {"Section", &TDiscLayout::Section},
+     {"DiscHeight", &TDiscLayout::DiscHeight},
+     {"ReinforcedDiscHeight", &TDiscLayout::ReinforcedDiscHeight},
+     {"DiscCountExact", &TDiscLayout::DiscCountExact},
+     {"RadialSize", &TDiscLayout::RadialSize},
+     {"Height", &TDiscLayout::Height},
+     {"SectionDeviation", &TDiscLayout::SectionDeviation},
+     {"HeightDeviation", &TDiscLayout::HeightDeviation}},
+    {{"DiscCount", &TDiscLayout::DiscCount},
+     {"ReinforcedTurns", &TDiscLayout::ReinforcedTurns},
+     {"TurnsPerDisc", &TDiscLayout::TurnsPerDisc},
+     {"DiscsWithMore", &TDiscLayout::DiscsWithMore},
+     {"MaxTurnsPerDisc", &TDiscLayout::MaxTurnsPerDisc}}};
+
+const TFields<TDiscWindingResult> DiscResultFields{
+    {{"CurrentDensity", &TDiscWindingResult::CurrentDensity},
+     {"DiscVoltage", &TDiscWindingResult::DiscVoltage},
+     {"InnerDiameter", &TDiscWindingResult::InnerDiameter},
+     {"OuterDiameter", &TDiscWindingResult::OuterDiameter},
+     {"MeanDiameter", &TDiscWindingResult::MeanDiameter},
+     {"CoolingSurface", &TDiscWindingResult::CoolingSurface},
+     {"MetalMass", &TDiscWindingResult::MetalMass},
+     {"NominalMetalMass", &TDiscWindingResult::NominalMetalMass}}};
+
+json DiscResultToJson(const TDiscWindingResult& r)
+{
+    json j = RecordToJson(r, DiscResultFields);
+    json layout = RecordToJson(r.Layout, LayoutFields);
+    layout["Conductor"] = RecordToJson(r.Layout.Conductor, ConductorFields);
+    j["Layout"] = layout;
+    WriteHandOver(j, r.Eddy, r.Heat);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+TDiscWindingResult DiscResultFrom(const TObject& o)
+{
+    TDiscWindingResult r = RecordFrom(o, DiscResultFields);
+    const TObject layout = o.Object("Layout");
+    r.Layout = RecordFrom(layout, LayoutFields);
+    r.Layout.Conductor = RecordFrom(layout.Object("Conductor"), ConductorFields);
+    r.Eddy = EddyFrom(o.Object("Eddy"));
+    r.Heat = HeatFrom(o.Object("Heat"));
+    r.Checks = ChecksFrom(o, "Checks");
+    return r;
+}
+
+} // namespace
+
+void WriteLvTypeInput(json& j, const TLvWindingInput& in)
+{
+    j["Kind"] = NameOf(KindNames, in.Kind);
+    if (in.Kind == TWindingKind::RoundLayer)
+        j["Round"] = RoundInputToJson(in.Round);
+    if (in.Kind == TWindingKind::Disc)
+        j["Disc"] = DiscInputToJson(in.Disc);
+}
+
+void ReadLvTypeInput(const TObject& o, TLvWindingInput& in)
+{
+    in.Kind = o.Enum("Kind", KindNames, TWindingKind::Cylindrical);
+    if (in.Kind == TWindingKind::RoundLayer)
+        in.Round = RoundInputFrom(o.Object("Round"));
+    if (in.Kind == TWindingKind::Disc)
+        in.Disc = DiscInputFrom(o.Object("Disc"));
+}
+
+void WriteLvTypeResult(json& j, const TLvWindingResult& r)
+{
+    j["Kind"] = NameOf(KindNames, r.Kind);
+    WriteHandOver(j, r.Eddy, r.Heat);
+    if (r.RoundLayer)
+        j["RoundLayer"] = RoundResultToJson(*r.RoundLayer);
+    if (r.Disc)
+        j["Disc"] = DiscResultToJson(*r.Disc);
+}
+
+void ReadLvTypeResult(const TObject& o, const TLvWindingInput& in, TLvWindingResult& r)
+{
+    r.Kind = o.Enum("Kind", KindNames, TWindingKind::Cylindrical);
+    if (o.Find("RoundLayer"))
+        r.RoundLayer = RoundResultFrom(o.Object("RoundLayer"));
+    if (o.Find("Disc"))
+        r.Disc = DiscResultFrom(o.Object("Disc"));
+    if (o.Find("Eddy")) {
+        r.Eddy = EddyFrom(o.Object("Eddy"));
+        r.Heat = HeatFrom(o.Object("Heat"));
+        return;
+    }
+    const TRectangularConductor& c = r.Conductor.Conductor;
+    r.Eddy = {false, c.Thickness, c.Width, c.AxialCount * r.TurnsPerLayer, in.Layers * c.RadialCount};
+    r.Heat.Form = THeatForm::RectangularLayer;
+    r.Heat.Insulation = in.Insulation / 2;
+    r.Heat.Conductors = c.RadialCount;
+}
+
+void WriteHvTypeInput(json& j, const THvWindingInput& in)
+{
+    j["Kind"] = NameOf(KindNames, in.Kind);
+    j["WireKind"] = NameOf(WireKindNames, in.WireKind);
+    j["Coils"] = NameOf(CoilNames, in.Coils);
+    if (in.Kind == TWindingKind::Disc)
+        j["Disc"] = DiscInputToJson(in.Disc);
+}
+
+void ReadHvTypeInput(const TObject& o, THvWindingInput& in)
+{
+    in.Kind = o.Enum("Kind", KindNames, TWindingKind::RoundLayer);
+    in.WireKind = o.Enum("WireKind", WireKindNames, TRoundWireKind::Paper);
+    in.Coils = o.Enum("Coils", CoilNames, TCoilSplit::ByLayers);
+    if (in.Kind == TWindingKind::Disc)
+        in.Disc = DiscInputFrom(o.Object("Disc"));
+}
+
+void WriteHvTypeResult(json& j, const THvWindingResult& r)
+{
+    j["Kind"] = NameOf(KindNames, r.Kind);
+    j["Enamelled"] = r.Enamelled;
+    j["Height"] = r.Height;
+    j["ScreenThickness"] = r.ScreenThickness;
+    WriteHandOver(j, r.Eddy, r.Heat);
+    if (r.Disc)
+        j["Disc"] = DiscResultToJson(*r.Disc);
+}
+
+void ReadHvTypeResult(const TObject& o, const THvWindingInput& in, THvWindingResult& r)
+{
+    r.Kind = o.Enum("Kind", KindNames, TWindingKind::RoundLayer);
+    if (o.Find("Disc"))
+        r.Disc = DiscResultFrom(o.Object("Disc"));
+    if (o.Find("Eddy")) {
+        r.Enamelled = o.Required("Enamelled").is_boolean() && o.Required("Enamelled").get<bool>();
+        r.Height = o.Number("Height", TNumber::NonNegative);
+        r.ScreenThickness = o.Number("ScreenThickness", TNumber::NonNegative);
+        r.Eddy = EddyFrom(o.Object("Eddy"));
+        r.Heat = HeatFrom(o.Object("Heat"));
+        return;
+    }
+    // An older file: the round-wire winding of paper-insulated wire, its screen inside a2.
+    r.Height = in.WindingHeight;
+    r.ScreenThickness = 0;
+    const double d = r.Conductor.Diameter;
+    r.Eddy = {true, d, d, r.Conductor.ParallelCount * r.TurnsPerLayer, r.Layers};
+    r.Heat.Form = THeatForm::RoundLayer;
+    r.Heat.Insulation = (r.InsulatedDiameter - d) / 2;
+    r.Heat.WireDiameter = d;
+    r.Heat.InsulatedDiameter = r.InsulatedDiameter;
+    r.Heat.InterlayerInsulation = r.InterlayerInsulation;
+    r.Heat.CoilLayers = std::max(r.InnerCoilLayers, r.OuterCoilLayers);
+    r.Heat.CurrentDensity = r.CurrentDensity;
+}
+
+} // namespace DesignJson

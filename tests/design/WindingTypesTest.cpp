@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "DesignErrors.h"
+#include "ExampleD.h"
+#include "HvWinding.h"
+#include "LvWinding.h"
+#include "ReferenceTables.h"
+#include "WindingThermal.h"
+#include "WindingValues.h"
+
+// The winding types against the worked examples E1–E4 of the method for them: each fed the
+// example's own stage-2 figures and choices, each figure to 1e-5.
+namespace {
+
+const TReferenceTables& Tables()
+{
+    return BuiltInReferenceTables();
+}
+
+template <class Result>
+struct Row {
+    const char* name;
+    std::function<double(const Result&)> of;
+    double expected;
+};
+
+template <class Result>
+void ExpectRows(const Result& r, std::initializer_list<Row<Result>> rows, const char* example)
+{
+    for (const Row<Result>& row : rows)
+        EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << example << ", " << row.name << ": " << row.of(r);
+}
+
+TDiscWindingInput DiscChoices()
+{
+    TDiscWindingInput disc;
+    disc.Wires = RectangularWiresOf(Tables());
+    disc.Insulation = 0.00045;
+    disc.Channel = 0.005;
+    disc.BreakChannel = 0.010;
+    return disc;
+}
+
+// E1: 25 kVA 10/0.4 kV, an LV of round paper-insulated wire.
+TLvWindingInput E1Lv()
+{
+    TLvWindingInput in;
+    in.PhaseVoltage = 400 / std::sqrt(3.0);
+    in.PhaseCurrent = 25 / (std::sqrt(3.0) * 0.4);
+    in.RatedPower = 25;
+    in.LineVoltage = 0.4;
+    in.TurnVoltage = 1.98366;
+    in.LimbSection = 0.00558464;
+    in.LimbInduction = 1.60;
+    in.WindingHeight = 0.1914;
+    in.LimbDiameter = 0.090;
+    in.LimbToLvGap = 0.004;
+    in.MeanCurrentDensity = 2.61144e6;
+    in.Kind = TWindingKind::RoundLayer;
+    for (const double d : RoundWireDiametersOf(Tables()))
+        in.Round.Wires.push_back({d, d + 0.0003});
+    in.Round.Interlayer = InterlayerRowsOf(Tables());
+    return in;
+}
+
+// The HV of E1 and E2: enamelled wire, with their LV's figures.
+THvWindingInput EnamelledHv(int lvTurns, double ratio, double lvVoltage)
+{
+    THvWindingInput in;
+    in.PhaseVoltage = lvVoltage * ratio;
+    in.VoltageRatio = ratio;
+    in.LvTurns = lvTurns;
+    in.TurnVoltage = lvVoltage / lvTurns;
+    in.Diameters = RoundWireDiametersOf(Tables());
+    in.EnamelWires = EnamelWiresOf(Tables());
+    in.Interlayer = InterlayerRowsOf(Tables());
+    in.MaxParallel = 2;
+    return in;
+}
+
+THvWindingInput E1Hv()
+{
+    THvWindingInput in = EnamelledHv(116, 25, 400 / std::sqrt(3.0));
+    in.PhaseCurrent = 25 / (std::sqrt(3.0) * 10);
+    in.RatedPower = 25;
+    in.VoltageClass = 10;
+    in.MeanCurrentDensity = 2.61144e6;
+    in.LvCurrentDensity = 2.54362e6;
+    in.WindingHeight = 0.1911;
+    in.LvOuterDiameter = 0.12626;
+    in.LvHvGap = 0.009;
+    in.HvHvGap = 0.008;
+    return in;
+}
+
+TEST(WindingTypes, E1RoundWireLv)
+{
+    const TLvWindingResult r = CalcLvWinding(E1Lv());
+    ASSERT_TRUE(r.RoundLayer);
+    EXPECT_EQ(r.Turns, 116);
+    EXPECT_EQ(r.RoundLayer->Conductor.Diameter, 0.00425);
+    EXPECT_EQ(r.TurnsPerLayer, 41);
+    EXPECT_EQ(r.RoundLayer->Layers, 3);
+    EXPECT_EQ(r.RoundLayer->InterlayerSheets, 2);
+    EXPECT_EQ(r.RoundLayer->CoilChannels, 0);  // three layers: one coil
+    ExpectRows<TLvWindingResult>(r,
+                                 {{"uв", [](const auto& r) { return r.TurnVoltage; }, 1.99086},
+                                  {"Bс", [](const auto& r) { return r.LimbInduction; }, 1.60581},
+                                  {"П1′", [](const auto& r) { return r.RequiredSection; }, 13.8178e-6},
+                                  {"П1", [](const auto& r) { return r.Section; }, 14.1863e-6},
+                                  {"J1", [](const auto& r) { return r.CurrentDensity; }, 2.54362e6},
+                                  {"l1", [](const auto& r) { return r.Height; }, 0.1911},
+                                  {"Uмсл", [](const auto& r) { return r.RoundLayer->InterlayerVoltage; }, 163.251},
+                                  {"a1", [](const auto& r) { return r.RadialSize; }, 0.01413},
+                                  {"D1′", [](const auto& r) { return r.InnerDiameter; }, 0.098},
+                                  {"D1″", [](const auto& r) { return r.OuterDiameter; }, 0.12626},
+                                  {"D1ср", [](const auto& r) { return r.MeanDiameter; }, 0.11213},
+                                  {"П01", [](const auto& r) { return r.CoolingSurface; }, 0.302932},
+                                  {"Go1", [](const auto& r) { return r.MetalMass; }, 15.4778}},
+                                 "E1 LV");
+    EXPECT_TRUE(r.Eddy.Round);
+    EXPECT_EQ(r.Eddy.AxialConductors, 41);
+    EXPECT_EQ(r.Eddy.RadialConductors, 3);
+    EXPECT_EQ(r.Heat.Form, THeatForm::RoundLayer);
+}
+
+TEST(WindingTypes, E1EnamelledHv)
+{
+    const THvWindingResult r = CalcHvWinding(E1Hv());
+    EXPECT_TRUE(r.Enamelled);
+    EXPECT_EQ(r.NominalTurns, 2900);
+    EXPECT_EQ(r.TapStepTurns, 73);
+    EXPECT_EQ(r.Turns, 3046);
+    EXPECT_EQ(r.Conductor.Diameter, 0.00085);
+    EXPECT_EQ(r.TurnsPerLayer, 202);
+    EXPECT_EQ(r.Layers, 16);
+    EXPECT_EQ(r.InnerCoilLayers, 5);
+    EXPECT_EQ(r.OuterCoilLayers, 11);
+    EXPECT_EQ(r.InterlayerSheets, 2);
+    ExpectRows<THvWindingResult>(r,
+                                 {{"J2′", [](const auto& r) { return r.TargetCurrentDensity; }, 2.67925e6},
+                                  {"П2′", [](const auto& r) { return r.RequiredSection; }, 0.538723e-6},
+                                  {"d estimate", [](const auto& r) { return r.RequiredDiameter; }, 0.828205e-3},
+                                  {"d′", [](const auto& r) { return r.InsulatedDiameter; }, 0.937e-3},
+                                  {"П2", [](const auto& r) { return r.Section; }, 0.56745e-6},
+                                  {"J2", [](const auto& r) { return r.CurrentDensity; }, 2.54362e6},
+                                  {"Uмсл", [](const auto& r) { return r.InterlayerVoltage; }, 804.309},
+                                  {"a2", [](const auto& r) { return r.RadialSize; }, 0.023592},
+                                  {"D2′", [](const auto& r) { return r.InnerDiameter; }, 0.14426},
+                                  {"D2″", [](const auto& r) { return r.OuterDiameter; }, 0.191444},
+                                  {"D2ср", [](const auto& r) { return r.MeanDiameter; }, 0.167852},
+                                  {"П02", [](const auto& r) { return r.CoolingSurface; }, 0.906942},
+                                  {"Go2", [](const auto& r) { return r.MetalMass; }, 24.3358},
+                                  {"Go2н", [](const auto& r) { return r.NominalMetalMass; }, 23.1693}},
+                                 "E1 HV");
+}
+
+// E2: 100 kVA 35/0.4 kV, an enamelled HV with a 6 mm channel and a 3 mm screen.
+TEST(WindingTypes, E2EnamelledHvWithScreen)
+{
+    THvWindingInput in = EnamelledHv(55, 35 / 0.4, 400 / std::sqrt(3.0));
+    in.PhaseCurrent = 100 / (std::sqrt(3.0) * 35);
+    in.RatedPower = 100;
+    in.VoltageClass = 35;
+    in.MeanCurrentDensity = 3.00801e6;
+    in.LvCurrentDensity = 2.93718e6;
+    in.WindingHeight = 0.30305;
+    in.LvOuterDiameter = 0.1698;
+    in.LvHvGap = 0.027;
+    in.HvHvGap = 0.020;
+    in.CoilChannel = 0.006;
+    in.ScreenThickness = 0.003;
+    const THvWindingResult r = CalcHvWinding(in);
+    EXPECT_EQ(r.NominalTurns, 4813);
+    EXPECT_EQ(r.Turns, 5055);
+    EXPECT_EQ(r.Conductor.Diameter, 0.00085);
+    EXPECT_EQ(r.TurnsPerLayer, 322);
+    EXPECT_EQ(r.Layers, 16);
+    EXPECT_EQ(r.InnerCoilLayers, 5);
+    EXPECT_EQ(r.InterlayerSheets, 4);
+    EXPECT_EQ(r.ScreenThickness, 0.003);
+    ExpectRows<THvWindingResult>(r,
+                                 {{"J2′", [](const auto& r) { return r.TargetCurrentDensity; }, 3.07885e6},
+                                  {"П2′", [](const auto& r) { return r.RequiredSection; }, 0.535775e-6},
+                                  {"J2", [](const auto& r) { return r.CurrentDensity; }, 2.90699e6},
+                                  {"Uмсл", [](const auto& r) { return r.InterlayerVoltage; }, 2704.1},
+                                  {"a2", [](const auto& r) { return r.RadialSize; }, 0.031192},
+                                  {"D2′", [](const auto& r) { return r.InnerDiameter; }, 0.2238},
+                                  {"D2″", [](const auto& r) { return r.OuterDiameter; }, 0.286184},
+                                  {"П02", [](const auto& r) { return r.CoolingSurface; }, 2.18491},
+                                  {"Go2", [](const auto& r) { return r.MetalMass; }, 61.3531},
+                                  {"Go2н", [](const auto& r) { return r.NominalMetalMass; }, 58.4159}},
+                                 "E2 HV");
+}
+
+// E3: 1000 kVA 10/0.4 kV, a disc HV fitted to the helical LV's height.
+THvWindingInput E3Hv()
+{
+    THvWindingInput in;
+    in.PhaseVoltage = 10000 / std::sqrt(3.0);
+    in.PhaseCurrent = 1000 / (std::sqrt(3.0) * 10);
+    in.VoltageRatio = 25;
+    in.RatedPower = 1000;
+    in.VoltageClass = 10;
+    in.LvTurns = 18;
+    in.TurnVoltage = 400 / std::sqrt(3.0) / 18;
+    in.MeanCurrentDensity = 3.34288e6;
+    in.LvCurrentDensity = 3.31681e6;
+    in.WindingHeight = 0.62005;
+    in.LvOuterDiameter = 0.3161;
+    in.LvHvGap = 0.020;
+    in.HvHvGap = 0.018;
+    in.Interlayer = InterlayerRowsOf(Tables());
+    in.Kind = TWindingKind::Disc;
+    in.Disc = DiscChoices();
+    return in;
+}
+
+TEST(WindingTypes, E3DiscHv)
+{
+    const THvWindingResult r = CalcHvWinding(E3Hv());
+    ASSERT_TRUE(r.Disc);
+    const TDiscLayout& l = r.Disc->Layout;
+    EXPECT_EQ(r.Turns, 474);
+    EXPECT_EQ(l.Conductor.Thickness, 0.00265);
+    EXPECT_EQ(l.Conductor.Width, 0.0067);
+    EXPECT_EQ(l.Conductor.CornerRadius, 0.0008);
+    EXPECT_EQ(l.Conductor.RadialCount, 1);
+    EXPECT_EQ(l.DiscCount, 52);
+    EXPECT_EQ(l.TurnsPerDisc, 9);
+    EXPECT_EQ(l.DiscsWithMore, 6);
+    EXPECT_EQ(l.MaxTurnsPerDisc, 10);
+    ExpectRows<THvWindingResult>(r,
+                                 {{"J2′", [](const auto& r) { return r.TargetCurrentDensity; }, 3.36896e6},
+                                  {"П2′", [](const auto& r) { return r.RequiredSection; }, 17.1374e-6},
+                                  {"П2", [](const auto& r) { return r.Section; }, 17.2056e-6},
+                                  {"J2", [](const auto& r) { return r.CurrentDensity; }, 3.35559e6},
+                                  {"hкат", [](const auto& r) { return r.Disc->Layout.DiscHeight; }, 7.15e-3},
+                                  {"nкат″", [](const auto& r) { return r.Disc->Layout.DiscCountExact; }, 52.105},
+                                  {"l2", [](const auto& r) { return r.Height; }, 0.6188},
+                                  {"l2 against l1", [](const auto& r) { return r.Disc->Layout.HeightDeviation; },
+                                   -0.00201597},
+                                  {"a2", [](const auto& r) { return r.RadialSize; }, 0.031},
+                                  {"Uкат", [](const auto& r) { return r.Disc->DiscVoltage; }, 256.6},
+                                  {"D2′", [](const auto& r) { return r.InnerDiameter; }, 0.3561},
+                                  {"D2″", [](const auto& r) { return r.OuterDiameter; }, 0.4181},
+                                  {"D2ср", [](const auto& r) { return r.MeanDiameter; }, 0.3871},
+                                  {"П02", [](const auto& r) { return r.CoolingSurface; }, 10.8563},
+                                  {"Go2", [](const auto& r) { return r.MetalMass; }, 264.809},
+                                  {"Go2н", [](const auto& r) { return r.NominalMetalMass; }, 251.401}},
+                                 "E3 HV");
+    EXPECT_FALSE(r.Eddy.Round);
+    EXPECT_EQ(r.Eddy.AxialConductors, 52);
+    EXPECT_EQ(r.Eddy.RadialConductors, 10);
+    EXPECT_EQ(r.Heat.Form, THeatForm::Disc);
+    EXPECT_LT(RelativeError(r.Heat.ChannelRatio, 0.16129), 1e-5);
+}
+
+// E4: 1600 kVA 35/10.5 kV, Y/Д: a 10.5 kV disc LV, and a 35 kV disc HV with two reinforced
+// discs at its line end.
+TLvWindingInput E4Lv()
+{
+    TLvWindingInput in;
+    in.PhaseVoltage = 10500;
+    in.PhaseCurrent = 1600 / (3 * 10.5);
+    in.RatedPower = 1600;
+    in.LineVoltage = 10.5;
+    in.TurnVoltage = 15.6443;
+    in.LimbSection = 0.0440437;
+    in.LimbInduction = 1.60;
+    in.WindingHeight = 0.774139;
+    in.LimbDiameter = 0.25;
+    in.LimbToLvGap = 0.0175;
+    in.MeanCurrentDensity = 3.3286e6;
+    in.Kind = TWindingKind::Disc;
+    in.Disc = DiscChoices();
+    return in;
+}
+
+TEST(WindingTypes, E4DiscLv)
+{
+    const TLvWindingResult r = CalcLvWinding(E4Lv());
+    ASSERT_TRUE(r.Disc);
+    const TDiscLayout& l = r.Disc->Layout;
+    EXPECT_EQ(r.Turns, 671);
+    EXPECT_EQ(l.Conductor.Thickness, 0.0028);
+    EXPECT_EQ(l.Conductor.Width, 0.0056);
+    EXPECT_EQ(l.DiscCount, 72);
+    EXPECT_EQ(l.TurnsPerDisc, 9);
+    EXPECT_EQ(l.DiscsWithMore, 23);
+    ExpectRows<TLvWindingResult>(r,
+                                 {{"uв", [](const auto& r) { return r.TurnVoltage; }, 15.6483},
+                                  {"Bс", [](const auto& r) { return r.LimbInduction; }, 1.60041},
+                                  {"П1′", [](const auto& r) { return r.RequiredSection; }, 15.2598e-6},
+                                  {"П1", [](const auto& r) { return r.Section; }, 15.1306e-6},
+                                  {"J1", [](const auto& r) { return r.CurrentDensity; }, 3.35701e6},
+                                  {"nкат″", [](const auto& r) { return r.Disc->Layout.DiscCountExact; }, 72.1194},
+                                  {"l1", [](const auto& r) { return r.Height; }, 0.77285},
+                                  {"a1", [](const auto& r) { return r.RadialSize; }, 0.0325},
+                                  {"Uкат", [](const auto& r) { return r.Disc->DiscVoltage; }, 312.966},
+                                  {"D1″", [](const auto& r) { return r.OuterDiameter; }, 0.35},
+                                  {"П01", [](const auto& r) { return r.CoolingSurface; }, 12.4584},
+                                  {"Go1", [](const auto& r) { return r.MetalMass; }, 270.386}},
+                                 "E4 LV");
+}
+
+TEST(WindingTypes, E4DiscHvWithReinforcedDiscs)
+{
+    THvWindingInput in;
+    in.PhaseVoltage = 35000 / std::sqrt(3.0);
+    in.PhaseCurrent = 1600 / (std::sqrt(3.0) * 35);
+    in.VoltageRatio = 35 / std::sqrt(3.0) / 10.5;
+    in.RatedPower = 1600;
+    in.VoltageClass = 35;
+    in.LvTurns = 671;
+    in.TurnVoltage = 10500.0 / 671;
+    in.MeanCurrentDensity = 3.3286e6;
+    in.LvCurrentDensity = 3.35701e6;
+    in.WindingHeight = 0.77285;
+    in.LvOuterDiameter = 0.35;
+    in.LvHvGap = 0.027;
+    in.HvHvGap = 0.030;
+    in.Interlayer = InterlayerRowsOf(Tables());
+    in.Kind = TWindingKind::Disc;
+    in.Disc = DiscChoices();
+    in.Disc.ReinforcedDiscs = 2;
+    const THvWindingResult r = CalcHvWinding(in);
+    ASSERT_TRUE(r.Disc);
+    const TDiscLayout& l = r.Disc->Layout;
+    EXPECT_EQ(r.NominalTurns, 1291);
+    EXPECT_EQ(r.Turns, 1357);
+    EXPECT_EQ(l.Conductor.Thickness, 0.00132);
+    EXPECT_EQ(l.Conductor.Width, 0.0063);
+    EXPECT_EQ(l.Conductor.CornerRadius, 0.0005);
+    EXPECT_EQ(l.DiscCount, 66);
+    EXPECT_EQ(l.ReinforcedTurns, 13);
+    EXPECT_EQ(l.TurnsPerDisc, 20);
+    EXPECT_EQ(l.DiscsWithMore, 51);
+    EXPECT_EQ(l.MaxTurnsPerDisc, 21);
+    EXPECT_EQ(2 * l.ReinforcedTurns + l.DiscsWithMore * 21 + (l.DiscCount - 2 - l.DiscsWithMore) * 20, r.Turns);
+    ExpectRows<THvWindingResult>(r,
+                                 {{"J2′", [](const auto& r) { return r.TargetCurrentDensity; }, 3.30019e6},
+                                  {"П2", [](const auto& r) { return r.Section; }, 8.1014e-6},
+                                  {"J2", [](const auto& r) { return r.CurrentDensity; }, 3.25785e6},
+                                  {"hкат,ус", [](const auto& r) { return r.Disc->Layout.ReinforcedDiscHeight; }, 7.65e-3},
+                                  {"nкат″", [](const auto& r) { return r.Disc->Layout.DiscCountExact; }, 67.0478},
+                                  {"l2", [](const auto& r) { return r.Height; }, 0.7608},
+                                  {"a2", [](const auto& r) { return r.RadialSize; }, 0.03717},
+                                  {"Uкат", [](const auto& r) { return r.Disc->DiscVoltage; }, 657.228},
+                                  {"D2″", [](const auto& r) { return r.OuterDiameter; }, 0.47834},
+                                  {"П02", [](const auto& r) { return r.CoolingSurface; }, 18.0902},
+                                  {"Go2", [](const auto& r) { return r.MetalMass; }, 406.824},
+                                  {"Go2н", [](const auto& r) { return r.NominalMetalMass; }, 387.038}},
+                                 "E4 HV");
+}
+
+// Stage 9 by the winding's form: E3's disc windings (their surface drop with k3 by hк/a) and
+// E1's enamelled HV (conduction across its thicker coil).
+TEST(WindingTypes, HeatOfDiscAndEnamelledWindings)
+{
+    TWindingThermalInput in;
+    in.LvHeatFlux = 856.55;
+    in.Lv = {THeatForm::Disc, 0.000225, 1};
+    in.Lv.ChannelRatio = 0.005 / 0.03055;
+    in.HvHeatFlux = 634.15;
+    in.Hv = {THeatForm::Disc, 0.000225, 1};
+    in.Hv.ChannelRatio = 0.005 / 0.031;
+    const TWindingThermalResult disc = CalcWindingThermal(in);
+    EXPECT_LT(RelativeError(disc.Lv.InternalDrop, 1.13367), 1e-5);
+    EXPECT_LT(RelativeError(disc.Hv.InternalDrop, 0.839317), 1e-5);
+    EXPECT_LT(RelativeError(disc.Lv.ChannelFactor, 0.845417), 1e-5);
+    EXPECT_LT(RelativeError(disc.Hv.ChannelFactor, 0.848387), 1e-5);
+    EXPECT_LT(RelativeError(disc.Lv.SurfaceDrop, 18.7147), 1e-5);
+    EXPECT_LT(RelativeError(disc.Hv.SurfaceDrop, 15.6809), 1e-5);
+    EXPECT_LT(RelativeError(disc.Lv.MeanRise, 19.8484), 1e-5);
+
+    in.HvHeatFlux = 396.857;
+    in.Hv = {THeatForm::RoundLayer, (0.000937 - 0.00085) / 2, 1, 0.00085, 0.000937, 0.00024, 11, 2.54362e6};
+    const TWindingThermalResult round = CalcWindingThermal(in);
+    EXPECT_LT(RelativeError(round.Hv.LossDensity, 71240.8), 1e-5);
+    EXPECT_LT(RelativeError(round.Hv.LayerConductivity, 1.83092), 1e-5);
+    EXPECT_LT(RelativeError(round.Hv.MeanConductivity, 0.611896), 1e-5);
+    EXPECT_LT(RelativeError(round.Hv.InternalDrop, 2.34989), 1e-5);
+    EXPECT_LT(RelativeError(round.Hv.SurfaceDrop, 10.3282), 1e-5);
+    EXPECT_LT(RelativeError(round.Hv.MeanRise, 11.8948), 1e-5);
+}
+
+// Each check warns or refuses where the method says it should.
+TEST(WindingTypes, ChecksFailWhereTheyShould)
+{
+    {
+        THvWindingInput in = E3Hv();  // a wide conductor: few discs of many turns
+        in.Disc.Conductor = {0.00265, 0.018, 0.0008, 1, 1};
+        in.Disc.Channel = 0.003;
+        const THvWindingResult r = CalcHvWinding(in);
+        EXPECT_EQ(CheckNamed(r.Checks, "hk").Level, TCheckLevel::Warning);
+        EXPECT_EQ(CheckNamed(r.Checks, "Ukat").Level, TCheckLevel::Passed);
+        in.Disc.Conductor = {0.00265, 0.018, 0.0008, 4, 1};  // eight discs of 60 turns
+        in.Disc.MinDiscs = 10;
+        const THvWindingResult tall = CalcHvWinding(in);
+        EXPECT_EQ(tall.Disc->Layout.DiscCount, 8);
+        EXPECT_EQ(CheckNamed(tall.Checks, "nkat").Level, TCheckLevel::Warning);
+        EXPECT_EQ(CheckNamed(tall.Checks, "Ukat").Level, TCheckLevel::Warning);
+        EXPECT_EQ(CheckNamed(tall.Checks, "aob").Level, TCheckLevel::Warning);
+    }
+    {
+        THvWindingInput in = E3Hv();  // the discs hold one turn each: not a disc winding
+        in.LvTurns = 2;
+        in.TurnVoltage = 400 / std::sqrt(3.0) / 2;
+        in.Disc.Conductor = {0.00265, 0.0067, 0.0008, 1, 1};
+        EXPECT_THROW(CalcHvWinding(in), EDesignError);
+    }
+    {
+        THvWindingInput in = E1Hv();  // paper-insulated wire has no size below 1.18 mm
+        in.WireKind = TRoundWireKind::Paper;
+        try {
+            CalcHvWinding(in);
+            ADD_FAILURE() << "paper wire below 1.18 mm";
+        } catch (const EDesignError& error) {
+            EXPECT_NE(error.Message().find("Ни один круглый провод"), std::string::npos) << error.Message();
+        }
+        in.WireKind = TRoundWireKind::Enamel;
+        in.WindingHeight = 0.05;  // too many layers for a short winding
+        EXPECT_EQ(CheckNamed(CalcHvWinding(in).Checks, "layers2").Level, TCheckLevel::Warning);
+    }
+    {
+        TLvWindingInput in = E1Lv();  // three layers cannot make two coils
+        in.Round.Coils = TCoilSplit::Two;
+        in.Round.InnerCoilLayers = 3;
+        EXPECT_THROW(CalcLvWinding(in), EDesignError);
+    }
+}
+
+// A one-coil HV is its own setting; two coils may be asked of a winding of few layers.
+TEST(WindingTypes, CoilsOfTheRoundWireWinding)
+{
+    THvWindingInput in = E1Hv();
+    in.Coils = TCoilSplit::One;
+    const THvWindingResult one = CalcHvWinding(in);
+    EXPECT_EQ(one.InnerCoilLayers, 16);
+    EXPECT_EQ(one.CoilChannels, 0);
+    EXPECT_EQ(one.CoolingFaces, 1);
+    EXPECT_LT(RelativeError(one.RadialSize, 0.023592 - 0.005), 1e-9);
+
+    TLvWindingInput lv = E1Lv();
+    lv.Round.Coils = TCoilSplit::Two;
+    const TLvWindingResult two = CalcLvWinding(lv);
+    EXPECT_EQ(two.RoundLayer->InnerCoilLayers, 1);
+    EXPECT_EQ(two.RoundLayer->OuterCoilLayers, 2);
+    EXPECT_EQ(two.CoolingFaces, 2);
+}
+
+} // namespace
