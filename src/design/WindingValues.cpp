@@ -472,9 +472,15 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     // The type: round wire as the method's stage 4, but a disc winding for large currents and
     // units, and where the round wire fits no layer or its layers' voltage leaves the paper table.
     const double current = HvPhaseOf(design.Rating).Current;
+    // Judged on the round-wire winding's own defaults, so that a designer's value of it that no
+    // winding can have is refused by the stage rather than taken for another type.
+    std::vector<TTableValue> trial = list.Values();
+    for (TTableValue& value : trial)
+        if (value.Key == "nsl2in" || value.Key == "sheets2")
+            value.Value = value.Default;
     bool roundFits = false;
     try {
-        const THvWindingResult round = CalcHvWinding(HvWindingInputOf(design, list.Values(), tables));
+        const THvWindingResult round = CalcHvWinding(HvWindingInputOf(design, trial, tables));
         roundFits = std::none_of(round.Checks.begin(), round.Checks.end(), [](const TCheck& check) {
             return check.Key == "Umsl" && check.Level != TCheckLevel::Passed;
         });
