@@ -167,7 +167,7 @@ public:
         noLoad.Input = NoLoadInputOf(d, noLoad.Values);
         noLoad.Result = CalcNoLoad(noLoad.Input);
         auto& heating = Slot(d.WindingThermal, [&] { return WindingThermalValues(d, tables_); });
-        heating.Input = WindingThermalInputOf(d, heating.Values);
+        heating.Input = WindingThermalInputOf(d, heating.Values, tables_);
         heating.Result = CalcWindingThermal(heating.Input);
         auto& tank = Slot(d.TankThermal, [&] { return TankThermalValues(d, tables_); });
         tank.Input = TankThermalInputOf(d, tank.Values);

@@ -531,7 +531,9 @@ void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
     QVERIFY(pages.size() > 20);
     for (const QString& page : pages)
-        QVERIFY2(page.contains("Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели"), qPrintable(page.left(80)));
+        // The text reader may break the mark's line where a page holds little else.
+        QVERIFY2(page.simplified().contains("Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели"),
+                 qPrintable(page.left(80)));
 }
 
 void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
