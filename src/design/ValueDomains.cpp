@@ -6,6 +6,7 @@
 namespace {
 
 constexpr double NoOrYes[] = {0, 1};
+constexpr double ThreeWays[] = {0, 1, 2};
 
 struct TDeclared {
     std::string_view Section;
@@ -52,6 +53,15 @@ const TDeclared Declared[] = {
     {"lvWinding", "bw1", Size},
     {"lvWinding", "nax1", Parallels},
     {"lvWinding", "nrad1", Parallels},
+    {"lvWinding", "rw1", {.Min = 0, .Max = 0.01}},
+    {"lvWinding", "type1", {.Choices = ThreeWays}},
+    {"lvWinding", "ins1r", Gap},
+    {"lvWinding", "sheets1", {.Min = 0, .Max = 1000, .Whole = true}},
+    {"lvWinding", "coils1", {.Choices = ThreeWays}},
+    {"lvWinding", "dw1", {.Min = 0, .Max = 0.01}},
+    {"lvWinding", "nv1", Parallels},
+    {"lvWinding", "hk1", {.Min = 0, .Max = 0.1, .MinOpen = true}},
+    {"lvWinding", "ku1", Fraction},
     {"hvWinding", "ins2", Gap},
     {"hvWinding", "a22c", Gap},
     {"hvWinding", "nsl2in", {.Min = 0, .Max = 1e6, .Whole = true}},
@@ -61,9 +71,26 @@ const TDeclared Declared[] = {
     {"hvWinding", "tapNearest", {.Choices = NoOrYes}},
     {"hvWinding", "dw2", Size},
     {"hvWinding", "nv2", Parallels},
+    {"hvWinding", "type2", {.Choices = NoOrYes}},
+    {"hvWinding", "wire2", {.Choices = ThreeWays}},
+    {"hvWinding", "coils2", {.Choices = ThreeWays}},
+    {"hvWinding", "ins2d", Gap},
+    {"hvWinding", "hk2", {.Min = 0, .Max = 0.1, .MinOpen = true}},
+    {"hvWinding", "hkr2", {.Min = 0, .Max = 0.1, .MinOpen = true}},
+    {"hvWinding", "ku2", Fraction},
+    {"hvWinding", "nus2", {.Min = 0, .Max = 100, .Whole = true}},
+    {"hvWinding", "dus2", Gap},
+    {"hvWinding", "aw2", Size},
+    {"hvWinding", "bw2", Size},
+    {"hvWinding", "rw2", {.Min = 0, .Max = 0.01}},
+    {"hvWinding", "nax2", {.Min = 1, .Max = 4, .Whole = true, .Step = 1}},
+    {"hvWinding", "nrad2", Parallels},
     {"shortCircuitVoltage", "tk", {.Min = 0, .Max = 60, .MinOpen = true}},
     {"shortCircuitVoltage", "theta0", {.Min = 0, .Max = 200}},
     {"shortCircuitVoltage", "thetaMax", {.Min = 0, .Max = 1000, .MinOpen = true}},
+    {"windingThermal", "komd", {.Min = 0, .Max = 10, .MinOpen = true}},
+    {"windingThermal", "k1om", {.Min = 0, .Max = 10, .MinOpen = true}},
+    {"windingThermal", "k2om", {.Min = 0, .Max = 10, .MinOpen = true}},
     {"magneticSystem", "steps", {.Min = 1, .Max = 12, .Whole = true, .Step = 1}},
     {"magneticSystem", "grid", Size},
     {"noLoad", "nzk", {.Min = 0, .Max = 100, .Whole = true}},
