@@ -123,11 +123,11 @@ TEST_F(OptimiseCommand, BadInputChangesNothing)
         EXPECT_EQ(ReadAll(file), before) << c.arguments;
         EXPECT_FALSE(fs::exists(out)) << c.arguments;
     }
-    // A price of the design that cannot be.
+    // A price of the design that cannot be: the file is refused as it loads, naming the key.
     const fs::path file = Example([](nlohmann::json& d) { d["overrides"]["cost"]["priceSteel"] = -5; });
     const std::string before = ReadAll(file);
     const TRun run = Run(file.string() + " --optimise");
     EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_NE(run.Error.find("Цена электротехнической стали"), std::string::npos) << run.Error;
+    EXPECT_NE(run.Error.find("overrides.cost.priceSteel: ожидается число от 0 до 1E9"), std::string::npos) << run.Error;
     EXPECT_EQ(ReadAll(file), before);
 }
