@@ -122,7 +122,13 @@ QLabel* TRatingPanel::AddShown(QGridLayout* grid, const QString& caption, const 
 
 QLineEdit* TRatingPanel::AddField(QGridLayout* grid, const QString& caption, const QString& unit)
 {
-    return AddLine(grid, caption, MakeField(), unit);
+    QLineEdit* field = MakeField();
+    // What an error names it by: "потери холостого хода Px".
+    QString name = caption.simplified();
+    if (name.endsWith(u'='))
+        name.chop(1);
+    field->setAccessibleName(name.trimmed());
+    return AddLine(grid, caption, field, unit);
 }
 
 QComboBox* TRatingPanel::AddChoice(QGridLayout* grid, const QString& caption, const QStringList& items)

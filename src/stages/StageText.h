@@ -9,7 +9,8 @@ class QLineEdit;
 // The stage windows' number texts follow the program's one rule: a field is read with
 // ParseQuantity, a value written with FormatQuantity at 5 digits, both with DecimalMark.
 
-// Raises EConvertError for a text that is not a number, EOverflow for one beyond a double.
+// Raises EConvertError for a text that is not a number or one beyond a double, its message in
+// Russian naming the field by its accessible name and saying what it takes.
 double ReadQuantity(const QLineEdit* field);
 
 // A field that may stay empty (blanks only count as empty): nothing, or the number it holds.

@@ -100,7 +100,7 @@ void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
             row.Default = Plain();
             row.Field = MakeField();
             row.Field->setObjectName(Text(value.Key));
-            row.Field->setAccessibleName(Text(value.Name));
+            row.Field->setAccessibleName(Text(value.Symbol) + QStringLiteral(" — ") + Text(value.Name));
             row.Field->setToolTip(QStringLiteral("Пустое поле — значение по умолчанию"));
             row.Recommended = Plain();
             row.Source = Plain();
@@ -119,13 +119,6 @@ void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
             grid_->setRowMinimumHeight(line + 2, 4);
         }
     }
-}
-
-void TTableValuesPanel::SetField(const std::string& key, double value)
-{
-    for (const TRow& row : rows_)
-        if (row.Key == key)
-            row.Field->setText(FieldText(value));
 }
 
 std::map<std::string, double> TTableValuesPanel::Read(std::map<std::string, double> overrides) const

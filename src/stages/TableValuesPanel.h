@@ -23,9 +23,6 @@ public:
 
     void Show(const std::vector<TTableValue>& values);
 
-    // Puts the designer's value for the key into its field, as if typed.
-    void SetField(const std::string& key, double value);
-
     // The design's overrides with those of the shown values as their fields give them.
     // Raises EConvertError for a field that holds no number, and changes nothing then.
     std::map<std::string, double> Read(std::map<std::string, double> overrides) const;
@@ -41,7 +38,6 @@ private:
     };
 
     void Build(const std::vector<TTableValue>& values);
-    void AddSection(const QString& heading, const std::vector<TTableValue>& values, bool choices);
 
     QGridLayout* grid_;
     std::vector<TRow> rows_;

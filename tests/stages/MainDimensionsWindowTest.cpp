@@ -233,10 +233,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("unit typed with the frequency")
-            << "Frequency" << "50 Гц" << "'50 Гц' is not a valid floating point value.";
-        QTest::newRow("letters for an induction") << "Bc" << "abc" << "'abc' is not a valid floating point value.";
+            << "Frequency" << "50 Гц" << "Поле «частота f»: ожидается число, а введено «50 Гц».";
+        QTest::newRow("letters for an induction")
+            << "Bc" << "abc"
+            << "Поле «Bс — Индукция в стержне»: ожидается число, а введено «abc». Пустое поле означает значение "
+               "по умолчанию, " + Five(1.6) + ".";
         QTest::newRow("megabyte of digits") << "kd" << QString(1 << 20, u'7') << "";
-        QTest::newRow("beyond a double") << "TapStep" << "1E400" << "Floating point overflow.";
+        QTest::newRow("beyond a double")
+            << "TapStep" << "1E400" << "Поле «ступень регулирования»: число «1E400» слишком велико по модулю.";
         QTest::newRow("negative no-load loss")
             << "NoLoadLoss" << "-5" << "Значение «потери холостого хода Px» не может быть меньше нуля.";
         QTest::newRow("zero frequency") << "Frequency" << "0" << "Частота f должна быть больше нуля.";

@@ -422,7 +422,9 @@ private slots:
         QCOMPARE(next.Design().State(stage), TStageState::Computed);
     }
 
-    // The error box, and nothing else: not the design, not a text of the window.
+    // The error box, and nothing else: not the design, not a text of the window. A text that is
+    // no number, or one beyond any value, is refused in Russian naming the field by its symbol and
+    // name ("число", "велико"); the others by the stage.
     void badFieldTextChangesNothing_data()
     {
         QTest::addColumn<TStage>("stage");
@@ -431,44 +433,44 @@ private slots:
         QTest::addColumn<QString>("message");
         const TStage lv = TStage::LvWinding;
         const TStage hv = TStage::HvWinding;
-        QTest::newRow("LV letters for the layers") << lv << "nsl1" << "два" << "'два' is not a valid floating point value.";
+        QTest::newRow("LV letters for the layers") << lv << "nsl1" << "два" << "число";
         QTest::newRow("LV megabyte of digits") << lv << "a11" << QString(1 << 20, u'7') << "";
-        QTest::newRow("LV beyond a double") << lv << "k1" << "1E400" << "Floating point overflow.";
+        QTest::newRow("LV beyond a double") << lv << "k1" << "1E400" << "велико";
         QTest::newRow("LV three layers") << lv << "nsl1" << "3" << "";
         QTest::newRow("LV half a conductor in parallel") << lv << "nax1" << ExampleText(1.5L) << "";
-        QTest::newRow("HV letters for the insulation") << hv << "ins2" << "x" << "'x' is not a valid floating point value.";
+        QTest::newRow("HV letters for the insulation") << hv << "ins2" << "x" << "число";
         QTest::newRow("HV coil beyond the layers") << hv << "nsl2in" << "50" << "";
         QTest::newRow("HV tap rounding neither way") << hv << "tapNearest" << "2" << "";
         QTest::newRow("HV negative wire") << hv << "dw2" << "-0.001" << "";
         const TStage losses = TStage::ShortCircuitLosses;
         const TStage voltage = TStage::ShortCircuitVoltage;
-        QTest::newRow("losses: letters for kб") << losses << "kb" << "много" << "'много' is not a valid floating point value.";
+        QTest::newRow("losses: letters for kб") << losses << "kb" << "много" << "число";
         QTest::newRow("losses: megabyte of digits") << losses << "kP" << QString(1 << 20, u'7') << "";
-        QTest::newRow("losses: beyond a double") << losses << "gamma" << "1E400" << "Floating point overflow.";
+        QTest::newRow("losses: beyond a double") << losses << "gamma" << "1E400" << "велико";
         QTest::newRow("losses: no metal") << losses << "gamma" << "0" << "";
-        QTest::newRow("voltage: letters for tк") << voltage << "tk" << "x" << "'x' is not a valid floating point value.";
+        QTest::newRow("voltage: letters for tк") << voltage << "tk" << "x" << "число";
         QTest::newRow("voltage: megabyte of digits") << voltage << "Sk" << QString(1 << 20, u'9') << "";
         QTest::newRow("voltage: no duration") << voltage << "tk" << "0" << "";
-        QTest::newRow("voltage: beyond a double") << voltage << "theta0" << "-1E400" << "Floating point overflow.";
+        QTest::newRow("voltage: beyond a double") << voltage << "theta0" << "-1E400" << "велико";
         const TStage core = TStage::MagneticSystem;
         const TStage noLoad = TStage::NoLoad;
-        QTest::newRow("core: letters for the steps") << core << "steps" << "семь" << "'семь' is not a valid floating point value.";
+        QTest::newRow("core: letters for the steps") << core << "steps" << "семь" << "число";
         QTest::newRow("core: megabyte of digits") << core << "grid" << QString(1 << 20, u'5') << "";
         QTest::newRow("core: more steps than the table") << core << "steps" << "13" << "";
         QTest::newRow("core: no plate grid") << core << "grid" << "0" << "";
-        QTest::newRow("no-load: letters for pс") << noLoad << "pc" << "x" << "'x' is not a valid floating point value.";
+        QTest::newRow("no-load: letters for pс") << noLoad << "pc" << "x" << "число";
         QTest::newRow("no-load: megabyte of digits") << noLoad << "kpr" << QString(1 << 20, u'8') << "";
         QTest::newRow("no-load: cos φ above 1") << noLoad << "cosphi" << "1,5" << "";
-        QTest::newRow("no-load: beyond a double") << noLoad << "qc" << "1E400" << "Floating point overflow.";
+        QTest::newRow("no-load: beyond a double") << noLoad << "qc" << "1E400" << "велико";
         const TStage windings = TStage::WindingThermal;
         const TStage tank = TStage::TankThermal;
-        QTest::newRow("windings: letters for λиз") << windings << "lambda" << "бумага" << "'бумага' is not a valid floating point value.";
+        QTest::newRow("windings: letters for λиз") << windings << "lambda" << "бумага" << "число";
         QTest::newRow("windings: megabyte of digits") << windings << "kom" << QString(1 << 20, u'3') << "";
-        QTest::newRow("windings: beyond a double") << windings << "lambda" << "1E400" << "Floating point overflow.";
+        QTest::newRow("windings: beyond a double") << windings << "lambda" << "1E400" << "велико";
         QTest::newRow("windings: negative λиз") << windings << "lambda" << "-0,17" << "";
-        QTest::newRow("tank: letters for the rows") << tank << "rows" << "два" << "'два' is not a valid floating point value.";
+        QTest::newRow("tank: letters for the rows") << tank << "rows" << "два" << "число";
         QTest::newRow("tank: megabyte of digits") << tank << "Hyk" << QString(1 << 20, u'4') << "";
-        QTest::newRow("tank: beyond a double") << tank << "tt" << "1E400" << "Floating point overflow.";
+        QTest::newRow("tank: beyond a double") << tank << "tt" << "1E400" << "велико";
         QTest::newRow("tank: negative clearance") << tank << "s1" << "-0,02" << "";
         QTest::newRow("tank: 7 rows") << tank << "rows" << "7" << "";
         QTest::newRow("tank: more tubes than the wall holds") << tank << "tubes" << "1000" << "";
@@ -488,8 +490,16 @@ private slots:
         Calculate(stage);
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].icon, QMessageBox::Critical);
+        const QString said = boxes.Shown()[0].text;
+        const QString name = Named<QLineEdit>(field, Window(stage))->accessibleName();
+        if (message == QStringLiteral("число"))
+            QVERIFY2(said.contains(QStringLiteral("»: ожидается число")) && said.contains(u'«' + text + u'»'), qPrintable(said));
+        if (message == QStringLiteral("велико"))
+            QVERIFY2(said.contains(QStringLiteral("слишком велико по модулю")), qPrintable(said));
         if (!message.isEmpty())
-            QCOMPARE(boxes.Shown()[0].text, message);
+            QVERIFY2(said.startsWith(QStringLiteral("Поле «") + name + QStringLiteral("»: ")) &&
+                         name.contains(QStringLiteral(" — ")),
+                     qPrintable(said));
         QCOMPARE(DesignText(CurrentDesign().Design()), design);
         QCOMPARE(WindowTexts(Window(stage)), shown);
     }
