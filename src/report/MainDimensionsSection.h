@@ -17,6 +17,7 @@ struct TReportImages {
     QString NoLoadChart;
     QString TankSketch;
     QString TemperatureChart;
+    QString OutlineDrawing;
 };
 
 // Stage 2: what came from the first stage, the choices and table values with their sources,

@@ -1,5 +1,6 @@
 #include "ReportHtml.h"
 
+#include "DataSheetSection.h"
 #include "Design.h"
 #include "DesignAtAGlance.h"
 #include "GuaranteesSummary.h"
@@ -154,6 +155,7 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     // On the title page: whether the design meets its rating or must go back to an earlier stage.
     html += GuaranteesSummary(design);
     html += StagesOverview(design, pages);
+    html += DataSheetSection(design, images.OutlineDrawing);
     if (design.Electrical) {
         html += StageHeading(design, TStage::ElectricalQuantities);
         html += ElectricalQuantitiesSection(design);

@@ -9,6 +9,7 @@
 #include "LossShareChart.h"
 #include "MainDimensionsSketch.h"
 #include "NoLoadChart.h"
+#include "OutlineDrawing.h"
 #include "PictureView.h"
 #include "ReportText.h"
 #include "ShortCircuitLimitsChart.h"
@@ -29,6 +30,7 @@ const QSize LimitsSize(ReportPictureWidth, 170);
 const QSize NoLoadChartSize(ReportPictureWidth, 340);
 const QSize TankSketchSize(ReportPictureWidth, 520);
 const QSize TemperatureChartSize(ReportPictureWidth, 380);
+const QSize OutlineDrawingSize(ReportPictureWidth, 215);
 
 QImage RenderSketch(const TDrawPicture& draw, QSize size = SketchSize)
 {
@@ -70,6 +72,9 @@ TReportPictures ReportPictures(const TDesign& design)
     if (design.TankThermal) {
         pictures.TankSketch = RenderTankSketch(design, TankSketchSize, PrintScale, ReportDecimalMark);
         pictures.TemperatureChart = RenderTemperatureChart(design, TemperatureChartSize, PrintScale, ReportDecimalMark);
+        pictures.OutlineDrawing = RenderSketch([&design](QPainter& painter, const QRectF& area) {
+            return DrawOutlineDrawing(painter, area, design, ReportDecimalMark);
+        }, OutlineDrawingSize);
     }
     return pictures;
 }

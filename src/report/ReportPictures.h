@@ -18,6 +18,7 @@ struct TReportPictures {
     QImage NoLoadChart;        // stage 8's
     QImage TankSketch;         // stage 10's, while it is up to date
     QImage TemperatureChart;   // stage 10's, while it is up to date
+    QImage OutlineDrawing;     // the data sheet's, while stage 10 is up to date
 };
 
 // The β sweep chart, the sketches of the limb and of the core, and the charts of the later

@@ -70,7 +70,8 @@ void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pic
                                DataUri(pictures.WindingsSketch), DataUri(pictures.LossShareChart),
                                DataUri(pictures.LeakageFieldChart), DataUri(pictures.LimitsChart),
                                DataUri(pictures.CoreSketch),     DataUri(pictures.NoLoadChart),
-                               DataUri(pictures.TankSketch),     DataUri(pictures.TemperatureChart)};
+                               DataUri(pictures.TankSketch),     DataUri(pictures.TemperatureChart),
+                               DataUri(pictures.OutlineDrawing)};
     out.write(ReportHtml(design, images, QDate::currentDate()).toUtf8());
 }
 
@@ -96,6 +97,7 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     sources.NoLoadChart = add("velkor-no-load.png", pictures.NoLoadChart);
     sources.TankSketch = add("velkor-tank-sketch.png", pictures.TankSketch);
     sources.TemperatureChart = add("velkor-temperatures.png", pictures.TemperatureChart);
+    sources.OutlineDrawing = add("velkor-outline.png", pictures.OutlineDrawing);
     QFont font("Liberation Sans");
     font.setPointSizeF(10);
     document.setDefaultFont(font);

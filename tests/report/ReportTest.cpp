@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "CostValues.h"
 #include "Design.h"
 #include "DesignFile.h"
 #include "DesignFileIo.h"
@@ -15,6 +16,7 @@
 #include "ReferenceTables.h"
 #include "ReportErrors.h"
 #include "StageRecords.h"
+#include "TankOutline.h"
 #include "WriteReport.h"
 
 namespace {
@@ -77,6 +79,9 @@ private slots:
     void MegabyteTextsAreCutShort();
     void StagesNotComputedOrOutOfDateAreMarked();
     void OutOfDateResultsMeetNothingAndMakeADraft();
+    void DataSheetGivesTheStagesFigures();
+    void BillOfMaterialsAddsUp();
+    void EfficiencyOverTheLoad();
     void SummaryComparesTheRatingWithTheDesign_data();
     void SummaryComparesTheRatingWithTheDesign();
     void PdfIsADocumentWithTheReportsTexts();
@@ -534,6 +539,80 @@ void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
         // The text reader may break the mark's line where a page holds little else.
         QVERIFY2(page.simplified().contains("Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели"),
                  qPrintable(page.left(80)));
+}
+
+// The data sheet repeats figures of the stages: each must be the stage's own.
+void ReportTest::DataSheetGivesTheStagesFigures()
+{
+    const TDesign design = ExampleD();
+    const QString html = WriteHtml(design);
+    const qsizetype sheet = html.indexOf("Основные данные проекта</h2>");
+    QVERIFY(sheet > html.indexOf("Этапы расчета</h2>"));
+    const auto mm = [](double metres) { return Figure(1000 * metres); };
+    const auto& lv = design.LvWinding->Result;
+    const auto& hv = design.HvWinding->Result;
+    const auto& tank = design.TankThermal->Result;
+    const TTankOutline outline = TankOutline(design.TankThermal->Input, tank);
+    const QStringList rows{
+        "<td>dн</td><td>" + mm(design.MainDimensions->Result.NormalisedDiameter) + " мм</td>",
+        "<td>C</td><td>" + mm(design.MagneticSystem->Result.LimbPitch) + " мм</td>",
+        "<td>nст</td><td>" + QString::number(design.MagneticSystem->Result.Packs.size()) + "</td>",
+        "<td>w</td><td>" + QString::number(lv.Turns) + "</td><td>" + QString::number(hv.NominalTurns) + " / " +
+            QString::number(hv.Turns) + "</td>",
+        "<td>D′ / D″</td><td>" + mm(lv.InnerDiameter) + " / " + mm(lv.OuterDiameter) + " мм</td><td>" +
+            mm(hv.InnerDiameter) + " / " + mm(hv.OuterDiameter) + " мм</td>",
+        "<td>A × B × H</td><td>" + mm(tank.Length) + " × " + mm(tank.Width) + " × " + mm(tank.Height) + " мм</td>",
+        "<td>L × B; H</td><td>" + mm(outline.Length) + " × " + mm(outline.Width) + "; " + mm(tank.Height) + " мм</td>",
+        "<td>" + QString::number(tank.Rows) + " × " + QString::number(tank.TubesPerRow) + "</td>",
+    };
+    for (const QString& row : rows)
+        QVERIFY2(html.indexOf(row, sheet) > sheet && html.indexOf(row, sheet) < html.indexOf("<h2", sheet + 10),
+                 qPrintable(row));
+    // Over the tubes: the outer row's straight part, its bend and half the tube on each side.
+    const TTubeData& tube = design.TankThermal->Input.Tube;
+    QCOMPARE(outline.Length, tank.Length + 2 * (tank.TubeRows.back().Straight + tube.BendRadius + tube.Diameter / 2));
+    QVERIFY(html.contains("alt=\"Рисунок 11. Габаритный чертеж"));
+}
+
+// Every mass of the cost model, once, and their sum the total.
+void ReportTest::BillOfMaterialsAddsUp()
+{
+    const TDesign design = ExampleD();
+    const QString html = WriteHtml(design);
+    const TCostResult cost = DesignCost(design, BuiltInReferenceTables())->Result;
+    const qsizetype bill = html.indexOf("Массы и стоимость материалов");
+    const QString part = html.mid(bill, html.indexOf("</table>", bill) - bill);
+    const QRegularExpression row("<tr[^>]*><td>([^<]+)</td><td>([0-9,]+)</td>");
+    double sum = 0;
+    QStringList names;
+    for (const QRegularExpressionMatch& match : row.globalMatch(part)) {
+        names << match.captured(1);
+        sum += match.captured(2).replace(',', '.').toDouble();
+    }
+    QCOMPARE(names.size(), 6);
+    QVERIFY2(std::abs(sum - cost.TotalMass) < 0.05, qPrintable(QString::number(sum)));
+    QCOMPARE(cost.SteelMass + cost.LvMetalMass + cost.HvMetalMass + cost.OilMass + cost.TankShellMass + cost.CoolerMass,
+             cost.TotalMass);
+    QVERIFY(part.contains("<td><b>Итого</b></td><td><b>" + Figure(cost.TotalMass) + "</b></td>"));
+    QVERIFY(part.contains("<td>Электротехническая сталь магнитной системы</td><td>" +
+                          Figure(design.MagneticSystem->Result.SteelMass) + "</td>"));
+    QVERIFY(part.contains("<td>Провод обмотки НН (медь)</td><td>" + Figure(design.LvWinding->Result.MetalMass) + "</td>"));
+    // Out of date, the masses are no longer the design's.
+    TDesign stale = ExampleD();
+    MarkLaterStagesOutOfDate(stale, TStage::NoLoad);
+    QVERIFY(WriteHtml(stale).contains("Массы и стоимость не приведены"));
+}
+
+// The worked design's η over the load and Δu, as LoadEfficiencyTest works them by hand.
+void ReportTest::EfficiencyOverTheLoad()
+{
+    const QString html = WriteHtml(ExampleD());
+    const qsizetype at = html.indexOf("КПД по нагрузке и изменение напряжения");
+    QVERIFY(at > html.indexOf("8. Определение потерь холостого хода</h2>"));
+    QVERIFY(html.indexOf("<tr><td>50</td><td>98,693</td><td>98,372</td></tr>", at) > at);
+    QVERIFY(html.indexOf("<td>βmax = √(Px/Pк) = 45,084</td><td>98,7</td><td>98,38</td>", at) > at);
+    QVERIFY(html.indexOf("cos φ = 1</td><td>Δu</td><td>1,5507</td>", at) > at);
+    QVERIFY(html.indexOf("cos φ = 0,8 (инд.)</td><td>Δu</td><td>3,7435</td>", at) > at);
 }
 
 void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
