@@ -413,8 +413,8 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QVERIFY(text.contains("<td>50,456</td>") && text.contains("<td>61,57</td>") && text.contains("<td>62,023</td>"));
     // The chart, both sketches of the limb, the loss share, the leakage field, the short
     // circuit's limits, the core's sketch, the no-load chart, the tank's sketch and its
-    // temperatures.
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 10);
+    // temperatures, and the outline drawing.
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 11);
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 

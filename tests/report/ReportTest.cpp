@@ -432,7 +432,7 @@ void ReportTest::HtmlIsOneFileWithItsPictures()
         QVERIFY(image.width() >= 640);
         ++pictures;
     }
-    QCOMPARE(pictures, 10);
+    QCOMPARE(pictures, 11);
 }
 
 // A design file comes from anywhere: its texts must never become markup in the report.
@@ -468,7 +468,7 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("Эскиз не построен"));
     // The windings' and the core's sketches draw the limb as stages 3 and 7 took it; the later
     // pictures their own stages.
-    QCOMPARE(html.count("src=\"data:image/png;base64,"), 9);
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 10);
 }
 
 // The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
