@@ -60,7 +60,7 @@ void TMainDimensionsWindow::ShowResults(const TDesign& design, bool computed)
     delete chart_;
     if (stage) {
         chart_ = MakeBetaSweepChartView(stage->Sweep, stage->Result.NormalisedBeta, nullptr);
-        chart_->setMinimumSize(320, 340);
+        chart_->setMinimumSize(320, 240);
     } else {
         auto* note = new QLabel(QStringLiteral("График и эскиз появятся после расчета."));
         note->setTextFormat(Qt::PlainText);

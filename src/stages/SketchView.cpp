@@ -9,7 +9,7 @@
 
 TSketchView::TSketchView(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(240, 330);
+    setMinimumSize(240, 220);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

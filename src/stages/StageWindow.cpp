@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -260,8 +261,21 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     // Above the panels, in sight however far they are scrolled.
     stageLayout->addWidget(outOfDate_);
     stageLayout->addWidget(edited_);
-    stageLayout->addLayout(columns, 3);
-    stageLayout->addLayout(parts.Pictures, 2);
+    // The designer may give the panels or the pictures more of the height; the panels start
+    // with the larger share.
+    auto* split = new QSplitter(Qt::Vertical);
+    split->setChildrenCollapsible(false);
+    auto* panels = new QWidget;
+    columns->setContentsMargins(0, 0, 0, 0);
+    panels->setLayout(columns);
+    auto* pictures = new QWidget;
+    parts.Pictures->setContentsMargins(0, 0, 0, 0);
+    pictures->setLayout(parts.Pictures);
+    split->addWidget(panels);
+    split->addWidget(pictures);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    stageLayout->addWidget(split, 1);
     pages_->addWidget(stage);
 
     ConnectGuarded(calculate, &QPushButton::clicked, this, &TStageWindow::CalculateClick);
