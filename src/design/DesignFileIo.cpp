@@ -5,9 +5,9 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Design.h"
 #include "DesignErrors.h"
@@ -19,14 +19,15 @@ std::function<void()> BeforeDesignFileRename;
 namespace {
 
 using json = nlohmann::json;
+namespace fs = std::filesystem;
 
 // A design file is some kilobytes; anything far larger is not one, and is not read into memory.
 constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024;
-constexpr int DeepestNesting = 64;
+constexpr std::size_t DeepestNesting = 64;
+// Links followed to the design they stand for before the path is taken as it is.
+constexpr int LongestLinkChain = 40;
 
-// ---- Files
-
-[[noreturn]] void FileFail(const std::filesystem::path& file, std::string_view what)
+[[noreturn]] void FileFail(const fs::path& file, std::string_view what)
 {
     throw EDesignFileError("Файл «" + file.string() + "»: " + std::string(what));
 }
@@ -36,10 +37,10 @@ std::string SystemError()
     return SystemErrorText(errno);
 }
 
-std::string ReadAll(const std::filesystem::path& file)
+std::string ReadAll(const fs::path& file)
 {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::uintmax_t size = fs::file_size(file, error);
     if (error)
         FileFail(file, "не удалось прочитать: " + SystemErrorText(error.value()));
     if (size > LargestFile)
@@ -54,60 +55,118 @@ std::string ReadAll(const std::filesystem::path& file)
     return text;
 }
 
-// Past the closing quote of the string that opens at p, whose escaped bytes may be quotes;
-// end where it does not close.
-const char* PastString(const char* p, const char* end)
-{
-    while (++p < end) {
-        p += std::strcspn(p, "\"\\");
-        if (p >= end)
-            return end;
-        if (*p == '"')
-            return p + 1;
-        if (*p == '\\')
-            ++p;  // to the escaped byte
-    }
-    return end;
-}
+// Builds the document as the parser reads it, refusing what the document itself would hide:
+// nesting deeper than any design's, which keeps every later walk shallow, and a key given
+// twice in one object, of which the parser would silently keep the last.
+class TDocumentBuilder {
+public:
+    explicit TDocumentBuilder(const fs::path& file) : file_(file) {}
 
-// Nesting this deep is never a design, and refusing it keeps every walk through the document
-// shallow. Counting brackets is quick but blind to what is not JSON at all, so a text it finds
-// too deep is parsed again with the parser's own depth, which says which fault comes first.
-// strcspn leaps over the runs between brackets and quotes; it also stops at a zero byte, which
-// is then stepped over like any other.
-bool MaybeTooDeep(const std::string& text)
-{
-    int depth = 0;
-    const char* p = text.c_str();
-    const char* const end = p + text.size();
-    while (p < end) {
-        p += std::strcspn(p, "\"[]{}");
-        if (p >= end)
-            break;
-        if (*p == '"') {
-            p = PastString(p, end);
-            continue;
-        }
-        if (*p == '[' || *p == '{') {
-            if (++depth > DeepestNesting)
-                return true;
-        } else if (*p == ']' || *p == '}') {
-            --depth;
-        }
-        ++p;
-    }
-    return false;
-}
+    json Document() { return std::move(root_); }
 
-json ParseText(const std::filesystem::path& file, const std::string& text)
-{
-    const json::parser_callback_t shallow = [&file](int depth, json::parse_event_t, json&) {
-        if (depth > DeepestNesting)
-            FileFail(file, "это не файл проекта: слишком глубокая вложенность");
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return Add(value); }
+    bool number_float(json::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name)
+    {
+        auto& object = levels_.back().Node->get_ref<json::object_t&>();
+        const auto [at, added] = object.try_emplace(name);
+        if (!added)
+            FileFail(file_, "ключ " + PathTo(name) + " указан дважды");
+        levels_.back().Key = std::move(name);
+        value_ = &at->second;
         return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error)
+    {
+        throw error;
+    }
+
+private:
+    struct TLevel {
+        json* Node;
+        std::string Key;  // the key being read, in an object
     };
+
+    bool Add(json&& value)
+    {
+        Place(std::move(value));
+        return true;
+    }
+
+    json* Place(json&& value)
+    {
+        if (levels_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        json& node = *levels_.back().Node;
+        if (node.is_array()) {
+            node.get_ref<json::array_t&>().push_back(std::move(value));
+            return &node.get_ref<json::array_t&>().back();
+        }
+        *value_ = std::move(value);
+        return value_;
+    }
+
+    bool Open(json&& empty)
+    {
+        if (levels_.size() == DeepestNesting)
+            FileFail(file_, "это не файл проекта: слишком глубокая вложенность");
+        json* node = Place(std::move(empty));
+        levels_.push_back({node, {}});
+        return true;
+    }
+
+    bool Close()
+    {
+        levels_.pop_back();
+        return true;
+    }
+
+    // As the stages' messages name a key: rating.RatedPower, lvWinding.candidates[0].Width.
+    std::string PathTo(const std::string& name) const
+    {
+        std::string path;
+        for (const TLevel& level : levels_) {
+            if (&level == &levels_.back())
+                break;
+            const json& node = *level.Node;
+            if (node.is_array()) {
+                path += '[' + std::to_string(node.size() - 1) + ']';
+            } else {
+                if (!path.empty())
+                    path += '.';
+                path += level.Key;
+            }
+        }
+        return "«" + (path.empty() ? name : path + "." + name) + "»";
+    }
+
+    const fs::path& file_;
+    json root_;
+    std::vector<TLevel> levels_;
+    json* value_ = nullptr;
+};
+
+json ParseText(const fs::path& file, const std::string& text)
+{
     try {
-        return MaybeTooDeep(text) ? json::parse(text, shallow) : json::parse(text);
+        TDocumentBuilder builder(file);
+        json::sax_parse(text, &builder);
+        return builder.Document();
     } catch (const json::parse_error& error) {
         if (error.byte >= text.size())
             FileFail(file, "файл обрывается: проект записан не полностью");
@@ -117,7 +176,7 @@ json ParseText(const std::filesystem::path& file, const std::string& text)
     }
 }
 
-void WriteAll(int fd, const std::string& text, const std::filesystem::path& temporary)
+void WriteAll(int fd, const std::string& text, const fs::path& file)
 {
     std::size_t written = 0;
     while (written < text.size()) {
@@ -125,29 +184,53 @@ void WriteAll(int fd, const std::string& text, const std::filesystem::path& temp
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            FileFail(temporary, "не удалось записать: " + SystemError());
+            FileFail(file, "не удалось сохранить: " + SystemError());
         written += std::size_t(n);
     }
     if (::fsync(fd) != 0)
-        FileFail(temporary, "не удалось записать на диск: " + SystemError());
+        FileFail(file, "не удалось сохранить на диск: " + SystemError());
 }
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& file)
+// The design a symbolic link stands for, so that saving writes that file and keeps the link.
+fs::path LinkedFile(fs::path file)
+{
+    std::error_code error;
+    for (int hop = 0; hop < LongestLinkChain; ++hop) {
+        if (!fs::is_symlink(fs::symlink_status(file, error)))
+            return file;
+        const fs::path target = fs::read_symlink(file, error);
+        if (error)
+            return file;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+// .NAME.PID.N.tmp beside the file. A name left by a save that was killed, even one of a
+// process that had this one's number, is passed over for the next.
+std::string TemporaryName(const fs::path& file)
 {
     static std::atomic<unsigned> counter{0};
-    std::string name = ".";
-    name += file.filename().string();
-    for (const unsigned part : {unsigned(::getpid()), unsigned(counter++)}) {
-        name += '.';
-        name += std::to_string(part);
+    return "." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
+           std::to_string(counter++) + ".tmp";
+}
+
+constexpr int MostTemporaryNamesTried = 1000;
+
+int CreateTemporaryBeside(const fs::path& file, fs::path& temporary)
+{
+    for (int tried = 0; tried < MostTemporaryNamesTried; ++tried) {
+        temporary = file.parent_path() / TemporaryName(file);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    name += ".tmp";
-    return file.parent_path() / name;
+    return -1;
 }
 
 } // namespace
 
-TDesign LoadDesign(const std::filesystem::path& file)
+TDesign LoadDesign(const fs::path& file)
 {
     const std::string text = ReadAll(file);
     const json document = ParseText(file, text);
@@ -158,29 +241,30 @@ TDesign LoadDesign(const std::filesystem::path& file)
     }
 }
 
-void SaveDesign(const std::filesystem::path& file, const TDesign& design)
+void SaveDesign(const fs::path& file, const TDesign& design)
 {
     const std::string text = DesignToJson(design).dump(2) + "\n";
-    const std::filesystem::path temporary = TemporaryBeside(file);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const fs::path target = LinkedFile(file);
+    fs::path temporary;
+    const int fd = CreateTemporaryBeside(target, temporary);
     if (fd < 0)
         FileFail(file, "не удалось сохранить: " + SystemError());
     try {
         try {
-            WriteAll(fd, text, temporary);
+            WriteAll(fd, text, file);
         } catch (...) {
             ::close(fd);
             throw;
         }
         if (::close(fd) != 0)
-            FileFail(temporary, "не удалось записать: " + SystemError());
+            FileFail(file, "не удалось сохранить: " + SystemError());
         if (BeforeDesignFileRename)
             BeforeDesignFileRename();
-        if (::rename(temporary.c_str(), file.c_str()) != 0)
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
             FileFail(file, "не удалось сохранить: " + SystemError());
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        fs::remove(temporary, ignored);
         throw;
     }
     // The folder is not flushed after the rename. The new text reached the disk before it, so

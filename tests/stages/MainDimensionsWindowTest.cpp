@@ -340,6 +340,7 @@ private slots:
         TMainDimensionsWindow window(current, {});
         QVERIFY(Text(QStringLiteral("Waiting"), &window).startsWith(QStringLiteral("Сначала")));
         current.Keep();
+        current.WaitForAutosave();
         QCOMPARE(DesignText(LoadDesign(PathOf(autosave))), DesignText(TDesign{}));
         QCOMPARE(boxes.Shown().size(), 1);
     }
@@ -354,7 +355,7 @@ private slots:
         ModalBoxes boxes;
         current.Keep();
         current.Keep();
-        QCOMPARE(boxes.Shown().size(), 1);
+        QTRY_COMPARE(boxes.Shown().size(), 1);
         QVERIFY(boxes.Shown()[0].text.startsWith(QStringLiteral("Текущий проект не удалось сохранить")));
         QCOMPARE(current.Design().Rating.RatedPower, 250.0);
     }
