@@ -1,22 +1,18 @@
 // velkor-design: computes a design file's stages from the command line, for scripts and
-// parameter studies. Only a report needs the windows' toolkit, for its pictures and pages.
+// parameter studies. Only a report needs the windows' toolkit, for its pictures and pages, and
+// only then is it loaded, with the report module.
 
 #include <cstdlib>
 #include <iostream>
-#include <stdexcept>
+#include <optional>
 
-#include <QApplication>
-
-#include "BetaSweepChart.h"
 #include "CommandLine.h"
 #include "DecimalMark.h"
 #include "Design.h"
-#include "DesignFile.h"
 #include "DesignFileIo.h"
 #include "ReferenceTables.h"
-#include "ReportText.h"
+#include "ReportWriter.h"
 #include "StageRecords.h"
-#include "WriteReport.h"
 
 namespace {
 
@@ -37,29 +33,6 @@ bool ReportWarnings(const TDesign& design)
     return any;
 }
 
-// The report is drawn off screen unless the user names a platform: it needs no display, and
-// its pictures come out the same on every machine.
-void WriteReportOffScreen(const std::filesystem::path& file, const TDesign& design)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The toolkit's notes on its surroundings (no runtime folder and the like) are no concern of
-    // a script that reads stderr for this program's one line; its failures still show.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << message.toStdString() << '\n';
-    });
-    // The toolkit sees no argument of ours: a file name must never be taken for one of its options.
-    int argc = 1;
-    char name[] = "velkor-design";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    // A report that would lack its figure is not written: the install is incomplete.
-    if (design.MainDimensions && !BetaSweepChartAvailable())
-        throw std::runtime_error("не удалось загрузить модуль графиков velkor-charts: отчет не записан");
-    WriteReport(file, design);
-}
-
 int Run(const TCommandLine& line)
 {
     if (line.Help) {
@@ -67,8 +40,9 @@ int Run(const TCommandLine& line)
         return ExitDone;
     }
     // A report name that cannot be a report is found before anything is written.
+    std::optional<TReportWriter> report;
     if (line.Report)
-        ReportFormatOf(*line.Report);
+        report.emplace().CheckName(*line.Report);
     TDesign design = LoadDesign(line.File);
     int found = ExitDone;
     if (line.Optimise.On)
@@ -76,8 +50,8 @@ int Run(const TCommandLine& line)
     else
         ComputeAvailableStages(design, BuiltInReferenceTables());
     // The report first: a report that cannot be written leaves the design file as it was.
-    if (line.Report)
-        WriteReportOffScreen(*line.Report, design);
+    if (report)
+        report->Write(*line.Report, design);
     SaveDesign(line.Output.value_or(line.File), design);
     if (found != ExitDone)
         return found;
@@ -89,8 +63,8 @@ int Run(const TCommandLine& line)
 int main(int argc, char** argv)
 {
     // The report is the only number text this program writes, and the checks' messages go into
-    // it: all of them with the report's decimal mark.
-    DecimalMark = ReportDecimalMark;
+    // it: all of them with the report's decimal comma.
+    DecimalMark = U',';
     try {
         return Run(ParseCommandLine({argv + 1, std::size_t(argc > 0 ? argc - 1 : 0)}));
     } catch (const std::exception& error) {

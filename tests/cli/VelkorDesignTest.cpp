@@ -99,6 +99,7 @@ private slots:
     void EditedSteelValueChangesPx();
     void ReportIsWrittenOnRequest();
     void ReportWithoutTheChartModuleIsRefused();
+    void ToolkitLoadedOnlyForAReport();
 
 private:
     QTemporaryDir dir_;
@@ -430,6 +431,32 @@ void VelkorDesignTest::ReportWithoutTheChartModuleIsRefused()
     QVERIFY2(OneLine(run.Error) && run.Error.contains("velkor-charts"), qPrintable(run.Error));
     QVERIFY(!QFile::exists(html));
     QCOMPARE(ReadAll(in), before);
+}
+
+// The libraries the dynamic loader reports loading: without a report, none of the toolkit's,
+// with one, the toolkit as the report needs it.
+void VelkorDesignTest::ToolkitLoadedOnlyForAReport()
+{
+    const QString in = UncomputedExample(dir_, "plain.json");
+    const auto loaded = [](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_DEBUG", "libs");
+        environment.insert("VELKOR_MODULE_DIR", VELKOR_MODULE_DIR);
+        process.setProcessEnvironment(environment);
+        process.start(VELKOR_DESIGN_PROGRAM, arguments);
+        process.waitForFinished(60000);
+        QStringList libraries;
+        for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split('\n'))
+            if (const qsizetype at = line.indexOf("calling init: "); at >= 0)
+                libraries << line.mid(at + 14);
+        return libraries;
+    };
+    const QStringList plain = loaded({in});
+    QVERIFY(!plain.isEmpty());
+    QVERIFY2(plain.filter("Qt").isEmpty(), qPrintable(plain.filter("Qt").join(' ')));
+    QVERIFY(loaded({"--help"}).filter("Qt").isEmpty());
+    QVERIFY(!loaded({in, "--report", dir_.filePath("plain.html")}).filter("libQt6Widgets").isEmpty());
 }
 
 QTEST_MAIN(VelkorDesignTest)
