@@ -338,7 +338,7 @@ QWidget* MakeCoreSketchView(const TDesign& design, QWidget* parent)
 {
     return MakePictureView(
         [design](QPainter& painter, const QRectF& area) { return DrawCoreSketch(painter, area, design); },
-        QSize(420, 300), parent);
+        QSize(420, 240), parent);
 }
 
 QImage RenderCoreSketch(const TDesign& design, QSize size, double scale, char32_t decimalMark)

@@ -517,7 +517,7 @@ QWidget* MakeTankSketchView(const TDesign& design, QWidget* parent)
 {
     return MakePictureView(
         [design](QPainter& painter, const QRectF& area) { return DrawTankSketch(painter, area, design); },
-        QSize(420, 360), parent);
+        QSize(420, 260), parent);
 }
 
 QImage RenderTankSketch(const TDesign& design, QSize size, double scale, char32_t decimalMark)

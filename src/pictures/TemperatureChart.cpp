@@ -379,7 +379,7 @@ QWidget* MakeTemperatureChartView(const TDesign& design, QWidget* parent)
 {
     return MakePictureView(
         [design](QPainter& painter, const QRectF& area) { return DrawTemperatureChart(painter, area, design); },
-        QSize(360, 300), parent);
+        QSize(360, 240), parent);
 }
 
 QImage RenderTemperatureChart(const TDesign& design, QSize size, double scale, char32_t decimalMark)

@@ -1,11 +1,13 @@
 #include "TableValuesPanel.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "DecimalMark.h"
+#include "ReferenceTables.h"
 #include "StageLook.h"
 #include "StageText.h"
 #include "TableValueText.h"
@@ -30,6 +32,15 @@ enum TColumn { NameColumn, DefaultColumn, FieldColumn, RangeColumn, ConfidenceCo
 bool IsChoice(const TTableValue& value)
 {
     return value.Table.empty() || !RangeText(value.Recommended, DecimalMark).empty();
+}
+
+// The words of a coded figure, or the figure itself.
+QString FigureText(const std::vector<TCodedValue>& codes, double value, QString (*number)(double))
+{
+    for (const TCodedValue& code : codes)
+        if (code.Value == value)
+            return code.Text;
+    return number(value);
 }
 
 }  // namespace
@@ -57,9 +68,9 @@ void TTableValuesPanel::Show(const std::vector<TTableValue>& values)
         const TTableValue& value = values[i];
         const TRow& row = rows_[i];
         const QString unit = value.Unit.empty() ? QString() : u' ' + Text(value.Unit);
-        row.Default->setText(QuantityText(value.Default) + unit);
-        row.Field->setText(value.Overridden ? FieldText(value.Value) : QString());
-        row.Field->setPlaceholderText(QuantityText(value.Default));
+        row.Default->setText(FigureText(row.Codes, value.Default, QuantityText) + unit);
+        row.Field->setText(value.Overridden ? FigureText(row.Codes, value.Value, FieldText) : QString());
+        row.Field->setPlaceholderText(FigureText(row.Codes, value.Default, QuantityText));
         row.Recommended->setText(Text(RangeText(value.Recommended, DecimalMark)));
         row.Source->setText(Text(value.Source));
         // What the designer should check before trusting the figure.
@@ -98,7 +109,20 @@ void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
             TRow& row = rows_[i];
             row.Key = value.Key;
             row.Default = Plain();
+            row.Codes = CodedValues(value.Key, BuiltInReferenceTables());
             row.Field = MakeField();
+            row.Choice = nullptr;
+            if (!row.Codes.empty()) {
+                row.Choice = new QComboBox;
+                row.Choice->setEditable(true);
+                row.Choice->setInsertPolicy(QComboBox::NoInsert);
+                row.Choice->setLineEdit(row.Field);
+                row.Choice->addItem(QString());  // the default
+                for (const TCodedValue& code : row.Codes)
+                    row.Choice->addItem(code.Text);
+                row.Choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                row.Choice->setObjectName(Text(value.Key) + QStringLiteral("List"));
+            }
             row.Field->setObjectName(Text(value.Key));
             row.Field->setAccessibleName(Text(value.Symbol) + QStringLiteral(" — ") + Text(value.Name));
             row.Field->setToolTip(QStringLiteral("Пустое поле — значение по умолчанию"));
@@ -112,7 +136,7 @@ void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
             name->setBuddy(row.Field);
             grid_->addWidget(name, line, NameColumn);
             grid_->addWidget(row.Default, line, DefaultColumn);
-            grid_->addWidget(row.Field, line, FieldColumn);
+            grid_->addWidget(row.Choice ? static_cast<QWidget*>(row.Choice) : row.Field, line, FieldColumn);
             grid_->addWidget(row.Recommended, line, RangeColumn);
             grid_->addWidget(row.Confidence, line, ConfidenceColumn);
             grid_->addWidget(row.Source, line + 1, NameColumn, 1, ColumnCount);
@@ -124,7 +148,13 @@ void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
 std::map<std::string, double> TTableValuesPanel::Read(std::map<std::string, double> overrides) const
 {
     for (const TRow& row : rows_) {
-        if (const std::optional<double> value = ReadOptionalQuantity(row.Field))
+        std::optional<double> value;
+        for (const TCodedValue& code : row.Codes)
+            if (row.Field->text().trimmed() == code.Text)
+                value = code.Value;
+        if (!value)
+            value = ReadOptionalQuantity(row.Field);
+        if (value)
             overrides[row.Key] = *value;
         else
             overrides.erase(row.Key);

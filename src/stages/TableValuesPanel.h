@@ -6,15 +6,18 @@
 
 #include <QWidget>
 
+#include "CodedValues.h"
 #include "TableValue.h"
 
 class QGridLayout;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
 // The choices and table values a stage uses: each with its default, its recommended range,
 // its source and how far that source is trusted, and a field for the designer's own value.
-// An empty field takes the default.
+// An empty field takes the default. A value whose figures stand for choices (a smooth tank, the
+// fewest rows that do) has a list of them, in which a number may still be typed.
 class TTableValuesPanel : public QWidget {
     Q_OBJECT
 
@@ -32,6 +35,8 @@ private:
         std::string Key;
         QLabel* Default;
         QLineEdit* Field;
+        QComboBox* Choice;  // for a value whose figures stand for choices: the list that holds Field
+        std::vector<TCodedValue> Codes;
         QLabel* Recommended;
         QLabel* Source;
         QLabel* Confidence;

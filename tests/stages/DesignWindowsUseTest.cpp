@@ -137,6 +137,42 @@ private slots:
         QVERIFY(Shown(QStringLiteral("Edited"), TStage::MainDimensions));
     }
 
+    // A figure that stands for a choice is picked from a list in words, and a number may still
+    // be typed: a smooth tank, the fewest rows that do, three rows.
+    void codedChoiceIsPickedFromAList_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("rows");
+        QTest::newRow("a smooth tank") << "гладкий бак" << "" << 0.0;
+        QTest::newRow("the fewest that do") << "наименьшее, при котором Пк ≥ Пк′" << "" << -1.0;
+        QTest::newRow("three rows typed") << "" << "3" << 3.0;
+    }
+    void codedChoiceIsPickedFromAList()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(double, rows);
+        StartFromExampleD(TStage::TankThermal);
+        QWidget* tank = Window(TStage::TankThermal);
+        auto* list = Named<QComboBox>(QStringLiteral("rowsList"), tank);
+        if (!item.isEmpty()) {
+            const int index = list->findText(item);
+            QVERIFY(index > 0);
+            list->setCurrentIndex(index);
+        } else {
+            Named<QLineEdit>(QStringLiteral("rows"), tank)->setText(typed);
+        }
+        ModalBoxes boxes;
+        Calculate(TStage::TankThermal);
+        QCOMPARE(boxes.Shown().size(), 0);
+        const TDesign& design = CurrentDesign().Design();
+        QCOMPARE(design.Overrides.Get(TStage::TankThermal, "rows").value_or(-99), rows);
+        if (rows == 0)
+            QCOMPARE(design.TankThermal->Result.TubeSurface, 0.0);
+        QCOMPARE(Named<QLineEdit>(QStringLiteral("rows"), tank)->text(), item.isEmpty() ? typed : item);
+    }
+
     // Enter in a field computes the stage with it; Escape closes the window.
     void enterComputesAndEscapeCloses()
     {

@@ -30,13 +30,14 @@ class ShortCircuitWindowsTest : public StageWindowsFixture {
     Q_OBJECT
 
 private slots:
-    // Stage 6's choices stand pre-filled with the method's defaults: 4 s, an infinite network.
+    // Stage 6's choices stand pre-filled with the method's defaults: 4 s, an infinite network,
+    // said in words.
     void choicesStartFromTheDefaults()
     {
         StartFromExampleD(Losses);
         Open(Voltage);
         QCOMPARE(Named<QLineEdit>(QStringLiteral("tk"), Window(Voltage))->placeholderText(), Five(4));
-        QCOMPARE(Named<QLineEdit>(QStringLiteral("Sk"), Window(Voltage))->placeholderText(), Five(0));
+        QCOMPARE(Named<QLineEdit>(QStringLiteral("Sk"), Window(Voltage))->placeholderText(), QStringLiteral("бесконечная"));
     }
 
     // Example D's LV winding too hot after 4 s: the warning stands in the window.
