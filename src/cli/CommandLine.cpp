@@ -1,11 +1,15 @@
 #include "CommandLine.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
 const char* const Usage =
     "Использование: velkor-design ФАЙЛ [-o ВЫХОД] [--report ОТЧЕТ.pdf|ОТЧЕТ.html] [--strict]\n"
     "                     [--optimise [--objective cost|toc] [--A ЧИСЛО] [--B ЧИСЛО]]\n"
+    "       velkor-design --batch ТАБЛИЦА.csv|ПАПКА --out ПАПКА [--jobs N]\n"
+    "                     [--part K/N] [--summary СВОДКА.csv]\n"
+    "       velkor-design --join-summaries СВОДКА.csv ЧАСТЬ.csv...\n"
     "\n"
     "Рассчитывает этапы 2-10 проекта трансформатора, для которых в файле проекта ФАЙЛ\n"
     "есть исходные данные, и записывает проект обратно в ФАЙЛ.\n"
@@ -22,12 +26,24 @@ const char* const Usage =
     "                      умолчанию) или полную стоимость владения cost + A·Px + B·Pk (toc)\n"
     "  --A ЧИСЛО, --B ЧИСЛО  стоимость 1 Вт потерь холостого хода (A) и нагрузочных\n"
     "                      потерь (B), руб./Вт; с ними по умолчанию toc\n"
+    "  --batch ТАБЛИЦА     рассчитать много проектов: каждую строку таблицы CSV\n"
+    "                      (столбец name и значения по ключам файла проекта: rating.RatedPower,\n"
+    "                      overrides.lvWinding.k1...) или каждый файл *.json из ПАПКИ;\n"
+    "                      проекты записываются в папку --out, сводка - в summary.csv там же\n"
+    "  --out ПАПКА         куда записать проекты пакетного расчета\n"
+    "  --jobs N            сколько проектов считать одновременно (по умолчанию - по числу ядер)\n"
+    "  --part K/N          рассчитать только K-ю из N равных частей строк таблицы (для расчета\n"
+    "                      на нескольких машинах; строки нумеруются по всей таблице)\n"
+    "  --summary СВОДКА    записать сводку в этот файл, а не в summary.csv папки --out\n"
+    "  --join-summaries    собрать сводки частей в одну, в порядке частей\n"
     "  --help              показать эту справку\n"
     "\n"
     "Коды завершения: 0 - готово; 1 - есть предупреждения при --strict или при\n"
     "--optimise ни один вариант не укладывается во все пределы (записан ближайший,\n"
     "каждый невыдержанный предел назван в stderr);\n"
-    "2 - ошибка в командной строке или в файле проекта (сообщение в stderr).\n";
+    "2 - ошибка в командной строке или в файле проекта (сообщение в stderr);\n"
+    "3 - при --batch какой-либо проект не удалось рассчитать (остальные записаны,\n"
+    "строка и причина - в stderr и в summary.csv).\n";
 
 namespace {
 
@@ -41,6 +57,12 @@ std::string Quoted(std::string_view text)
 TCommandLine ParseCommandLine(std::span<const char* const> arguments)
 {
     TCommandLine line;
+    if (!arguments.empty() && std::string_view(arguments[0]) == "--join-summaries") {
+        if (arguments.size() < 3)
+            throw EUsageError("после «--join-summaries» нужны файл сводки и сводки частей");
+        line.JoinSummaries.assign(arguments.begin() + 1, arguments.end());
+        return line;
+    }
     bool haveFile = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -59,6 +81,34 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments)
             value(line.Report);
         else if (argument == "--strict")
             line.Strict = true;
+        else if (argument == "--batch")
+            value(line.Batch);
+        else if (argument == "--out")
+            value(line.Out);
+        else if (argument == "--summary")
+            value(line.Summary);
+        else if (argument == "--part") {
+            if (line.Parts)
+                throw EUsageError("параметр «--part» указан дважды");
+            const std::string_view part = i + 1 < arguments.size() ? arguments[i + 1] : "";
+            const char* const end = part.data() + part.size();
+            const auto [slash, first] = std::from_chars(part.data(), end, line.Part);
+            const auto [past, second] = slash < end && *slash == '/' ? std::from_chars(slash + 1, end, line.Parts)
+                                                                     : std::from_chars_result{slash, std::errc::invalid_argument};
+            if (first != std::errc() || second != std::errc() || past != end || line.Part == 0 || line.Part > line.Parts)
+                throw EUsageError("после «--part» нужна часть K/N, 1 ≤ K ≤ N");
+            ++i;
+        } else if (argument == "--jobs") {
+            if (line.Jobs)
+                throw EUsageError("параметр «--jobs» указан дважды");
+            const std::string_view count = i + 1 < arguments.size() ? arguments[i + 1] : "";
+            unsigned jobs = 0;
+            const auto [past, error] = std::from_chars(count.data(), count.data() + count.size(), jobs);
+            if (error != std::errc() || past != count.data() + count.size() || jobs == 0 || jobs > 4096)
+                throw EUsageError("после «--jobs» нужно число от 1 до 4096");
+            line.Jobs = jobs;
+            ++i;
+        }
         else if (ParseOptimiseArgument(arguments, i, line.Optimise))
             continue;
         else if (argument.starts_with("-"))
@@ -72,6 +122,15 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments)
         }
     }
     ValidateOptimise(line.Optimise);
+    if (line.Batch || line.Out || line.Jobs || line.Parts || line.Summary) {
+        if (!line.Batch)
+            throw EUsageError("«--out», «--jobs», «--part» и «--summary» - только с «--batch»");
+        if (!line.Out)
+            throw EUsageError("для «--batch» нужна папка «--out»");
+        if (haveFile || line.Output || line.Report || line.Strict || line.Optimise.On)
+            throw EUsageError("«--batch» не сочетается с файлом проекта, «-o», «--report», «--strict» и «--optimise»");
+        return line;
+    }
     if (!haveFile && !line.Help)
         throw EUsageError("не указан файл проекта; справка: velkor-design --help");
     return line;

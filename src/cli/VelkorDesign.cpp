@@ -2,10 +2,12 @@
 // parameter studies. Only a report needs the windows' toolkit, for its pictures and pages, and
 // only then is it loaded, with the report module.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 
+#include "BatchRun.h"
 #include "CommandLine.h"
 #include "DecimalMark.h"
 #include "Design.h"
@@ -39,6 +41,10 @@ int Run(const TCommandLine& line)
         std::cout << Usage;
         return ExitDone;
     }
+    if (!line.JoinSummaries.empty())
+        return JoinSummaries(line.JoinSummaries.front(), {line.JoinSummaries.begin() + 1, line.JoinSummaries.end()});
+    if (line.Batch)
+        return RunBatch({*line.Batch, *line.Out, line.Jobs, std::max(line.Part, 1u), std::max(line.Parts, 1u), line.Summary});
     // A report name that cannot be a report is found before anything is written.
     std::optional<TReportWriter> report;
     if (line.Report)
