@@ -8,6 +8,8 @@
 
 // A report table: a heading row, then rows of cells that are already HTML. The widths are
 // attributes, the one form of them that the PDF's text layout reads; the style sheet does the rest.
+// A column of plain numbers stands right-aligned on its decimal marks; a number keeps its unit
+// on its line, and a unit is never broken.
 class THtmlTable {
 public:
     THtmlTable(std::initializer_list<QString> headings);
@@ -21,7 +23,12 @@ public:
     QString Html() const;
 
 private:
+    struct TRow {
+        QStringList Cells;
+        bool Marked = false;
+    };
+
     QStringList headings_;
     std::vector<int> widths_;
-    QString rows_;
+    std::vector<TRow> rows_;
 };

@@ -1,5 +1,7 @@
 #include "ReportHtml.h"
 
+#include <algorithm>
+
 #include "DataSheetSection.h"
 #include "Design.h"
 #include "DesignAtAGlance.h"
@@ -136,6 +138,17 @@ QString StageHeading(const TDesign& design, TStage stage)
     return html;
 }
 
+bool Stale(const TDesign& design, TStage stage)
+{
+    const std::vector<TStage> stale = StaleStages(design);
+    return std::find(stale.begin(), stale.end(), stage) != stale.end();
+}
+
+QString Judged(const TDesign& design, TStage stage, const QString& section)
+{
+    return Stale(design, stage) ? Unjudged(section) : section;
+}
+
 }  // namespace
 
 QString ReportHtml(const TDesign& design, const TReportImages& images, const QDate& date,
@@ -158,19 +171,19 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     html += DataSheetSection(design, images.OutlineDrawing);
     if (design.Electrical) {
         html += StageHeading(design, TStage::ElectricalQuantities);
-        html += ElectricalQuantitiesSection(design);
+        html += Judged(design, TStage::ElectricalQuantities, ElectricalQuantitiesSection(design));
     }
     if (design.MainDimensions) {
         html += StageHeading(design, TStage::MainDimensions);
-        html += MainDimensionsSection(*design.MainDimensions, images, sources);
+        html += Judged(design, TStage::MainDimensions, MainDimensionsSection(*design.MainDimensions, images, sources));
     }
     if (design.LvWinding) {
         html += StageHeading(design, TStage::LvWinding);
-        html += LvWindingSection(*design.LvWinding, sources);
+        html += Judged(design, TStage::LvWinding, LvWindingSection(*design.LvWinding, sources));
     }
     if (design.HvWinding) {
         html += StageHeading(design, TStage::HvWinding);
-        html += HvWindingSection(*design.HvWinding, sources);
+        html += Judged(design, TStage::HvWinding, HvWindingSection(*design.HvWinding, sources));
     }
     // After the last winding stage: the sketch draws both windings as far as they are computed.
     if (design.LvWinding || design.HvWinding)
@@ -179,29 +192,32 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
                         "Эскиз обмоток не построен: расчет обмотки НН устарел или ее размеры неполны.");
     if (design.ShortCircuitLosses) {
         html += StageHeading(design, TStage::ShortCircuitLosses);
-        html += ShortCircuitLossesSection(*design.ShortCircuitLosses, images.LossShareChart, sources);
+        html += Judged(design, TStage::ShortCircuitLosses, ShortCircuitLossesSection(*design.ShortCircuitLosses, images.LossShareChart, sources));
     }
     if (design.ShortCircuitVoltage) {
         html += StageHeading(design, TStage::ShortCircuitVoltage);
-        html += ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart,
-                                           images.LimitsChart, sources);
+        html += Judged(design, TStage::ShortCircuitVoltage,
+                       ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart,
+                                                  images.LimitsChart, sources));
     }
     if (design.MagneticSystem) {
         html += StageHeading(design, TStage::MagneticSystem);
-        html += MagneticSystemSection(*design.MagneticSystem, images.CoreSketch, sources);
+        html += Judged(design, TStage::MagneticSystem,
+                       MagneticSystemSection(*design.MagneticSystem, images.CoreSketch, sources));
     }
     if (design.NoLoad) {
         html += StageHeading(design, TStage::NoLoad);
-        html += NoLoadSection(design, images.NoLoadChart, sources);
+        html += Judged(design, TStage::NoLoad, NoLoadSection(design, images.NoLoadChart, sources));
         html += LoadEfficiencySection(design);
     }
     if (design.WindingThermal) {
         html += StageHeading(design, TStage::WindingThermal);
-        html += WindingThermalSection(*design.WindingThermal, sources);
+        html += Judged(design, TStage::WindingThermal, WindingThermalSection(*design.WindingThermal, sources));
     }
     if (design.TankThermal) {
         html += StageHeading(design, TStage::TankThermal);
-        html += TankThermalSection(*design.TankThermal, images.TankSketch, images.TemperatureChart, sources);
+        html += Judged(design, TStage::TankThermal,
+                       TankThermalSection(*design.TankThermal, images.TankSketch, images.TemperatureChart, sources));
     }
     html += TableValuesList(design, sources);
     html += sources.Html();

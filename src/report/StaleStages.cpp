@@ -26,3 +26,10 @@ QString DraftText(const std::vector<TStage>& stale)
     return (stale.size() == 1 ? "Черновик: результаты этапа " : "Черновик: результаты этапов ") +
            StageNumbers(stale) + " устарели";
 }
+
+QString Unjudged(QString section)
+{
+    section.replace(">в норме<", ">не оценено: устарело<");
+    section.replace(">в допуске<", ">не оценено: устарело<");
+    return section.replace("<li>В норме", "<li>Не оценено, этап устарел");
+}

@@ -16,3 +16,7 @@ QString StageNumbers(const std::vector<TStage>& stages);
 
 // The mark of a draft, on every page: "Черновик: результаты этапов 3, 4 устарели".
 QString DraftText(const std::vector<TStage>& stale);
+
+// A stale stage's section as it reads without its verdicts: its figures stand, but what they
+// met is no longer known, so «в норме» and «в допуске» read «не оценено: устарело».
+QString Unjudged(QString section);

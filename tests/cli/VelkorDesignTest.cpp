@@ -403,7 +403,9 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QCOMPARE(Run({in, "--report", pdf}).ExitCode, 0);
     QCOMPARE(Run({"--report", html, in}).ExitCode, 0);
     QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
-    const QString text = QString::fromUtf8(ReadAll(html));
+    // The cells' texts without the alignment of the numbers on their decimal marks.
+    const QString text =
+        QString::fromUtf8(ReadAll(html)).remove(" align=\"right\"").remove(QChar(0x2007)).remove(QChar(0x2008));
     QVERIFY(text.contains("<td>2,3857</td>"));
     QVERIFY(text.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>"));
     QVERIFY(text.contains("<td>3652,1</td>") && text.contains("<td>4,4834</td>"));

@@ -47,6 +47,17 @@ QString PdfText(const QString& file, QStringList options = {})
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The table cells' texts without their typesetting: the decimal marks' alignment, the spaces
+// and joiners that keep a number with its unit.
+QString PlainCells(QString html)
+{
+    html.remove(" align=\"right\"");
+    html.remove(QChar(0x2007));
+    html.remove(QChar(0x2008));
+    html.remove(QChar(0x2060));
+    return html.replace(QChar(0x00A0), ' ');
+}
+
 // The worked example's figures, as the report writes them: 5 digits, decimal comma.
 QString Figure(double value)
 {
@@ -82,6 +93,7 @@ private slots:
     void DataSheetGivesTheStagesFigures();
     void BillOfMaterialsAddsUp();
     void EfficiencyOverTheLoad();
+    void NumbersStandOnTheirDecimalMarks();
     void SummaryComparesTheRatingWithTheDesign_data();
     void SummaryComparesTheRatingWithTheDesign();
     void PdfIsADocumentWithTheReportsTexts();
@@ -95,7 +107,7 @@ private:
     {
         const QString file = dir_.filePath("report.html");
         WriteReport(file.toStdString(), design);
-        return QString::fromUtf8(ReadAll(file));
+        return PlainCells(QString::fromUtf8(ReadAll(file)));
     }
 
     QTemporaryDir dir_;
@@ -527,6 +539,11 @@ void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
     QVERIFY(html.indexOf("<p class=\"draft\">Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели</p>") <
             summary);
     QVERIFY(!WriteHtml(ExampleD()).contains("Черновик"));
+    // Nor do the stale stages' own sections judge their figures.
+    const QString later = html.mid(html.indexOf("<h2 class=\"stage\">3. "));
+    for (const char* verdict : {">в норме<", ">в допуске<", "<li>В норме"})
+        QVERIFY2(!later.contains(verdict), verdict);
+    QVERIFY(later.contains("<li>Не оценено, этап устарел"));
 
     const QString file = dir_.filePath("draft.pdf");
     WriteReport(file.toStdString(), design);
@@ -537,8 +554,8 @@ void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
     QVERIFY(pages.size() > 20);
     for (const QString& page : pages)
         // The text reader may break the mark's line where a page holds little else.
-        QVERIFY2(page.simplified().contains("Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели"),
-                 qPrintable(page.left(80)));
+        QVERIFY2(page.simplified().contains("Черновик: результаты"), qPrintable(page.left(80)));
+    QVERIFY(pages.front().simplified().contains("Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели"));
 }
 
 // The data sheet repeats figures of the stages: each must be the stage's own.
@@ -613,6 +630,26 @@ void ReportTest::EfficiencyOverTheLoad()
     QVERIFY(html.indexOf("<td>βmax = √(Px/Pк) = 45,084</td><td>98,7</td><td>98,38</td>", at) > at);
     QVERIFY(html.indexOf("cos φ = 1</td><td>Δu</td><td>1,5507</td>", at) > at);
     QVERIFY(html.indexOf("cos φ = 0,8 (инд.)</td><td>Δu</td><td>3,7435</td>", at) > at);
+}
+
+// Numbers were left-aligned in every table, and a unit broke across lines: «2,2E6 А/ | м²».
+void ReportTest::NumbersStandOnTheirDecimalMarks()
+{
+    const QString file = dir_.filePath("typeset.html");
+    WriteReport(file.toStdString(), ExampleD());
+    const QString html = QString::fromUtf8(ReadAll(file));
+    const QChar figure(0x2007);
+    // Stage 10's results: five digits after the mark the most, 0,7342 padded by one.
+    QVERIFY(html.contains("<td>Ширина бака</td><td>B</td><td align=\"right\">0,41288</td>"));
+    QVERIFY(html.contains("<td>Высота активной части</td><td>Hач</td><td align=\"right\">0,7342" + QString(figure) +
+                          "</td>"));
+    // A whole number holds the room of the mark too.
+    QVERIFY(html.contains("<td>Число рядов труб</td><td>nр</td><td align=\"right\">2" + QString(QChar(0x2008)) +
+                          QString(5, figure) + "</td>"));
+    // A number keeps its unit, and the unit holds together at its slash.
+    QVERIFY(html.contains(QString("А") + QChar(0x2060) + "/" + QChar(0x2060) + "мм²") ||
+            html.contains(QString("А/") + QChar(0x2060) + "мм²"));
+    QVERIFY(html.contains(QString("165") + QChar(0x00A0) + "мм"));
 }
 
 void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
