@@ -1,5 +1,8 @@
 #include "WriteReport.h"
 
+#include <future>
+#include <vector>
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
@@ -28,6 +31,10 @@ QString FileName(const std::filesystem::path& file)
     throw EReportError(("Не удалось записать отчет «" + FileName(file) + "»: " + reason).toStdString());
 }
 
+// Light compression: the pictures are mostly white, and the strongest level takes several times
+// as long for a few per cent less.
+constexpr int PngQuality = 80;
+
 QString DataUri(const QImage& image)
 {
     if (image.isNull())
@@ -35,8 +42,20 @@ QString DataUri(const QImage& image)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", PngQuality);
     return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+}
+
+// Each picture on a thread of its own: the encoding is most of an HTML report's time.
+std::vector<QString> DataUris(const std::vector<const QImage*>& images)
+{
+    std::vector<std::future<QString>> encoded;
+    for (const QImage* image : images)
+        encoded.push_back(std::async(std::launch::async, [image] { return DataUri(*image); }));
+    std::vector<QString> uris;
+    for (auto& uri : encoded)
+        uris.push_back(uri.get());
+    return uris;
 }
 
 // In the top margin, so that no page of a draft passes for the design's.
@@ -66,12 +85,12 @@ void Commit(QSaveFile& out, const std::filesystem::path& file)
 
 void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
 {
-    const TReportImages images{DataUri(pictures.Chart),          DataUri(pictures.Sketch),
-                               DataUri(pictures.WindingsSketch), DataUri(pictures.LossShareChart),
-                               DataUri(pictures.LeakageFieldChart), DataUri(pictures.LimitsChart),
-                               DataUri(pictures.CoreSketch),     DataUri(pictures.NoLoadChart),
-                               DataUri(pictures.TankSketch),     DataUri(pictures.TemperatureChart),
-                               DataUri(pictures.OutlineDrawing)};
+    const std::vector<QString> uris = DataUris(
+        {&pictures.Chart, &pictures.Sketch, &pictures.WindingsSketch, &pictures.LossShareChart,
+         &pictures.LeakageFieldChart, &pictures.LimitsChart, &pictures.CoreSketch, &pictures.NoLoadChart,
+         &pictures.TankSketch, &pictures.TemperatureChart, &pictures.OutlineDrawing});
+    const TReportImages images{uris[0], uris[1], uris[2], uris[3], uris[4], uris[5],
+                               uris[6], uris[7], uris[8], uris[9], uris[10]};
     out.write(ReportHtml(design, images, QDate::currentDate()).toUtf8());
 }
 
