@@ -28,7 +28,7 @@ bool ReportWarnings(const TDesign& design)
     bool any = false;
     for (const TStageRecord& record : StageRecords(design))
         for (const TCheck& check : *record.Checks)
-            if (check.Level == TCheckLevel::Warning) {
+            if (check.Level != TCheckLevel::Passed) {
                 std::cerr << "velkor-design: этап " << int(record.Stage) << ": " << check.Message << '\n';
                 any = true;
             }

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-// A warning marks a result outside the recommended range or tolerance; the result stands.
+// A warning is advice: a result outside the recommended range, the result stands. A failed
+// check is a limit the design is held to and does not keep (a guarantee beyond its tolerance,
+// the heating or the stress of a short circuit, a rise): the design is not acceptable as it is.
 // An impossible input never becomes a check: it ends the stage with EDesignError.
-enum class TCheckLevel { Passed, Warning };
+enum class TCheckLevel { Passed, Warning, Failed };
 
 struct TCheck {
     std::string Key;      // the quantity checked, as its result is named ("beta", "Jav")
@@ -15,5 +17,8 @@ struct TCheck {
 
 using TChecks = std::vector<TCheck>;
 
-// True when any check of the list is a warning.
+// True when any check of the list is a warning or failed.
 bool HasWarnings(const TChecks& checks);
+
+// True when any check of the list is failed.
+bool HasFailed(const TChecks& checks);

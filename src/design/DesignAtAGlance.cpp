@@ -56,7 +56,7 @@ const Record* Look(const TDesign& design, const std::optional<Record>& record, T
     if (!record || design.State(stage.Stage) == TStageState::NotComputed)
         return nullptr;
     for (const TCheck& check : record->Result.Checks)
-        if (check.Level == TCheckLevel::Warning)
+        if (check.Level != TCheckLevel::Passed)
             stage.Warnings.push_back(check.Message);
     stage.State = StateOf(design, stage.Stage, !stage.Warnings.empty());
     stage.ChangedValues = ChangedValues(design, stage.Stage, record->Values);

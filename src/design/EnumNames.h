@@ -28,7 +28,7 @@ inline constexpr TEnumName<TDesignKind> DesignKindNames[] = {
 inline constexpr TEnumName<TTapRounding> TapRoundingNames[] = {
     {TTapRounding::Up, "Up"}, {TTapRounding::Nearest, "Nearest"}};
 inline constexpr TEnumName<TCheckLevel> CheckLevelNames[] = {
-    {TCheckLevel::Passed, "Passed"}, {TCheckLevel::Warning, "Warning"}};
+    {TCheckLevel::Passed, "Passed"}, {TCheckLevel::Warning, "Warning"}, {TCheckLevel::Failed, "Failed"}};
 
 template <class E, std::size_t N>
 constexpr std::string_view NameOf(const TEnumName<E> (&names)[N], E value)

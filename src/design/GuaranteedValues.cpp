@@ -144,6 +144,9 @@ std::string ToleranceText(const TGuaranteedValue& value, char32_t decimalMark)
 
 std::string VerdictText(const TGuaranteedValue& value)
 {
+    // A result that no longer describes the design is neither within nor outside anything.
+    if (value.OutOfDate)
+        return "устарело";
     switch (value.Verdict) {
     case TGuaranteeVerdict::NotComputed:
         return "не рассчитано";

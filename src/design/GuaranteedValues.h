@@ -50,5 +50,5 @@ std::vector<TGuaranteedValue> GuaranteedValues(const TDesign& design);
 std::string ToleranceText(const TGuaranteedValue& value, char32_t decimalMark);
 
 // "в допуске", "вне допуска расчета", "вне допуска ГОСТ 11677", "не рассчитано"; a limit:
-// "в норме", "выше нормы".
+// "в норме", "выше нормы"; "устарело" whatever the values where the stage is out of date.
 std::string VerdictText(const TGuaranteedValue& value);

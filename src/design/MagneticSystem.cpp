@@ -53,7 +53,7 @@ TCheck FillCheck(const TMagneticSystemInput& in, double fill)
 {
     const std::string shown = "kкр = " + Shown(fill);
     if (fill > in.IdealFill)
-        return {"kkr", TCheckLevel::Warning,
+        return {"kkr", TCheckLevel::Failed,
                 shown + " больше идеального " + Shown(in.IdealFill) + " для " + std::to_string(in.WidthRatios.size()) +
                     " ступеней: проверьте ширины пластин и число ступеней."};
     return {"kkr", TCheckLevel::Passed, shown + " не больше идеального " + Shown(in.IdealFill) + "."};

@@ -51,11 +51,6 @@ double NearestOf(const std::vector<double>& series, double d)
     return nearest;
 }
 
-bool IsClosed(const TRange& range)
-{
-    return !std::isnan(range.Min) && !std::isnan(range.Max);
-}
-
 std::string RangeText(const TRange& range)
 {
     return Shown(range.Min) + "–" + Shown(range.Max);
@@ -79,7 +74,7 @@ TCheck CurrentDensityCheck(double j, const TRange& range, double limit)
 {
     const std::string shown = "Jср = " + Shown(j) + " А/м²";
     if (limit > 0 && j > limit)
-        return {"Jav", TCheckLevel::Warning,
+        return {"Jav", TCheckLevel::Failed,
                 shown + " выше предела " + Shown(limit) +
                     " А/м²: обмотки перегреются; уменьшите dн или индукцию Bс либо увеличьте a."};
     if (j > range.Max)

@@ -38,7 +38,7 @@ void CheckInput(const TNoLoadInput& in)
         RequireNonNegative(value, "число стыков");
 }
 
-// A failed guarantee: over the design's tolerance a warning, over the standard's one said so.
+// A guarantee over the design's tolerance fails; over the standard's as well, the message says so.
 struct TGuarantee {
     const char* Key;
     std::string Shown;  // "Px = 742.32 Вт отличается от заданных 740 Вт на 0.31 %"
@@ -51,7 +51,7 @@ struct TGuarantee {
 TCheck GuaranteeCheck(const TGuarantee& g)
 {
     if (g.Deviation > g.Tolerance)
-        return {g.Key, TCheckLevel::Warning,
+        return {g.Key, TCheckLevel::Failed,
                 g.Shown +
                     (g.Deviation > g.Limit ? ", больше допуска ГОСТ 11677 +" + PercentText(g.Limit)
                                            : ", больше допуска +" + PercentText(g.Tolerance)) +

@@ -66,13 +66,13 @@ TCheck LossCheck(const TShortCircuitLossesInput& in, double loss, double deviati
     const std::string shown = "Pk = " + Shown(loss) + " Вт отличается от заданных " + Shown(in.RatedLoss) +
                               " Вт на " + PercentText(deviation);
     if (deviation > in.LossTolerance)
-        return {"Pk", TCheckLevel::Warning,
+        return {"Pk", TCheckLevel::Failed,
                 shown + (deviation > in.LossLimit ? ", больше допуска ГОСТ 11677 +" + PercentText(in.LossLimit)
                                                   : ", больше допуска ±" + PercentText(in.LossTolerance)) +
                     ": уменьшите плотность тока — провода большего сечения на третьем и четвертом этапах — "
                     "или увеличьте диаметр стержня dн на втором этапе."};
     if (deviation < -in.LossTolerance)
-        return {"Pk", TCheckLevel::Warning,
+        return {"Pk", TCheckLevel::Failed,
                 shown + ", ниже допуска ±" + PercentText(in.LossTolerance) +
                     ": обмотки можно облегчить — провода меньшего сечения на третьем и четвертом этапах "
                     "или меньший диаметр стержня dн на втором этапе."};
@@ -95,7 +95,7 @@ TCheck HeatFluxCheck(const TShortCircuitLossesInput& in, double flux, const char
 {
     const std::string shown = "q обмотки " + winding + " = " + Shown(flux) + " Вт/м²";
     if (flux > in.MaxHeatFlux)
-        return {key, TCheckLevel::Warning,
+        return {key, TCheckLevel::Failed,
                 shown + " больше " + Shown(in.MaxHeatFlux) + " Вт/м²: обмотка перегреется; уменьшите плотность тока "
                     "или увеличьте охлаждаемую поверхность (масляный канал) на " + stage + " этапе."};
     return {key, TCheckLevel::Passed, shown + " не больше " + Shown(in.MaxHeatFlux) + " Вт/м²."};

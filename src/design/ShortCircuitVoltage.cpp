@@ -96,10 +96,10 @@ TCheck VoltageCheck(const TShortCircuitVoltageInput& in, double voltage, double 
                                    ? ", за допуском ГОСТ 11677 ±" + PercentText(in.VoltageLimit)
                                    : ", за допуском ±" + PercentText(in.VoltageTolerance);
     if (deviation < -in.VoltageTolerance)
-        return {"uk", TCheckLevel::Warning,
+        return {"uk", TCheckLevel::Failed,
                 shown + beyond + ": уменьшите диаметр стержня dн или увеличьте канал между обмотками a12 на втором этапе."};
     if (deviation > in.VoltageTolerance)
-        return {"uk", TCheckLevel::Warning,
+        return {"uk", TCheckLevel::Failed,
                 shown + beyond + ": увеличьте диаметр стержня dн или уменьшите канал между обмотками a12 на втором этапе."};
     return {"uk", TCheckLevel::Passed, shown + ", в допуске ±" + PercentText(in.VoltageTolerance) + "."};
 }
@@ -109,7 +109,7 @@ TCheck StressCheck(const TShortCircuitVoltageInput& in, double stress, const cha
 {
     const std::string shown = "Напряжение в проводе обмотки " + winding + " σ = " + Shown(stress * 1e-6) + " МПа";
     if (stress > in.Heating.MaxStress)
-        return {key, TCheckLevel::Warning,
+        return {key, TCheckLevel::Failed,
                 shown + " больше допустимого " + Shown(in.Heating.MaxStress * 1e-6) +
                     " МПа: увеличьте сечение провода обмотки на " + stage + " этапе или напряжение uk."};
     return {key, TCheckLevel::Passed, shown + " не больше " + Shown(in.Heating.MaxStress * 1e-6) + " МПа."};
@@ -121,7 +121,7 @@ TCheck TemperatureCheck(const TShortCircuitVoltageInput& in, double temperature,
     const std::string shown = "Температура обмотки " + winding + " после короткого замыкания θк = " +
                               Shown(temperature) + " °C";
     if (temperature > in.Heating.MaxTemperature)
-        return {key, TCheckLevel::Warning,
+        return {key, TCheckLevel::Failed,
                 shown + " выше допустимой " + Shown(in.Heating.MaxTemperature) +
                     " °C: уменьшите плотность тока — провод большего сечения на " + stage +
                     " этапе — или длительность tк, где сеть это допускает."};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -10,6 +11,12 @@ struct TRange {
     double Min = std::numeric_limits<double>::quiet_NaN();
     double Max = std::numeric_limits<double>::quiet_NaN();
 };
+
+// Both bounds given.
+inline bool IsClosed(const TRange& range)
+{
+    return !std::isnan(range.Min) && !std::isnan(range.Max);
+}
 
 // One value a stage takes from the reference tables or from the designer's choices: what the
 // table gives, what the design uses, and where it comes from.

@@ -256,7 +256,7 @@ TCheck LimitCheck(const TTankThermalInput& in, const TTankThermalResult& r, cons
 {
     const std::string shown = "Превышение температуры " + what + " над воздухом " + Shown(rise) + " °C";
     if (rise > limit)
-        return {key, TCheckLevel::Warning, shown + " больше допустимых " + Shown(limit) + " °C: " + Remedy(in, r)};
+        return {key, TCheckLevel::Failed, shown + " больше допустимых " + Shown(limit) + " °C: " + Remedy(in, r)};
     return {key, TCheckLevel::Passed, shown + " не больше допустимых " + Shown(limit) + " °C."};
 }
 

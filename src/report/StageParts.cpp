@@ -79,7 +79,9 @@ QString ChecksList(const TChecks& checks)
     QString html = "<ul>\n";
     for (const TCheck& check : checks) {
         const QString message = Html(check.Message);
-        if (check.Level == TCheckLevel::Warning)
+        if (check.Level == TCheckLevel::Failed)
+            html += "<li class=\"warning\"><b>Не выдержано:</b> " + message + "</li>\n";
+        else if (check.Level == TCheckLevel::Warning)
             html += "<li class=\"warning\"><b>Предупреждение:</b> " + message + "</li>\n";
         else
             html += "<li>В норме" + (message.isEmpty() ? QString() : ": " + message) + "</li>\n";

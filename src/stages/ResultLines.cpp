@@ -68,7 +68,7 @@ void TResultLines::Show(const std::vector<double>& values, const TChecks& checks
         for (const TCheck& check : checks)
             if (shown && *lines_[i].CheckKey && check.Key == lines_[i].CheckKey) {
                 texts << QString::fromStdString(check.Message);
-                warned = warned || check.Level == TCheckLevel::Warning;
+                warned = warned || check.Level != TCheckLevel::Passed;
             }
         shown_[i].Check->setText(texts.join(u'\n'));
         MarkDoubtful(shown_[i].Check, warned);
@@ -77,7 +77,7 @@ void TResultLines::Show(const std::vector<double>& values, const TChecks& checks
     for (const TCheck& check : checks) {
         const bool placed = std::any_of(lines_.begin(), lines_.end(),
                                         [&](const TLine& line) { return *line.CheckKey && check.Key == line.CheckKey; });
-        if (shown && !placed && check.Level == TCheckLevel::Warning)
+        if (shown && !placed && check.Level != TCheckLevel::Passed)
             other << QString::fromStdString(check.Message);
     }
     otherChecks_->setText(other.join(u'\n'));

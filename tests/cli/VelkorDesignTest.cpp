@@ -67,12 +67,12 @@ bool OneLine(const QString& error)
     return error.startsWith("velkor-design: ") && error.endsWith('\n') && error.count('\n') == 1;
 }
 
-// The warning of that key in any stage's checks, or none.
+// The warning or failed check of that key in any stage's checks, or none.
 std::optional<TCheck> FindWarning(const TDesign& design, const std::string& key)
 {
     for (const TStageRecord& record : StageRecords(design))
         for (const TCheck& check : *record.Checks)
-            if (check.Key == key && check.Level == TCheckLevel::Warning)
+            if (check.Key == key && check.Level != TCheckLevel::Passed)
                 return check;
     return std::nullopt;
 }

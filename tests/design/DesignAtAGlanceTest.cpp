@@ -298,6 +298,7 @@ TEST(GuaranteedValues, OutOfDateAfterAnEarlierStage)
     for (const char* key : {"Pk", "uk", "Px", "i0", "Psum", "topOil", "windingLv", "windingHv"}) {
         EXPECT_TRUE(RowOf(rows, key).OutOfDate) << key;
         EXPECT_TRUE(RowOf(rows, key).Designed) << key;
+        EXPECT_EQ(VerdictText(RowOf(rows, key)), "устарело") << key;
     }
 }
 

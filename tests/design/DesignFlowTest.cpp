@@ -261,7 +261,7 @@ TEST(DesignFlow, ExampleDShortCircuitThroughTheTables)
     EXPECT_LT(RelativeError(sc.Result.RadialForce, 366609), 1e-5);
     EXPECT_LT(RelativeError(sc.Result.Lv.Temperature, 254.616), 1e-5);
     for (const TCheck& check : sc.Result.Checks)
-        EXPECT_EQ(check.Level, check.Key == "thetaK1" ? TCheckLevel::Warning : TCheckLevel::Passed) << check.Key;
+        EXPECT_EQ(check.Level, check.Key == "thetaK1" ? TCheckLevel::Failed : TCheckLevel::Passed) << check.Key;
     for (const auto* values : {&losses.Values, &sc.Values})
         for (const TTableValue& value : *values) {
             EXPECT_FALSE(value.Source.empty()) << value.Key;

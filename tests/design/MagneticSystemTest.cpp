@@ -124,17 +124,21 @@ TEST(MagneticSystem, ChecksNameWhatToChange)
         std::function<void(TMagneticSystemInput&)> set;
         const char* key;
         const char* says;
+        TCheckLevel level;  // the induction's range is advice; a fill above the ideal cannot be
     } rows[] = {
-        {"Bс above T6", [](auto& in) { in.TurnVoltage *= 1.05; }, "Bc", "увеличьте диаметр стержня"},
-        {"Bс below T6", [](auto& in) { in.TurnVoltage *= 0.95; }, "Bc", "уменьшите диаметр стержня"},
-        {"kкр above the ideal", [](auto& in) { in.IdealFill = 0.9; }, "kkr", "проверьте ширины пластин"},
+        {"Bс above T6", [](auto& in) { in.TurnVoltage *= 1.05; }, "Bc", "увеличьте диаметр стержня",
+         TCheckLevel::Warning},
+        {"Bс below T6", [](auto& in) { in.TurnVoltage *= 0.95; }, "Bc", "уменьшите диаметр стержня",
+         TCheckLevel::Warning},
+        {"kкр above the ideal", [](auto& in) { in.IdealFill = 0.9; }, "kkr", "проверьте ширины пластин",
+         TCheckLevel::Failed},
     };
     for (const Row& row : rows) {
         TMagneticSystemInput in = ExampleMagneticSystemInput();
         row.set(in);
         const TMagneticSystemResult r = CalcMagneticSystem(in);
         const TCheck& check = CheckNamed(r.Checks, row.key);
-        EXPECT_EQ(check.Level, TCheckLevel::Warning) << row.name;
+        EXPECT_EQ(check.Level, row.level) << row.name;
         EXPECT_NE(check.Message.find(row.says), std::string::npos) << row.name << ": " << check.Message;
     }
 }

@@ -64,16 +64,18 @@ struct CheckRow {
     double chosenDiameter;
     double induction;
     const char* key;
-    const char* advice;  // part of the warning's text
+    const char* advice;  // part of the check's text
+    TCheckLevel level;
 };
 
-// dн moves βн as (dн/A)⁴ and Jср about as dн·Bс: each side of each range names its mend.
+// dн moves βн as (dн/A)⁴ and Jср about as dн·Bс: each side of each range names its mend. The
+// ranges are advice; above the limit the windings overheat, and that fails.
 const CheckRow Warnings[] = {
-    {"βн below: dн 0.150", 0.150, 1.60, "beta", "выберите больший нормализованный диаметр dн"},
-    {"βн above: dн 0.180", 0.180, 1.60, "beta", "выберите меньший нормализованный диаметр dн"},
-    {"Jср below: Bс 1.0", 0.165, 1.00, "Jav", "ниже рекомендуемого диапазона"},
-    {"Jср above: dн 0.190", 0.190, 1.60, "Jav", "выше рекомендуемого диапазона"},
-    {"Jср overheats: dн 0.26", 0.26, 1.60, "Jav", "обмотки перегреются"},
+    {"βн below: dн 0.150", 0.150, 1.60, "beta", "выберите больший нормализованный диаметр dн", TCheckLevel::Warning},
+    {"βн above: dн 0.180", 0.180, 1.60, "beta", "выберите меньший нормализованный диаметр dн", TCheckLevel::Warning},
+    {"Jср below: Bс 1.0", 0.165, 1.00, "Jav", "ниже рекомендуемого диапазона", TCheckLevel::Warning},
+    {"Jср above: dн 0.190", 0.190, 1.60, "Jav", "выше рекомендуемого диапазона", TCheckLevel::Warning},
+    {"Jср overheats: dн 0.26", 0.26, 1.60, "Jav", "обмотки перегреются", TCheckLevel::Failed},
 };
 
 TEST(MainDimensions, ChecksWarnWithTheirMend)
@@ -85,7 +87,7 @@ TEST(MainDimensions, ChecksWarnWithTheirMend)
         const TMainDimensionsResult r = CalcMainDimensions(in);
         bool found = false;
         for (const TCheck& check : r.Checks)
-            if (check.Key == row.key && check.Level == TCheckLevel::Warning &&
+            if (check.Key == row.key && check.Level == row.level &&
                 check.Message.find(row.advice) != std::string::npos)
                 found = true;
         EXPECT_TRUE(found) << row.name;

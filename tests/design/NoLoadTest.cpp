@@ -42,7 +42,7 @@ TEST(NoLoad, ExampleDFigures)
         EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message;
 }
 
-// Each guarantee over the design's tolerance warns with the earlier choice that mends it, and
+// Each guarantee over the design's tolerance fails with the earlier choice that mends it, and
 // says when it is over the standard's own.
 TEST(NoLoad, GuaranteesNameWhatToChange)
 {
@@ -65,7 +65,7 @@ TEST(NoLoad, GuaranteesNameWhatToChange)
         in.RatedShortCircuitLoss = row.scLossGiven;
         const TNoLoadResult r = CalcNoLoad(in);
         const TCheck& check = CheckNamed(r.Checks, row.key);
-        EXPECT_EQ(check.Level, row.says ? TCheckLevel::Warning : TCheckLevel::Passed) << row.name << ": " << check.Message;
+        EXPECT_EQ(check.Level, row.says ? TCheckLevel::Failed : TCheckLevel::Passed) << row.name << ": " << check.Message;
         if (row.says) {
             EXPECT_NE(check.Message.find(row.says), std::string::npos) << row.name << ": " << check.Message;
         }

@@ -109,14 +109,15 @@ struct LossCheckRow {
     std::string mends;     // what the message names
 };
 
-// Pk against the rating: ±5 % passes; above, the current density or the core; below, lighter windings.
+// Pk against the rating: ±5 % passes, beyond fails; above, the current density or the core; below,
+// lighter windings.
 const LossCheckRow LossChecks[] = {
-    {"10 % above: lower J or larger dн", 1.10, TCheckLevel::Warning, "провода большего сечения"},
-    {"10 % above names the core too", 1.10, TCheckLevel::Warning, "диаметр стержня dн"},
-    {"12 % above: beyond the standard", 1.12, TCheckLevel::Warning, "ГОСТ 11677"},
+    {"10 % above: lower J or larger dн", 1.10, TCheckLevel::Failed, "провода большего сечения"},
+    {"10 % above names the core too", 1.10, TCheckLevel::Failed, "диаметр стержня dн"},
+    {"12 % above: beyond the standard", 1.12, TCheckLevel::Failed, "ГОСТ 11677"},
     {"4.9 % above passes", 1.049, TCheckLevel::Passed, "в допуске"},
     {"4.9 % below passes", 0.951, TCheckLevel::Passed, "в допуске"},
-    {"8 % below: lighter windings", 0.92, TCheckLevel::Warning, "провода меньшего сечения"},
+    {"8 % below: lighter windings", 0.92, TCheckLevel::Failed, "провода меньшего сечения"},
 };
 
 TEST(ShortCircuitLosses, LossAgainstTheRating)
@@ -144,7 +145,7 @@ TEST(ShortCircuitLosses, EddyFactorAndHeatFluxLimits)
     EXPECT_NE(CheckOf(r, "kd1").Message.find("более тонкий провод"), std::string::npos);
     EXPECT_EQ(CheckOf(r, "kd2").Level, TCheckLevel::Passed);
     EXPECT_EQ(CheckOf(r, "q1").Level, TCheckLevel::Passed);
-    EXPECT_EQ(CheckOf(r, "q2").Level, TCheckLevel::Warning);
+    EXPECT_EQ(CheckOf(r, "q2").Level, TCheckLevel::Failed);
     EXPECT_NE(CheckOf(r, "q2").Message.find("четвертом этапе"), std::string::npos);
 }
 

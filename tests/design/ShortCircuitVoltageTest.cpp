@@ -56,7 +56,7 @@ TEST(ShortCircuitVoltage, ExampleDFigures)
     for (const ResultRow& row : ExampleResults)
         EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << row.name << ": " << row.of(r);
     for (const TCheck& check : r.Checks)
-        EXPECT_EQ(check.Level, check.Key == "thetaK1" ? TCheckLevel::Warning : TCheckLevel::Passed)
+        EXPECT_EQ(check.Level, check.Key == "thetaK1" ? TCheckLevel::Failed : TCheckLevel::Passed)
             << check.Key << ": " << check.Message;
     EXPECT_NE(CheckOf(r, "thetaK1").Message.find("провод большего сечения на третьем этапе"), std::string::npos);
 }
@@ -79,12 +79,12 @@ struct VoltageCheckRow {
 
 // uk against the rating: low wants a smaller core or a wider gap, high the opposite.
 const VoltageCheckRow VoltageChecks[] = {
-    {"10 % below: smaller dн", 0.90, TCheckLevel::Warning, "уменьшите диаметр стержня dн"},
-    {"10 % below: or a wider gap", 0.90, TCheckLevel::Warning, "увеличьте канал между обмотками a12"},
-    {"12 % below: beyond the standard", 0.88, TCheckLevel::Warning, "ГОСТ 11677"},
+    {"10 % below: smaller dн", 0.90, TCheckLevel::Failed, "уменьшите диаметр стержня dн"},
+    {"10 % below: or a wider gap", 0.90, TCheckLevel::Failed, "увеличьте канал между обмотками a12"},
+    {"12 % below: beyond the standard", 0.88, TCheckLevel::Failed, "ГОСТ 11677"},
     {"4.9 % below passes", 0.951, TCheckLevel::Passed, "в допуске"},
     {"4.9 % above passes", 1.049, TCheckLevel::Passed, "в допуске"},
-    {"6 % above: larger dн", 1.06, TCheckLevel::Warning, "увеличьте диаметр стержня dн"},
+    {"6 % above: larger dн", 1.06, TCheckLevel::Failed, "увеличьте диаметр стержня dн"},
 };
 
 TEST(ShortCircuitVoltage, VoltageAgainstTheRating)
@@ -124,12 +124,12 @@ TEST(ShortCircuitVoltage, StressAndTemperatureLimits)
     EXPECT_EQ(CheckOf(r, "sigma1").Level, TCheckLevel::Passed);  // 15.6 MPa
     in.Heating.MaxStress = 15e6;
     const TShortCircuitVoltageResult low = CalcShortCircuitVoltage(in);
-    EXPECT_EQ(CheckOf(low, "sigma1").Level, TCheckLevel::Warning);
+    EXPECT_EQ(CheckOf(low, "sigma1").Level, TCheckLevel::Failed);
     EXPECT_NE(CheckOf(low, "sigma1").Message.find("увеличьте сечение провода обмотки на третьем этапе"),
               std::string::npos);
     EXPECT_EQ(CheckOf(low, "sigma2").Level, TCheckLevel::Passed);  // 14.0 MPa
-    EXPECT_EQ(CheckOf(r, "thetaK1").Level, TCheckLevel::Warning);
-    EXPECT_EQ(CheckOf(r, "thetaK2").Level, TCheckLevel::Warning);
+    EXPECT_EQ(CheckOf(r, "thetaK1").Level, TCheckLevel::Failed);
+    EXPECT_EQ(CheckOf(r, "thetaK2").Level, TCheckLevel::Failed);
 }
 
 // Across the windings the field rises through the LV winding, holds over the gap and falls

@@ -145,7 +145,7 @@ TEST(TankThermal, FailingLimitsNameWhatToChange)
                                  std::to_string(r.Smallest.TubesPerRow);
     for (const char* key : {"thetaTop", "thetaAir1", "thetaAir2"}) {
         const TCheck& check = CheckNamed(r.Checks, key);
-        EXPECT_EQ(check.Level, TCheckLevel::Warning) << key;
+        EXPECT_EQ(check.Level, TCheckLevel::Failed) << key;
         for (const std::string& says : {std::string("больше допустимых"), std::string("больше рядов или труб"),
                                         smallest, std::string("Hяк"), std::string("меньшей плотностью тока"),
                                         std::string("меньшей индукцией Bс")})

@@ -40,14 +40,14 @@ private slots:
         QCOMPARE(Named<QLineEdit>(QStringLiteral("Sk"), Window(Voltage))->placeholderText(), QStringLiteral("бесконечная"));
     }
 
-    // Example D's LV winding too hot after 4 s: the warning stands in the window.
+    // Example D's LV winding too hot after 4 s: the failed check stands in the window.
     void showsTheChecks()
     {
         StartFromExampleD(Voltage);
         const QStringList shown = WindowTexts(Window(Voltage));
         for (const TCheck& check : CurrentDesign().Design().ShortCircuitVoltage->Result.Checks)
             if (check.Key == "thetaK1") {
-                QCOMPARE(check.Level, TCheckLevel::Warning);
+                QCOMPARE(check.Level, TCheckLevel::Failed);
                 QVERIFY(shown.contains(QString::fromStdString(check.Message)));
                 return;
             }
