@@ -7,6 +7,7 @@
 #include "Design.h"
 #include "DesignErrors.h"
 #include "DesignJson.h"
+#include "DesignLimits.h"
 #include "EnumNames.h"
 #include "MainDimensionsStageJson.h"
 #include "MainDimensionsValues.h"
@@ -297,6 +298,7 @@ TDesign KnownFrom(const TObject& top, std::int64_t version)
     if (top.Find("tankThermal"))
         design.TankThermal = TankThermalFrom(top.Object("tankThermal"));
     FillTableLists(design);
+    MarkFailedLimitChecks(design);
 
     // A stage marked as computed must have its results in the file; an autotransformer's first
     // stage has none that the design keeps.
