@@ -53,6 +53,7 @@ json CoreInputToJson(const TMagneticSystemInput& in)
     json j = RecordToJson(in, CoreInputFields);
     j["WidthRatios"] = in.WidthRatios;
     j["LimbInductionRange"] = RangeToJson(in.LimbInductionRange);
+    j["MergedYokePacks"] = in.MergedYokePacks;
     return j;
 }
 
@@ -64,12 +65,16 @@ TMagneticSystemInput CoreInputFrom(const TObject& o)
         in.WidthRatios.push_back(TObject::NumberOf(ratios[i], o.PathOf("WidthRatios") + "[" + std::to_string(i) + "]",
                                                    TNumber::Positive));
     in.LimbInductionRange = RangeFrom(o.Object("LimbInductionRange"));
+    // Older files: the yoke repeats the limb.
+    in.MergedYokePacks = o.Find("MergedYokePacks") ? o.Count("MergedYokePacks") : 0;
     return in;
 }
 
 json CoreResultToJson(const TMagneticSystemResult& r)
 {
     json j = RecordToJson(r, CoreResultFields);
+    j["YokeSteppedArea"] = r.YokeSteppedArea;
+    j["YokeRatio"] = r.YokeRatio;
     j["Packs"] = ListToJson(r.Packs, PackToJson);
     j["Checks"] = ChecksToJson(r.Checks);
     return j;
@@ -78,6 +83,8 @@ json CoreResultToJson(const TMagneticSystemResult& r)
 TMagneticSystemResult CoreResultFrom(const TObject& o)
 {
     TMagneticSystemResult r = RecordFrom(o, CoreResultFields);
+    r.YokeSteppedArea = o.Number("YokeSteppedArea", TNumber::NonNegative, r.SteppedArea);
+    r.YokeRatio = o.Number("YokeRatio", TNumber::Positive, 1);
     r.Packs = ListFrom(o, "Packs", PackFrom);
     r.Checks = ChecksFrom(o, "Checks");
     return r;

@@ -49,6 +49,11 @@ std::vector<TTableValue> MagneticSystemValues(const TDesign& design, const TRefe
     list.FromRow({"steps", "nст", "Число ступеней сечения стержня", ""}, choices, "steps");
     list.FromRow({"grid", "Δ", "Шаг ширины пластин", "м"}, choices, "grid");
     const int steps = StepsOf(list.Values());
+    list.Add({"merged", "nя", "Последних пакетов ярма, объединенных с предыдущим (0 — ярмо повторяет стержень)", ""},
+             {0, {0, 2}}, "",
+             "Метод расчета, этап 7: ярмо повторяет ступени стержня, обычно с одним-двумя объединенными последними "
+             "пакетами, kя = 1,0–1,025",
+             TConfidence::Medium);
     const TTableRow ideal = LookUpRow(tables, "T8", {});
     list.Add({"kkr0", "kкр ид", "Идеальный коэффициент заполнения круга для числа ступеней", ""},
              {IdealOf(tables, "ideal").at(steps - 1).get<double>(), {}}, "T8",
@@ -82,6 +87,7 @@ TMagneticSystemInput MagneticSystemInputOf(const TDesign& design, const std::vec
     in.Limbs = RequireWhole(design.Rating.LimbCount, "число стержней c", 1, 3);
     in.WidthRatios = IdealOf(tables, "widths" + std::to_string(StepsOf(values))).get<std::vector<double>>();
     in.PlateGrid = value("grid");
+    in.MergedYokePacks = RequireWhole(value("merged"), "число объединенных пакетов ярма", 0, MaxSteps - 1);
     in.SteelDensity = value("gammaSt");
     in.IdealFill = value("kkr0");
     in.LimbInductionRange = LimbInductionRange(design);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
@@ -28,6 +29,18 @@ void CheckInput(const TMagneticSystemInput& in)
         throw EDesignError("Нет ни одной ступени сечения стержня.");
     for (double ratio : in.WidthRatios)
         RequireFraction(ratio, "отношение ширины пластины к диаметру стержня");
+    RequireWhole(in.MergedYokePacks, "число объединенных пакетов ярма", 0, int(in.WidthRatios.size()) - 1);
+}
+
+// The yoke no more saturated than the limb: its section at least the limb's.
+TCheck YokeInductionCheck(double yoke, double limb)
+{
+    const std::string shown = "Bя = " + Shown(yoke) + " Тл";
+    if (yoke > limb * (1 + 1e-12))
+        return {"By", TCheckLevel::Warning,
+                shown + " выше индукции в стержне Bс = " + Shown(limb) +
+                    " Тл: сечение ярма меньше сечения стержня; объедините последние пакеты ярма."};
+    return {"By", TCheckLevel::Passed, shown + " не выше индукции в стержне Bс = " + Shown(limb) + " Тл."};
 }
 
 // Bс against T6: the induction follows the turns and the limb's section.
@@ -95,15 +108,27 @@ TMagneticSystemResult CalcMagneticSystem(const TMagneticSystemInput& in)
     const double c = in.Limbs;
     // 1.
     r.Packs = LimbPacks(in.LimbDiameter, in.WidthRatios, in.PlateGrid);
-    for (const TCorePack& pack : r.Packs) {
+    const int packs = int(r.Packs.size());
+    if (in.MergedYokePacks >= packs)
+        throw EDesignError("Объединить " + std::to_string(in.MergedYokePacks) + " последних пакетов ярма нельзя: у стержня " +
+                           std::to_string(packs) + " пакетов; задайте не больше " + std::to_string(packs - 1) + ".");
+    // The yoke repeats the limb's packs but its last ones, which take the width of the pack
+    // before them: over limb pack i lies a yoke pack as high as that width.
+    const int firstMerged = packs - in.MergedYokePacks;
+    const double mergedWidth = in.MergedYokePacks > 0 ? r.Packs[firstMerged - 1].Width : 0;
+    for (int i = 0; i < packs; ++i) {
+        const TCorePack& pack = r.Packs[i];
+        const double yokeHeight = i < firstMerged ? pack.Width : mergedWidth;
         r.SteppedArea += pack.Width * pack.Thickness;
-        // 4. The yoke repeats the limb's packs: each corner pack is as high as it is wide.
-        r.CornerVolume += pack.Width * pack.Width * pack.Thickness;
+        r.YokeSteppedArea += yokeHeight * pack.Thickness;
+        // 4.
+        r.CornerVolume += pack.Width * yokeHeight * pack.Thickness;
     }
     r.FillFactor = r.SteppedArea / (Pi * in.LimbDiameter * in.LimbDiameter / 4);
     // 2.
     r.LimbSection = kz * r.SteppedArea;
-    r.YokeSection = r.LimbSection;
+    r.YokeSection = kz * r.YokeSteppedArea;
+    r.YokeRatio = r.YokeSection / r.LimbSection;
     r.ObliqueSection = Sqrt2 * r.LimbSection;
     // 3.
     r.LimbLength = in.WindingHeight + 2 * in.WindingToYoke;
@@ -127,5 +152,6 @@ TMagneticSystemResult CalcMagneticSystem(const TMagneticSystemInput& in)
 
     r.Checks.push_back(LimbInductionCheck(in, r.LimbInduction));
     r.Checks.push_back(FillCheck(in, r.FillFactor));
+    r.Checks.push_back(YokeInductionCheck(r.YokeInduction, r.LimbInduction));
     return r;
 }

@@ -7,7 +7,8 @@
 #include "TableValue.h"
 
 // Stage 7, the plane three-limb magnetic system: the stepped limb section, whose packs the
-// yokes repeat, the active sections, the corners, the limb length and pitch, the masses of
+// yokes repeat (the last of them merged into the one before, where the designer says), the
+// active sections, the corners, the limb length and pitch, the masses of
 // the steel and the actual inductions. Lengths in m, sections in m², volumes in m³, masses in kg.
 
 // One pack of plates, widest first.
@@ -28,6 +29,7 @@ struct TMagneticSystemInput {
     int Limbs = 3;               // c
     std::vector<double> WidthRatios;  // aᵢ/dн, widest first, one per step (T8)
     double PlateGrid = 0.005;    // Δ, m
+    int MergedYokePacks = 0;     // the yoke's last packs cut to the width of the one before them
     double SteelDensity = 7650;  // γст, kg/m³
 
     double IdealFill = 1;        // kкр of the ideal section of as many steps (T8)
@@ -39,7 +41,9 @@ struct TMagneticSystemResult {
     double SteppedArea = 0;      // Пф, m²
     double FillFactor = 0;       // kкр = Пф/(π·dн²/4)
     double LimbSection = 0;      // Пс = kз·Пф, m²
-    double YokeSection = 0;      // Пя, m²
+    double YokeSteppedArea = 0;  // Пф,я, m²
+    double YokeSection = 0;      // Пя = kз·Пф,я, m²
+    double YokeRatio = 1;        // kя = Пя/Пс
     double ObliqueSection = 0;   // Пкос = √2·Пс, m²
     double CornerVolume = 0;     // Vу, m³
     double LimbLength = 0;       // lс = l1 + 2·l0, m

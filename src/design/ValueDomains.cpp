@@ -93,6 +93,7 @@ const TDeclared Declared[] = {
     {"windingThermal", "k2om", {.Min = 0, .Max = 10, .MinOpen = true}},
     {"magneticSystem", "steps", {.Min = 1, .Max = 12, .Whole = true, .Step = 1}},
     {"magneticSystem", "grid", Size},
+    {"magneticSystem", "merged", {.Min = 0, .Max = 11, .Whole = true, .Step = 1}},
     {"noLoad", "nzk", {.Min = 0, .Max = 100, .Whole = true}},
     {"noLoad", "nzc", {.Min = 0, .Max = 100, .Whole = true}},
     {"noLoad", "nzy", {.Min = 0, .Max = 100, .Whole = true}},
