@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int ExitDone = 0;
+constexpr int ExitNothingPasses = 1;
 constexpr int ExitSomeFailed = 3;
 
 // One design of the batch: a row of the table or a design file of the folder.
@@ -40,6 +41,7 @@ struct TOutcome {
     bool Written = false;
     std::string Error;
     std::string Failed;  // the checks that fail, "этап 3: …; этап 9: …"
+    bool NothingPasses = false;  // --optimise found no candidate within every limit
     TStage LastComputed = TStage::ElectricalQuantities;
     bool AnyComputed = false;
     std::vector<std::pair<std::string, double>> Figures;  // by column name
@@ -98,8 +100,9 @@ void Summarise(const TDesign& design, TOutcome& outcome)
     }
 }
 
-TOutcome Design(const TBatchItem& item, const fs::path& out)
+TOutcome Design(const TBatchItem& item, const TBatchLine& line)
 {
+    const fs::path& out = line.Out;
     TOutcome outcome;
     TDesign design;
     try {
@@ -108,8 +111,12 @@ TOutcome Design(const TBatchItem& item, const fs::path& out)
         outcome.Error = error.what();
         return outcome;
     }
+    std::vector<std::string> missed;
     try {
-        ComputeAvailableStages(design, BuiltInReferenceTables());
+        if (line.Optimise.On)
+            outcome.NothingPasses = OptimiseBatchDesign(line.Optimise, design, missed) == ExitNothingPasses;
+        else
+            ComputeAvailableStages(design, BuiltInReferenceTables());
     } catch (const EDesignError& error) {
         // The stages before the one at fault stand; the design is written as it is.
         outcome.Error = error.Message();
@@ -121,6 +128,8 @@ TOutcome Design(const TBatchItem& item, const fs::path& out)
         outcome.Error += (outcome.Error.empty() ? "" : "; ") + error.Message();
     }
     Summarise(design, outcome);
+    for (const std::string& message : missed)
+        outcome.Failed += (outcome.Failed.empty() ? "" : "; ") + ("подбор: не выдержано: " + message);
     return outcome;
 }
 
@@ -142,6 +151,8 @@ std::string StateOf(const TOutcome& outcome)
 {
     if (!outcome.Error.empty())
         return outcome.AnyComputed ? "ошибка после этапа " + std::to_string(int(outcome.LastComputed)) : "ошибка";
+    if (outcome.NothingPasses)
+        return "подбор: ни один вариант не выдержал всех пределов, записан ближайший";
     if (!outcome.Failed.empty())
         return "есть предупреждения";
     return outcome.LastComputed == TStage::TankThermal ? "рассчитан" : "рассчитан до этапа " + std::to_string(int(outcome.LastComputed));
@@ -258,7 +269,7 @@ int RunBatch(const TBatchLine& line)
     const auto work = [&] {
         for (std::size_t i; (i = next++) < end; ++done)
             if (!refused[i])
-                outcomes[i] = Design(items[i], line.Out);
+                outcomes[i] = Design(items[i], line);
     };
     const unsigned jobs = std::max(1u, std::min<unsigned>(line.Jobs ? line.Jobs : std::thread::hardware_concurrency(),
                                                           unsigned(std::max<std::size_t>(total, 1))));
@@ -288,6 +299,8 @@ int RunBatch(const TBatchLine& line)
 
     int code = ExitDone;
     for (std::size_t i = begin; i < end; ++i) {
+        if (outcomes[i].NothingPasses && code == ExitDone)
+            code = ExitNothingPasses;
         if (outcomes[i].Error.empty())
             continue;
         code = ExitSomeFailed;

@@ -7,7 +7,7 @@
 const char* const Usage =
     "Использование: velkor-design ФАЙЛ [-o ВЫХОД] [--report ОТЧЕТ.pdf|ОТЧЕТ.html] [--strict]\n"
     "                     [--optimise [--objective cost|toc] [--A ЧИСЛО] [--B ЧИСЛО]]\n"
-    "       velkor-design --batch ТАБЛИЦА.csv|ПАПКА --out ПАПКА [--jobs N]\n"
+    "       velkor-design --batch ТАБЛИЦА.csv|ПАПКА --out ПАПКА [--jobs N] [--optimise ...]\n"
     "                     [--part K/N] [--summary СВОДКА.csv]\n"
     "       velkor-design --join-summaries СВОДКА.csv ЧАСТЬ.csv...\n"
     "\n"
@@ -42,6 +42,7 @@ const char* const Usage =
     "--optimise ни один вариант не укладывается во все пределы (записан ближайший,\n"
     "каждый невыдержанный предел назван в stderr);\n"
     "2 - ошибка в командной строке или в файле проекта (сообщение в stderr);\n"
+    "при --batch с --optimise код 1 - если так вышло хотя бы для одного проекта;\n"
     "3 - при --batch какой-либо проект не удалось рассчитать (остальные записаны,\n"
     "строка и причина - в stderr и в summary.csv).\n";
 
@@ -127,8 +128,8 @@ TCommandLine ParseCommandLine(std::span<const char* const> arguments)
             throw EUsageError("«--out», «--jobs», «--part» и «--summary» - только с «--batch»");
         if (!line.Out)
             throw EUsageError("для «--batch» нужна папка «--out»");
-        if (haveFile || line.Output || line.Report || line.Strict || line.Optimise.On)
-            throw EUsageError("«--batch» не сочетается с файлом проекта, «-o», «--report», «--strict» и «--optimise»");
+        if (haveFile || line.Output || line.Report || line.Strict)
+            throw EUsageError("«--batch» не сочетается с файлом проекта, «-o», «--report» и «--strict»");
         return line;
     }
     if (!haveFile && !line.Help)

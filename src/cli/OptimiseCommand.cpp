@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -92,7 +94,10 @@ void ValidateOptimise(const TOptimiseLine& line)
         throw EUsageError("параметры «--objective», «--A» и «--B» действуют только с «--optimise»");
 }
 
-int OptimiseDesign(const TOptimiseLine& line, TDesign& design)
+namespace {
+
+int Optimise(const TOptimiseLine& line, TDesign& design, unsigned threads, std::function<void(double)> progress,
+             std::vector<std::string>& missed)
 {
     const TReferenceTables& tables = BuiltInReferenceTables();
     TSearchOptions options;
@@ -101,7 +106,8 @@ int OptimiseDesign(const TOptimiseLine& line, TDesign& design)
                                                     : TSearchObjective::MaterialCost);
     options.NoLoadLossPrice = line.NoLoadLossPrice;
     options.LoadLossPrice = line.LoadLossPrice;
-    options.Progress = ProgressOnTerminal();
+    options.Threads = threads;
+    options.Progress = std::move(progress);
     const TSearchResult result = SearchDesigns(design, tables, DefaultSearchGrid(design, tables), options);
     if (!result.Best.empty()) {
         design = DesignOfCandidate(design, result.Best.front(), options, tables);
@@ -112,6 +118,22 @@ int OptimiseDesign(const TOptimiseLine& line, TDesign& design)
                            ") не удалось рассчитать до конца: проверьте исходные данные проекта.");
     design = DesignOfCandidate(design, *result.Closest, options, tables);
     for (const TLimitMiss& miss : result.Closest->Verdict.Failed)
-        std::cerr << "velkor-design: не выдержано: " << miss.Message << '\n';
+        missed.push_back(miss.Message);
     return ExitNothingPasses;
+}
+
+}  // namespace
+
+int OptimiseDesign(const TOptimiseLine& line, TDesign& design)
+{
+    std::vector<std::string> missed;
+    const int code = Optimise(line, design, 0, ProgressOnTerminal(), missed);
+    for (const std::string& message : missed)
+        std::cerr << "velkor-design: не выдержано: " << message << '\n';
+    return code;
+}
+
+int OptimiseBatchDesign(const TOptimiseLine& line, TDesign& design, std::vector<std::string>& missed)
+{
+    return Optimise(line, design, 1, {}, missed);
 }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "DesignSearch.h"
 
@@ -29,3 +31,7 @@ void ValidateOptimise(const TOptimiseLine& line);
 // fewest made the design and each limit it misses named on stderr. Progress goes to stderr
 // only when that is a terminal. Raises EDesignError for bad input, the design unchanged.
 int OptimiseDesign(const TOptimiseLine& line, TDesign& design);
+
+// The same for one design of a batch, which has the cores busy already: on this thread, with
+// no progress, and the limits the closest candidate misses given back instead of printed.
+int OptimiseBatchDesign(const TOptimiseLine& line, TDesign& design, std::vector<std::string>& missed);

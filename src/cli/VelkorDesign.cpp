@@ -44,7 +44,8 @@ int Run(const TCommandLine& line)
     if (!line.JoinSummaries.empty())
         return JoinSummaries(line.JoinSummaries.front(), {line.JoinSummaries.begin() + 1, line.JoinSummaries.end()});
     if (line.Batch)
-        return RunBatch({*line.Batch, *line.Out, line.Jobs, std::max(line.Part, 1u), std::max(line.Parts, 1u), line.Summary});
+        return RunBatch({*line.Batch, *line.Out, line.Jobs, std::max(line.Part, 1u), std::max(line.Parts, 1u), line.Summary,
+                         line.Optimise});
     // A report name that cannot be a report is found before anything is written.
     std::optional<TReportWriter> report;
     if (line.Report)

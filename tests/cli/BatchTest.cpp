@@ -157,6 +157,24 @@ TEST_F(BatchTest, BatchDesignIsTheSingleRunsDesign)
     EXPECT_EQ(summary[1].at("name"), "example");
 }
 
+// With --optimise each row is the design the search finds for its rating, written however far it
+// keeps within the limits, and the exit code says whether any row found none within all.
+TEST_F(BatchTest, OptimisedBatchWritesTheFoundDesigns)
+{
+    const fs::path table = Write("catalogue.csv", std::string(Header) + "63,63,6,0.4,1280,4.5,240,2.8,\n");
+    const fs::path plain = folder_ / "plain";
+    const fs::path found = folder_ / "found";
+    ASSERT_EQ(Run("--batch " + table.string() + " --out " + plain.string()).ExitCode, 0);
+    const TRun run = Run("--batch " + table.string() + " --out " + found.string() + " --optimise --objective toc --A 300 --B 60");
+    ASSERT_TRUE(run.ExitCode == 0 || run.ExitCode == 1) << run.Error;
+    const auto summary = Summary(found / "summary.csv");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0].count("error"), 0u);
+    EXPECT_EQ(summary[0].at("state").starts_with("подбор:"), run.ExitCode == 1);
+    EXPECT_NE(ReadAll(found / "63.json"), ReadAll(plain / "63.json"));
+    EXPECT_EQ(Run("--batch " + table.string() + " --out " + found.string() + " --A 300").ExitCode, 2);
+}
+
 // What makes the whole table unusable is refused before anything is written.
 TEST_F(BatchTest, UnusableTableWritesNothing)
 {
