@@ -21,6 +21,7 @@ namespace {
 constexpr int ExitDone = 0;
 constexpr int ExitWarning = 1;
 constexpr int ExitBadInput = 2;
+constexpr int ExitStageNotComputed = 3;
 
 // A line on stderr for each, naming its stage: a script sees what failed without the report.
 bool ReportWarnings(const TDesign& design)
@@ -52,10 +53,14 @@ int Run(const TCommandLine& line)
         report.emplace().CheckName(*line.Report);
     TDesign design = LoadDesign(line.File);
     int found = ExitDone;
-    if (line.Optimise.On)
+    if (line.Optimise.On) {
         found = OptimiseDesign(line.Optimise, design);
-    else
-        ComputeAvailableStages(design, BuiltInReferenceTables());
+    } else if (const TComputedStages computed = ComputeAvailableStages(design, BuiltInReferenceTables());
+               computed.Failed) {
+        // What was computed before it is written all the same.
+        std::cerr << "velkor-design: этап " << int(*computed.Failed) << " не рассчитан: " << computed.Reason << '\n';
+        found = ExitStageNotComputed;
+    }
     // The report first: a report that cannot be written leaves the design file as it was.
     if (report)
         report->Write(*line.Report, design);

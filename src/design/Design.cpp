@@ -9,6 +9,7 @@
 #include "RatingFields.h"
 #include "ReferenceTables.h"
 #include "ShortCircuitValues.h"
+#include "StageTable.h"
 #include "ThermalValues.h"
 #include "WindingValues.h"
 
@@ -50,21 +51,12 @@ void RequireUpToDate(const TDesign& design, TStage earlier, const std::string& w
     }
 }
 
-// What each stage from the second on asks for first, by stage number − 2.
-constexpr const char* EarlierStageNames[] = {"основные размеры (второй этап)", "обмотку НН (третий этап)",
-                                             "обмотку ВН (четвертый этап)",
-                                             "потери короткого замыкания (пятый этап)",
-                                             "напряжение короткого замыкания (шестой этап)",
-                                             "магнитную систему (седьмой этап)",
-                                             "потери холостого хода (восьмой этап)",
-                                             "тепловой расчет обмоток (девятый этап)"};
-
 // Raises EDesignError unless every stage before this one is computed and up to date.
 void RequireEarlierStages(const TDesign& design, TStage stage)
 {
     RequireReadyForMainDimensions(design);
     for (int earlier = int(TStage::MainDimensions); earlier < int(stage); ++earlier)
-        RequireUpToDate(design, TStage(earlier), EarlierStageNames[earlier - int(TStage::MainDimensions)]);
+        RequireUpToDate(design, TStage(earlier), std::string(StageRow(TStage(earlier)).AskedFor));
 }
 
 // A value above its table's last row, where the designer has not given one: the row's value
@@ -235,23 +227,23 @@ void ComputeTankThermal(TDesign& design, const TReferenceTables& tables)
     Keep(design, &TDesign::TankThermal, TStage::TankThermal, std::move(stage));
 }
 
-TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
+TComputedStages ComputeAvailableStages(TDesign& design, const TReferenceTables& tables)
 {
-    // On a copy: a stage that cannot be computed leaves the design as it was.
-    TDesign computed = design;
-    ComputeMainDimensions(computed, tables);
-    ComputeLvWinding(computed, tables);
-    ComputeHvWinding(computed, tables);
-    ComputeShortCircuitLosses(computed, tables);
-    ComputeShortCircuitVoltage(computed, tables);
-    ComputeMagneticSystem(computed, tables);
-    // The no-load guarantees are the rating's data that a design may not have been given yet.
-    const bool noLoadGiven = computed.Rating.NoLoadLoss > 0 && computed.Rating.NoLoadCurrent > 0;
-    if (noLoadGiven) {
-        ComputeNoLoad(computed, tables);
-        ComputeWindingThermal(computed, tables);
-        ComputeTankThermal(computed, tables);
+    RequireReadyForMainDimensions(design);
+    const bool noLoadGiven = design.Rating.NoLoadLoss > 0 && design.Rating.NoLoadCurrent > 0;
+    TComputedStages computed;
+    for (const TStageRow& row : StageTable()) {
+        if (!row.Compute || (row.NeedsNoLoadGuarantees && !noLoadGiven))
+            continue;
+        // Each stage changes nothing when it cannot be computed: the ones before it stay.
+        try {
+            row.Compute(design, tables);
+        } catch (const EDesignError& error) {
+            computed.Failed = row.Stage;
+            computed.Reason = error.Message();
+            return computed;
+        }
+        computed.Last = row.Stage;
     }
-    design = std::move(computed);
-    return noLoadGiven ? TStage::TankThermal : TStage::MagneticSystem;
+    return computed;
 }

@@ -177,7 +177,16 @@ void ComputeNoLoad(TDesign& design, const TReferenceTables& tables);
 void ComputeWindingThermal(TDesign& design, const TReferenceTables& tables);
 void ComputeTankThermal(TDesign& design, const TReferenceTables& tables);
 
-// Computes, in order, every stage the design has the inputs for; gives the last one computed.
-// Raises EDesignError as the first of them does when the design is not ready for it, and then
-// changes nothing.
-TStage ComputeAvailableStages(TDesign& design, const TReferenceTables& tables);
+// What ComputeAvailableStages did: the last stage computed, and the stage that could not be
+// (no conductor fits, a heating with no solution) with why and what to change.
+struct TComputedStages {
+    TStage Last = TStage::ElectricalQuantities;
+    std::optional<TStage> Failed;
+    std::string Reason;
+};
+
+// Computes, in order, every stage the design has the inputs for (the no-load and thermal stages
+// once the rating has its no-load guarantees). A stage that cannot be computed ends the run: the
+// stages before it stay computed, it and the later ones as they were, and the result says why.
+// Raises EDesignError, and changes nothing, when the design is not ready for the second stage.
+TComputedStages ComputeAvailableStages(TDesign& design, const TReferenceTables& tables);

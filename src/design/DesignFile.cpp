@@ -3,21 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "CoreStagesJson.h"
 #include "Design.h"
 #include "DesignErrors.h"
 #include "DesignJson.h"
 #include "DesignLimits.h"
 #include "EnumNames.h"
-#include "MainDimensionsStageJson.h"
 #include "MainDimensionsValues.h"
 #include "OverridesJson.h"
 #include "RatingFields.h"
 #include "ReferenceTables.h"
-#include "ShortCircuitStagesJson.h"
 #include "StageTable.h"
-#include "ThermalStagesJson.h"
-#include "WindingStagesJson.h"
 #include "WindingValues.h"
 
 namespace {
@@ -47,14 +42,6 @@ json RatingToJson(const TRating& r)
     return j;
 }
 
-json ElectricalToJson(const TElectricalQuantities& e)
-{
-    return {{"PhaseVoltageLV", e.PhaseVoltageLV},   {"PhaseVoltageHV", e.PhaseVoltageHV},
-            {"PhaseCurrentLV", e.PhaseCurrentLV},   {"PhaseCurrentHV", e.PhaseCurrentHV},
-            {"LimbPower", e.LimbPower},             {"PhasePower", e.PhasePower},
-            {"ActiveScVoltage", e.ActiveScVoltage}, {"ReactiveScVoltage", e.ReactiveScVoltage}};
-}
-
 json KnownToJson(const TDesign& design)
 {
     json j;
@@ -63,30 +50,13 @@ json KnownToJson(const TDesign& design)
     j["kind"] = NameOf(DesignKindNames, design.Kind);
     j["rating"] = RatingToJson(design.Rating);
     j["firstStageConnection"] = NameOf(ConnectionNames, design.FirstStageConnection);
-    if (design.Electrical)
-        j["electrical"] = ElectricalToJson(*design.Electrical);
     j["overrides"] = OverridesToJson(design.Overrides);
     j["states"] = json::object();
     for (const TStageRow& row : StageTable())
         j["states"][std::string(row.StateName)] = NameOf(StateNames, design.State(row.Stage));
-    if (design.MainDimensions)
-        j["mainDimensions"] = MainDimensionsToJson(*design.MainDimensions);
-    if (design.LvWinding)
-        j["lvWinding"] = LvWindingToJson(*design.LvWinding);
-    if (design.HvWinding)
-        j["hvWinding"] = HvWindingToJson(*design.HvWinding);
-    if (design.ShortCircuitLosses)
-        j["shortCircuitLosses"] = ShortCircuitLossesToJson(*design.ShortCircuitLosses);
-    if (design.ShortCircuitVoltage)
-        j["shortCircuitVoltage"] = ShortCircuitVoltageToJson(*design.ShortCircuitVoltage);
-    if (design.MagneticSystem)
-        j["magneticSystem"] = MagneticSystemToJson(*design.MagneticSystem);
-    if (design.NoLoad)
-        j["noLoad"] = NoLoadToJson(*design.NoLoad);
-    if (design.WindingThermal)
-        j["windingThermal"] = WindingThermalToJson(*design.WindingThermal);
-    if (design.TankThermal)
-        j["tankThermal"] = TankThermalToJson(*design.TankThermal);
+    for (const TStageRow& row : StageTable())
+        if (row.Kept(design))
+            j[std::string(row.Key)] = row.Section(design);
     return j;
 }
 
@@ -127,44 +97,8 @@ const json& KnownKeys()
         TDesign design;
         design.Rating.RatedPower = design.Rating.HighVoltage = design.Rating.LowVoltage = 1;
         design.Rating.ShortCircuitLoss = design.Rating.ShortCircuitVoltage = 1;
-        design.Electrical.emplace();
-        TMainDimensionsStage& stage = design.MainDimensions.emplace();
-        stage.Values.resize(1);
-        stage.Result.Candidates.resize(1);
-        stage.Result.Checks.resize(1);
-        stage.Sweep.resize(1);
-        TLvWindingStage& lv = design.LvWinding.emplace();
-        lv.Values.resize(1);
-        lv.Result.Checks.resize(1);
-        lv.Candidates.resize(1);
-        THvWindingStage& hv = design.HvWinding.emplace();
-        hv.Values.resize(1);
-        hv.Result.Taps.resize(1);
-        hv.Result.Checks.resize(1);
-        hv.Candidates.resize(1);
-        TShortCircuitLossesStage& losses = design.ShortCircuitLosses.emplace();
-        losses.Values.resize(1);
-        losses.Result.Checks.resize(1);
-        TShortCircuitVoltageStage& voltage = design.ShortCircuitVoltage.emplace();
-        voltage.Values.resize(1);
-        voltage.Result.Checks.resize(1);
-        TMagneticSystemStage& core = design.MagneticSystem.emplace();
-        core.Values.resize(1);
-        core.Input.WidthRatios.resize(1);
-        core.Result.Packs.resize(1);
-        core.Result.Checks.resize(1);
-        TNoLoadStage& noLoad = design.NoLoad.emplace();
-        noLoad.Values.resize(1);
-        noLoad.Result.Checks.resize(1);
-        noLoad.Chart.Points.resize(1);
-        TWindingThermalStage& windings = design.WindingThermal.emplace();
-        windings.Values.resize(1);
-        windings.Result.Checks.resize(1);
-        TTankThermalStage& tank = design.TankThermal.emplace();
-        tank.Values.resize(1);
-        tank.Input.FormFactors.resize(1);
-        tank.Result.TubeRows.resize(1);
-        tank.Result.Checks.resize(1);
+        for (const TStageRow& row : StageTable())
+            row.Sample(design);
         json known = KnownToJson(design);
         MergeUnknown(known, RetiredKeys());
         // Any key of a stage's overrides is one the designer set, not a newer version's.
@@ -220,13 +154,6 @@ TRating RatingFrom(const TObject& o)
     return r;
 }
 
-TElectricalQuantities ElectricalFrom(const TObject& o)
-{
-    return {o.Number("PhaseVoltageLV"),  o.Number("PhaseVoltageHV"), o.Number("PhaseCurrentLV"),
-            o.Number("PhaseCurrentHV"),  o.Number("LimbPower"),      o.Number("PhasePower"),
-            o.Number("ActiveScVoltage"), o.Number("ReactiveScVoltage")};
-}
-
 // The lists the stages' inputs take whole from the built-in tables.
 struct TTableLists {
     std::vector<double> LimbDiameters;
@@ -269,8 +196,6 @@ TDesign KnownFrom(const TObject& top, std::int64_t version)
     design.Rating = RatingFrom(top.Object("rating"));
     design.FirstStageConnection =
         top.Enum("firstStageConnection", ConnectionNames, design.FirstStageConnection);
-    if (top.Find("electrical"))
-        design.Electrical = ElectricalFrom(top.Object("electrical"));
     if (top.Find("overrides"))
         design.Overrides = version == 1 ? Version1OverridesFrom(top.Object("overrides"))
                                         : OverridesFrom(top.Object("overrides"));
@@ -279,45 +204,21 @@ TDesign KnownFrom(const TObject& top, std::int64_t version)
         for (const TStageRow& row : StageTable())
             design.States[int(row.Stage) - 1] = states.Enum(row.StateName, StateNames, TStageState::NotComputed);
     }
-    if (top.Find("mainDimensions"))
-        design.MainDimensions = MainDimensionsFrom(top.Object("mainDimensions"));
-    if (top.Find("lvWinding"))
-        design.LvWinding = LvWindingFrom(top.Object("lvWinding"));
-    if (top.Find("hvWinding"))
-        design.HvWinding = HvWindingFrom(top.Object("hvWinding"));
-    if (top.Find("shortCircuitLosses"))
-        design.ShortCircuitLosses = ShortCircuitLossesFrom(top.Object("shortCircuitLosses"));
-    if (top.Find("shortCircuitVoltage"))
-        design.ShortCircuitVoltage = ShortCircuitVoltageFrom(top.Object("shortCircuitVoltage"));
-    if (top.Find("magneticSystem"))
-        design.MagneticSystem = MagneticSystemFrom(top.Object("magneticSystem"));
-    if (top.Find("noLoad"))
-        design.NoLoad = NoLoadFrom(top.Object("noLoad"));
-    if (top.Find("windingThermal"))
-        design.WindingThermal = WindingThermalFrom(top.Object("windingThermal"));
-    if (top.Find("tankThermal"))
-        design.TankThermal = TankThermalFrom(top.Object("tankThermal"));
+    for (const TStageRow& row : StageTable())
+        if (top.Find(row.Key))
+            row.Read(design, top.Object(row.Key));
     FillTableLists(design);
     MarkFailedLimitChecks(design);
 
     // A stage marked as computed must have its results in the file; an autotransformer's first
     // stage has none that the design keeps.
-    if (design.Kind == TDesignKind::Transformer && !design.Electrical &&
-        design.State(TStage::ElectricalQuantities) != TStageState::NotComputed)
-        Fail("electrical", "ключ отсутствует, а первый этап отмечен как рассчитанный");
-    const auto requireKept = [&design](TStage stage, bool kept, const char* key) {
-        if (design.State(stage) != TStageState::NotComputed && !kept)
-            Fail(key, "ключ отсутствует, а этап отмечен как рассчитанный");
-    };
-    requireKept(TStage::MainDimensions, design.MainDimensions.has_value(), "mainDimensions");
-    requireKept(TStage::LvWinding, design.LvWinding.has_value(), "lvWinding");
-    requireKept(TStage::HvWinding, design.HvWinding.has_value(), "hvWinding");
-    requireKept(TStage::ShortCircuitLosses, design.ShortCircuitLosses.has_value(), "shortCircuitLosses");
-    requireKept(TStage::ShortCircuitVoltage, design.ShortCircuitVoltage.has_value(), "shortCircuitVoltage");
-    requireKept(TStage::MagneticSystem, design.MagneticSystem.has_value(), "magneticSystem");
-    requireKept(TStage::NoLoad, design.NoLoad.has_value(), "noLoad");
-    requireKept(TStage::WindingThermal, design.WindingThermal.has_value(), "windingThermal");
-    requireKept(TStage::TankThermal, design.TankThermal.has_value(), "tankThermal");
+    for (const TStageRow& row : StageTable()) {
+        const bool first = row.Stage == TStage::ElectricalQuantities;
+        if (design.State(row.Stage) != TStageState::NotComputed && !row.Kept(design) &&
+            !(first && design.Kind == TDesignKind::AutoTransformer))
+            Fail(std::string(row.Key), first ? "ключ отсутствует, а первый этап отмечен как рассчитанный"
+                                             : "ключ отсутствует, а этап отмечен как рассчитанный");
+    }
     return design;
 }
 

@@ -1,5 +1,7 @@
 #include "StageWindow.h"
 
+#include <string>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -510,8 +512,11 @@ bool TStageWindow::ReadyForReport()
     if (box.clickedButton() == cancel)
         return false;
     if (box.clickedButton() == compute) {
-        ComputeAvailableStages(current_.Design(), BuiltInReferenceTables());
+        const TComputedStages computed = ComputeAvailableStages(current_.Design(), BuiltInReferenceTables());
         current_.Keep();
+        // The stages before the one that cannot be computed are kept; the report waits for it.
+        if (computed.Failed)
+            throw EDesignError("Этап " + std::to_string(int(*computed.Failed)) + " не рассчитан: " + computed.Reason);
     }
     return true;
 }

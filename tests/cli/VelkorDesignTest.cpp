@@ -97,6 +97,7 @@ private slots:
     void BadInputChangesNoFile_data();
     void BadInputChangesNoFile();
     void EditedSteelValueChangesPx();
+    void StageNotComputedKeepsTheStagesBefore();
     void ReportIsWrittenOnRequest();
     void ReportWithoutTheChartModuleIsRefused();
     void ToolkitLoadedOnlyForAReport();
@@ -379,6 +380,31 @@ void VelkorDesignTest::BadInputChangesNoFile()
 
 // pс 0.2 W/kg above the worked design's: Px rises by the limbs' and the corners' share of the
 // losses formula, kпр·kпз·kпя·kпп·kпш·(Gс + kпу·Gу/2)·Δpс, and the report names the value.
+// A stage that cannot be computed for the design ends the run with exit code 3: the stages
+// before it are written computed, it and the later ones not, and stderr names it and why.
+void VelkorDesignTest::StageNotComputedKeepsTheStagesBefore()
+{
+    const QString in = UncomputedExample(dir_, "inner-coil.json", [](nlohmann::json& d) {
+        for (const char* later : {"lvWinding", "hvWinding", "shortCircuitLosses", "shortCircuitVoltage", "magneticSystem",
+                                  "noLoad", "windingThermal", "tankThermal"})
+            d.erase(later);
+        d["states"] = {{"ElectricalQuantities", "Computed"}};
+        d["overrides"]["hvWinding"]["nsl2in"] = 1000;
+    });
+    const QString out = dir_.filePath("inner-coil-out.json");
+    const TRun run = Run({in, "-o", out});
+    QCOMPARE(run.ExitCode, 3);
+    QVERIFY2(OneLine(run.Error) && run.Error.startsWith("velkor-design: этап 4 не рассчитан: ") &&
+                 run.Error.contains("задайте не больше"),
+             qPrintable(run.Error));
+    const TDesign design = LoadDesign(out.toStdString());
+    QCOMPARE(design.State(TStage::MainDimensions), TStageState::Computed);
+    QCOMPARE(design.State(TStage::LvWinding), TStageState::Computed);
+    for (const TStage later : {TStage::HvWinding, TStage::ShortCircuitLosses, TStage::TankThermal})
+        QCOMPARE(design.State(later), TStageState::NotComputed);
+    QVERIFY(!design.HvWinding);
+}
+
 void VelkorDesignTest::EditedSteelValueChangesPx()
 {
     const QString in = UncomputedExample(dir_, "steel.json", [](nlohmann::json& d) { d["overrides"]["noLoad"]["pc"] = 1.5; });

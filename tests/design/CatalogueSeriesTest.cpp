@@ -23,7 +23,7 @@ TEST(CatalogueSeries, EveryRatingComputesThroughTheTank)
     for (TCatalogueRating& rating : CatalogueSeries()) {
         TDesign& d = rating.Design;
         try {
-            EXPECT_EQ(ComputeAvailableStages(d, BuiltInReferenceTables()), TStage::TankThermal) << rating.Name;
+            EXPECT_EQ(ComputeAvailableStages(d, BuiltInReferenceTables()).Last, TStage::TankThermal) << rating.Name;
         } catch (const EDesignError& error) {
             ADD_FAILURE() << rating.Name << ": " << error.Message();
             continue;

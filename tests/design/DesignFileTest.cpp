@@ -424,7 +424,7 @@ TEST_F(DesignFileTest, SmallestHandWrittenDesignComputes)
                       "lvWinding": {"aw1": 0.00236, "bw1": 0.008, "nax1": 2, "nrad1": 3}}})");
     TDesign design = LoadDesign(file);
     // Without the rating's no-load guarantees the design stops at its core.
-    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()), TStage::MagneticSystem);
+    EXPECT_EQ(ComputeAvailableStages(design, BuiltInReferenceTables()).Last, TStage::MagneticSystem);
     for (const char* stage : {"mainDimensions", "lvWinding", "hvWinding", "magneticSystem"})
         EXPECT_EQ(DesignToJson(design)[stage], DesignToJson(example_)[stage]) << stage;
 }

@@ -187,7 +187,7 @@ TEST(DesignFlow, ImpossibleFirstStageRatingIsNotKept)
 TEST(DesignFlow, ExampleDWindingsThroughTheTables)
 {
     TDesign design = ExampleDesign();
-    EXPECT_EQ(ComputeAvailableStages(design, Tables()), TStage::TankThermal);
+    EXPECT_EQ(ComputeAvailableStages(design, Tables()).Last, TStage::TankThermal);
     const TLvWindingStage& lv = *design.LvWinding;
     EXPECT_EQ(lv.Result.Turns, 34);
     EXPECT_EQ(lv.Input.Layers, 2);
@@ -512,7 +512,7 @@ TEST(DesignFlow, ThermalStagesNeedTheStageBeforeUpToDate)
     TDesign fresh = ExampleDesign();
     ExpectRefused(fresh, ComputeWindingThermal, "Сначала рассчитайте основные размеры");
     fresh.Rating.NoLoadLoss = 0;  // no guarantees: the stages stop before the no-load losses
-    EXPECT_EQ(ComputeAvailableStages(fresh, Tables()), TStage::MagneticSystem);
+    EXPECT_EQ(ComputeAvailableStages(fresh, Tables()).Last, TStage::MagneticSystem);
     EXPECT_FALSE(fresh.TankThermal);
 }
 
@@ -595,3 +595,35 @@ TEST(DesignFlow, WindingPhaseQuantitiesByTheirOwnConnection)
 }
 
 } // namespace
+
+// A stage that cannot be computed for the design ends the flow there: the stages before it stay
+// computed, it says why and what to change, and the later ones stay as they were.
+TEST(DesignFlow, StageThatCannotBeComputedKeepsTheStagesBefore)
+{
+    TDesign fresh = ExampleDesign();
+    fresh.Overrides.Set(TStage::HvWinding, "nsl2in", 1000);
+    const TComputedStages computed = ComputeAvailableStages(fresh, Tables());
+    EXPECT_EQ(computed.Last, TStage::LvWinding);
+    EXPECT_EQ(computed.Failed, TStage::HvWinding);
+    EXPECT_NE(computed.Reason.find("задайте не больше"), std::string::npos) << computed.Reason;
+    EXPECT_EQ(fresh.State(TStage::MainDimensions), TStageState::Computed);
+    EXPECT_EQ(fresh.State(TStage::LvWinding), TStageState::Computed);
+    for (int later = int(TStage::HvWinding); later <= StageCount; ++later)
+        EXPECT_EQ(fresh.State(TStage(later)), TStageState::NotComputed) << later;
+    EXPECT_FALSE(fresh.HvWinding);
+
+    // Computed before, the stage keeps its record, out of date behind the stages computed again.
+    TDesign example = ExampleDesign();
+    ComputeAvailableStages(example, Tables());
+    const nlohmann::json hvBefore = DesignToJson(example)["hvWinding"];
+    example.Overrides.Set(TStage::HvWinding, "nsl2in", 1000);
+    EXPECT_EQ(ComputeAvailableStages(example, Tables()).Failed, TStage::HvWinding);
+    EXPECT_EQ(example.State(TStage::LvWinding), TStageState::Computed);
+    EXPECT_EQ(example.State(TStage::HvWinding), TStageState::OutOfDate);
+    EXPECT_EQ(example.State(TStage::TankThermal), TStageState::OutOfDate);
+    EXPECT_EQ(DesignToJson(example)["hvWinding"], hvBefore);
+
+    // A design not ready for the second stage is refused, and nothing changes.
+    TDesign empty;
+    EXPECT_THROW(ComputeAvailableStages(empty, Tables()), EDesignError);
+}
