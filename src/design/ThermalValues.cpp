@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "CoolingText.h"
 #include "Design.h"
 #include "EnumNames.h"
 #include "InputChecks.h"
@@ -105,9 +106,9 @@ std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferen
                  "тепловой расчет обмоток (девятый этап)");
     TValueList list(design, TStage::TankThermal);
     const TTableRow choices = LookUpRow(tables, "HeatChoices", {});
-    list.FromRow({"cooling", "охлаждение", "Охлаждение бака: 0 — ряды гнутых труб на стенках, 1 — навесные "
-                                           "радиаторы с прямыми трубами", ""},
-                 choices, "Cooling");
+    const std::string coolingName = "Охлаждение бака: 0 — " + CoolingName(TTankCooling::TubeRows) + ", 1 — " +
+                                    CoolingName(TTankCooling::Radiators);
+    list.FromRow({"cooling", "охлаждение", coolingName.c_str(), ""}, choices, "Cooling");
     const std::string tubeName = TubeChoiceName(tables);
     list.FromRow({"tube", "труба", tubeName.c_str(), ""}, choices, "Tube");
     list.FromRow({"rows", "nр", "Число рядов труб (0 — гладкий бак, −1 — наименьшее, при котором Пк ≥ Пк′)", ""},

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "CoolingText.h"
 #include "Design.h"
 #include "HtmlTable.h"
 #include "QuantityTable.h"
@@ -25,22 +26,6 @@ QString InputsTable(const TTankThermalInput& in)
         {"Среднее превышение обмотки НН над маслом (этап 9)", "θо.м.ср1", in.LvRiseOverOil, "°C"},
         {"Среднее превышение обмотки ВН над маслом (этап 9)", "θо.м.ср2", in.HvRiseOverOil, "°C"},
     });
-}
-
-// What the designer chose and what the stage made of an automatic count.
-QString CoolingText(const TTankThermalInput& in, const TTankThermalResult& r)
-{
-    const auto count = [](int used, int chosen) {
-        return QString::number(used) + (chosen == AutomaticCount ? " (выбрано автоматически)" : " (задано)");
-    };
-    if (in.Cooling == TTankCooling::Radiators)
-        return "Гладкий бак с навесными радиаторами из прямых труб; число радиаторов: " +
-               count(r.Radiators, in.Radiators) + ".";
-    if (r.Rows == 0)
-        return "Гладкий бак без труб; число рядов труб: " + count(r.Rows, in.Rows) + ".";
-    return "Гладкий овальный бак с рядами изогнутых круглых труб на стенках; число рядов: " + count(r.Rows, in.Rows) +
-           "; труб в ряду: " + count(r.TubesPerRow, in.TubesPerRow) +
-           "; наибольшее число труб в ряду по периметру стенки: " + QString::number(r.MaxTubesPerRow) + ".";
 }
 
 }  // namespace
@@ -71,7 +56,7 @@ QString ValuesTables(const TTankThermalStage& stage, const TReportSources& sourc
     const auto choices = ValuesOf(stage.Values, [&](const TTableValue& v) {
         return !OtherCooling(v, cooling) && !inTable(v, {"T26", "T27", "T28", "T29", "T30"});
     });
-    return "<h3>Исполнение бака и охлаждение</h3>\n<p>" + Html(CoolingText(stage.Input, stage.Result)) + "</p>\n" +
+    return "<h3>Исполнение бака и охлаждение</h3>\n<p>" + Html(QString::fromStdString(CoolingArrangement(stage.Input, stage.Result))) + "</p>\n" +
            ValuesTable(choices, sources) + "<h3>Изоляционные расстояния и размеры бака (таблица T26)</h3>\n" + part({"T26"}) +
            (cooling == TTankCooling::TubeRows ? "<h3>Трубы и коэффициент формы (таблицы T27, T28)</h3>\n"
                                               : "<h3>Радиаторы (таблицы T27, T28)</h3>\n") +

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CoolingText.h"
 #include "DesignErrors.h"
 #include "Guard.h"
 #include "ReferenceTables.h"
@@ -128,8 +129,8 @@ TTankThermalWindow::TTankThermalWindow(TCurrentDesign& current, const TStageNeig
 {
     cooling_ = new QComboBox;
     cooling_->setObjectName(QStringLiteral("Cooling"));
-    cooling_->addItem(QStringLiteral("ряды гнутых круглых труб на стенках"));
-    cooling_->addItem(QStringLiteral("навесные радиаторы с прямыми трубами"));
+    for (const TTankCooling cooling : {TTankCooling::TubeRows, TTankCooling::Radiators})
+        cooling_->addItem(QString::fromStdString(CoolingName(cooling)));
     Earlier()->AddControl(0, QStringLiteral("охлаждение бака"), cooling_);
     ShowDesign();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "DesignFile.h"
 #include "ExampleD.h"
 #include "ReferenceTables.h"
+#include "StageTable.h"
 #include "TableValueList.h"
 
 namespace {
@@ -133,6 +135,29 @@ TEST(DesignOverrides, NoKeyNamesTwoQuantitiesInAStage)
             }
         }
     }
+}
+
+// Each stage's choices with their domains, as the search walks them: every default the tables
+// give lies within its domain, so that a designer may always type it back.
+TEST(DesignOverrides, EveryDefaultLiesWithinItsDomain)
+{
+    for (const TDesign& design :
+         {ExampleComputed(), ExampleComputed(One(TStage::TankThermal, "cooling", 1))}) {
+        for (const TStageRow& row : StageTable()) {
+            if (!row.Values)
+                continue;
+            const std::vector<TStageChoice> choices = StageChoices(design, row.Stage, BuiltInReferenceTables());
+            EXPECT_FALSE(choices.empty()) << row.Key;
+            for (const TStageChoice& choice : choices)
+                EXPECT_EQ(DomainFault(choice.Domain, choice.Value.Default), "")
+                    << row.Key << "." << choice.Value.Key << " = " << choice.Value.Default;
+        }
+    }
+    const std::vector<TStageChoice> main = StageChoices(ExampleComputed(), TStage::MainDimensions, BuiltInReferenceTables());
+    const auto beta = std::find_if(main.begin(), main.end(), [](const TStageChoice& c) { return c.Value.Key == "beta"; });
+    ASSERT_NE(beta, main.end());
+    EXPECT_EQ(beta->Domain.Min, 0.5);
+    EXPECT_EQ(beta->Domain.Step, 0.1);
 }
 
 } // namespace
