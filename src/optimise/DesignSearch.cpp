@@ -82,6 +82,8 @@ struct TSink {
     std::uint64_t Evaluated = 0;
     std::uint64_t Passing = 0;
     std::uint64_t NotComputable = 0;
+    std::uint64_t NoLvConductor = 0;
+    std::uint64_t NoHvConductor = 0;
     std::map<std::string, std::uint64_t> Misses;
 
     // Whether a candidate of this objective and order could enter the best few.
@@ -234,6 +236,8 @@ public:
             ++sink_.NotComputable;
             return;
         }
+        if (lvCandidates.empty())
+            ++sink_.NoLvConductor;
         TChoiceOrder order{index, 0, 0};
         for (const TRectangularCandidate& lv : lvCandidates) {
             if (options_.Cancel && options_.Cancel->load(std::memory_order_relaxed))
@@ -275,6 +279,8 @@ private:
             ++sink_.NotComputable;
             return;
         }
+        if (hvCandidates.empty())
+            ++sink_.NoHvConductor;
         TLaterStages later(work, tables_);
         for (const TRoundCandidate& wire : hvCandidates) {
             try {
@@ -453,6 +459,8 @@ TSearchResult SearchDesigns(const TDesign& design, const TReferenceTables& table
         result.Evaluated += sink.Evaluated;
         result.Passing += sink.Passing;
         result.NotComputable += sink.NotComputable;
+        result.NoLvConductor += sink.NoLvConductor;
+        result.NoHvConductor += sink.NoHvConductor;
         for (const auto& [key, count] : sink.Misses)
             result.Misses[key] += count;
         for (TCandidate& c : sink.Best)

@@ -68,6 +68,8 @@ struct TSearchResult {
     std::uint64_t Evaluated = 0;           // candidates computed through stage 10
     std::uint64_t Passing = 0;
     std::uint64_t NotComputable = 0;       // a stage refused the candidate's input
+    std::uint64_t NoLvConductor = 0;       // outer choices for which no LV conductor of the table fits
+    std::uint64_t NoHvConductor = 0;       // LV windings for which no HV wire fits
     std::map<std::string, std::uint64_t> Misses;  // by limit key: how many candidates missed it
     TGridSize Size;
     bool Cancelled = false;

@@ -175,6 +175,8 @@ TEST(DesignSearch, SameOnOneAndAllThreads)
     EXPECT_EQ(a.Evaluated, b.Evaluated);
     EXPECT_EQ(a.Passing, b.Passing);
     EXPECT_EQ(a.NotComputable, b.NotComputable);
+    EXPECT_EQ(a.NoLvConductor, b.NoLvConductor);
+    EXPECT_EQ(a.NoHvConductor, b.NoHvConductor);
     EXPECT_EQ(a.Misses, b.Misses);
 }
 
