@@ -74,9 +74,16 @@ bool Closer(const TCandidate& a, const TCandidate& b)
     return Better(a, b);
 }
 
+bool PointBefore(const TSearchPoint& a, const TSearchPoint& b)
+{
+    return a.Objective < b.Objective || (a.Objective == b.Objective && a.Order < b.Order);
+}
+
 // One thread's share of the result: the best few, the closest miss and the counts.
 struct TSink {
     std::size_t Keep = 10;
+    std::size_t KeepPoints = 5000;
+    std::vector<TSearchPoint> Points;  // a heap, the last of the kept on top
     std::vector<TCandidate> Best;  // sorted, the best first
     std::optional<TCandidate> Closest;
     std::uint64_t Evaluated = 0;
@@ -97,12 +104,30 @@ struct TSink {
 
     bool WantedClosest(const TCandidate& candidate) const { return !Closest || Closer(candidate, *Closest); }
 
+    // The cheapest passing few thousand are kept, as the best few are: the same whatever the
+    // threads.
+    void AddPoint(const TSearchPoint& point)
+    {
+        if (KeepPoints == 0)
+            return;
+        if (Points.size() == KeepPoints) {
+            if (!PointBefore(point, Points.front()))
+                return;
+            std::pop_heap(Points.begin(), Points.end(), PointBefore);
+            Points.pop_back();
+        }
+        Points.push_back(point);
+        std::push_heap(Points.begin(), Points.end(), PointBefore);
+    }
+
     // A candidate that enters neither the best few nor the closest.
-    void Count(const TCandidate& candidate)
+    void Count(const TCandidate& candidate, double totalLoss)
     {
         ++Evaluated;
-        if (candidate.Verdict.Failed.empty())
+        if (candidate.Verdict.Failed.empty()) {
             ++Passing;
+            AddPoint({candidate.Objective, totalLoss, candidate.Order});
+        }
         for (const TLimitMiss& miss : candidate.Verdict.Failed)
             ++Misses[miss.Key];
     }
@@ -112,6 +137,7 @@ struct TSink {
         ++Evaluated;
         if (candidate.Verdict.Failed.empty()) {
             ++Passing;
+            AddPoint({candidate.Objective, candidate.ShortCircuitLoss + candidate.NoLoadLoss, candidate.Order});
             if (!Wanted(candidate.Objective, candidate.Order))
                 return;
             const auto same = std::find_if(Best.begin(), Best.end(),
@@ -306,7 +332,7 @@ private:
         c.Objective = ObjectiveOf(cost, options_.Objective);
         c.Verdict = VerdictOf(work, grid_.AdviceAllowed, false);
         if (c.Verdict.Failed.empty() ? !sink_.Wanted(c.Objective, c.Order) : !sink_.WantedClosest(c)) {
-            sink_.Count(c);
+            sink_.Count(c, work.ShortCircuitLosses->Result.Loss + work.NoLoad->Result.Loss);
             return;
         }
         if (!c.Verdict.Failed.empty())
@@ -419,8 +445,10 @@ TSearchResult SearchDesigns(const TDesign& design, const TReferenceTables& table
                                                                           : std::max(1u, std::thread::hardware_concurrency()),
                                                               unsigned(nodes.size())));
     std::vector<TSink> sinks(threads);
-    for (TSink& sink : sinks)
+    for (TSink& sink : sinks) {
         sink.Keep = std::max<std::size_t>(1, options.Keep);
+        sink.KeepPoints = options.Points;
+    }
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::atomic<unsigned> running{threads};
@@ -465,10 +493,14 @@ TSearchResult SearchDesigns(const TDesign& design, const TReferenceTables& table
             result.Misses[key] += count;
         for (TCandidate& c : sink.Best)
             result.Best.push_back(std::move(c));
+        result.Points.insert(result.Points.end(), sink.Points.begin(), sink.Points.end());
         if (sink.Closest && (!result.Closest || Closer(*sink.Closest, *result.Closest)))
             result.Closest = std::move(sink.Closest);
     }
     std::sort(result.Best.begin(), result.Best.end(), Better);
+    std::sort(result.Points.begin(), result.Points.end(), PointBefore);
+    if (result.Points.size() > options.Points)
+        result.Points.resize(options.Points);
     // Sorted, the first of one design is the first in the grid's order.
     for (std::size_t i = 1; i < result.Best.size();)
         if (std::any_of(result.Best.begin(), result.Best.begin() + std::ptrdiff_t(i),

@@ -30,6 +30,7 @@ struct TSearchOptions {
     std::optional<double> LoadLossPrice;    // B
     unsigned Threads = 0;                   // 0: every core
     std::size_t Keep = 10;                  // the best kept
+    std::size_t Points = 5000;              // the cheapest passing kept for a chart
     const std::atomic<bool>* Cancel = nullptr;
     std::function<void(double)> Progress;   // the share done, 0…1, from the calling thread
 };
@@ -62,9 +63,17 @@ struct TCandidate {
     std::uint64_t Order = 0;         // the candidate's place in the grid's order
 };
 
+// A candidate within every limit as a chart shows it.
+struct TSearchPoint {
+    double Objective = 0;
+    double TotalLoss = 0;  // Px + Pk, W
+    std::uint64_t Order = 0;
+};
+
 struct TSearchResult {
     std::vector<TCandidate> Best;          // within every limit, the best first
     std::optional<TCandidate> Closest;     // when none is: the fewest limits missed, then the objective
+    std::vector<TSearchPoint> Points;      // the cheapest of those within every limit, the best first
     std::uint64_t Evaluated = 0;           // candidates computed through stage 10
     std::uint64_t Passing = 0;
     std::uint64_t NotComputable = 0;       // a stage refused the candidate's input

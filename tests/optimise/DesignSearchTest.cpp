@@ -163,8 +163,10 @@ TEST(DesignSearch, SameOnOneAndAllThreads)
     const TSearchGrid grid = DefaultSearchGrid(design, Tables());
     TSearchOptions one;
     one.Threads = 1;
+    one.Points = 300;  // fewer than pass, so that which are kept counts
     TSearchOptions all;
     all.Threads = std::max(2u, std::thread::hardware_concurrency());
+    all.Points = one.Points;
     const TSearchResult a = SearchDesigns(design, Tables(), grid, one);
     const TSearchResult b = SearchDesigns(design, Tables(), grid, all);
     ASSERT_EQ(a.Best.size(), b.Best.size());
@@ -178,6 +180,10 @@ TEST(DesignSearch, SameOnOneAndAllThreads)
     EXPECT_EQ(a.NoLvConductor, b.NoLvConductor);
     EXPECT_EQ(a.NoHvConductor, b.NoHvConductor);
     EXPECT_EQ(a.Misses, b.Misses);
+    ASSERT_EQ(a.Points.size(), b.Points.size());
+    EXPECT_EQ(a.Points.size(), std::min<std::size_t>(a.Passing, one.Points));
+    for (std::size_t i = 0; i < a.Points.size(); ++i)
+        EXPECT_EQ(a.Points[i].Order, b.Points[i].Order) << i;
 }
 
 // The best by TOC trades material for losses: a dearer watt of a loss never buys more of it.
