@@ -18,6 +18,7 @@
 #include "DecimalMark.h"
 #include "DesignAtAGlance.h"
 #include "DesignErrors.h"
+#include "DesignSearchDialog.h"
 #include "DesignWindowPlace.h"
 #include "Fonts.h"
 #include "Guard.h"
@@ -185,6 +186,10 @@ TDesignOverviewWindow::TDesignOverviewWindow(TCurrentDesign& current, const TSta
     auto* bar = new QHBoxLayout;
     bar->addStretch();
     bar->addWidget(recompute_);
+    auto* search = new QPushButton(QStringLiteral("Подобрать проект…"));
+    search->setObjectName(QStringLiteral("SearchDesign"));
+    connect(search, &QPushButton::clicked, this, [this] { RunGuarded([this] { ShowDesignSearch(current_, this); }); });
+    bar->addWidget(search);
     bar->addStretch();
     layout->addLayout(bar);
     setCentralWidget(central);

@@ -1,0 +1,530 @@
+#include "DesignSearchDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ChosenDesign.h"
+#include "CostValues.h"
+#include "CurrentDesign.h"
+#include "DecimalMark.h"
+#include "DesignErrors.h"
+#include "DesignSearchChart.h"
+#include "ErrorBox.h"
+#include "Guard.h"
+#include "MainDimensionsValues.h"
+#include "ReferenceTables.h"
+#include "StageLook.h"
+#include "StageText.h"
+#include "TableValueList.h"
+
+namespace {
+
+const TReferenceTables& Tables()
+{
+    return BuiltInReferenceTables();
+}
+
+QString Millimetres(double metres)
+{
+    return QuantityText(metres * 1000);
+}
+
+// Roubles as whole numbers, the thousands apart: "380 230".
+QString Roubles(double value)
+{
+    QString digits = QString::number(std::llround(value));
+    for (qsizetype at = digits.size() - 3; at > (digits.startsWith(u'-') ? 1 : 0); at -= 3)
+        digits.insert(at, QChar(0x2009));
+    return digits;
+}
+
+// A margin to a bound, in hundredths of a per cent: "0,89 %".
+QString Margin(double share)
+{
+    QString text = QString::number(share * 100, 'f', 2);
+    text.replace(u'.', QChar(DecimalMark));
+    return text + QStringLiteral(" %");
+}
+
+// What a missed limit asks the designer to widen.
+QString Widening(const std::string& key)
+{
+    if (key == "uk")
+        return QStringLiteral("uк: расширьте диапазон dн (меньший dн дает большее uк) или задайте β и k этапа 2");
+    if (key == "Pk" || key == "Psum")
+        return QStringLiteral("Pк: расширьте диапазон dн или число слоев НН");
+    if (key == "Px" || key == "i0")
+        return QStringLiteral("холостой ход: расширьте диапазон Bс вниз или dн вверх");
+    if (key == "topOil" || key == "windingLv" || key == "windingHv" || key == "surface")
+        return QStringLiteral("нагрев: задайте радиаторы на этапе 10 или расширьте dн вверх");
+    if (key == "q1" || key == "q2" || key == "thetaK1" || key == "thetaK2" || key == "sigma1" || key == "sigma2")
+        return QStringLiteral("плотность тока: расширьте диапазон dн вверх");
+    if (key == "Umsl")
+        return QStringLiteral("напряжение между слоями ВН выше таблицы: нужен другой тип обмотки ВН");
+    return QStringLiteral("расширьте диапазоны dн и Bс");
+}
+
+// The guarantees and rises by the symbols the stages' windows give them.
+QString SymbolOf(const std::string& key)
+{
+    static const std::map<std::string, QString> symbols{
+        {"Pk", QStringLiteral("Pк")},         {"uk", QStringLiteral("uк")},       {"Px", QStringLiteral("Px")},
+        {"i0", QStringLiteral("i0")},         {"Psum", QStringLiteral("Pк+Px")},  {"topOil", QStringLiteral("θм.в.в")},
+        {"windingLv", QStringLiteral("θо.в1")}, {"windingHv", QStringLiteral("θо.в2")}};
+    const auto found = symbols.find(key);
+    return found == symbols.end() ? QString::fromStdString(key) : found->second;
+}
+
+QString KeysText(const std::vector<std::string>& keys)
+{
+    QStringList texts;
+    for (const std::string& key : keys)
+        texts << SymbolOf(key);
+    return texts.isEmpty() ? QStringLiteral("—") : texts.join(u',');
+}
+
+struct TRow {
+    const char* Name;
+    QString (*Text)(const TCandidate&);
+};
+
+QString CoolingText(const TCandidate& c)
+{
+    const TTankArrangement& a = c.Choice.Cooling;
+    if (!a.Found)
+        return QStringLiteral("недостаточно");
+    if (a.Radiators > 0)
+        return QStringLiteral("радиаторов %1").arg(a.Radiators);
+    if (a.Rows == 0)
+        return QStringLiteral("гладкий");
+    return QStringLiteral("%1 × %2").arg(a.Rows).arg(a.TubesPerRow);
+}
+
+const TRow Rows[] = {
+    {"dн, мм", [](const TCandidate& c) { return Millimetres(c.Choice.Diameter); }},
+    {"Bс (начальная), Тл", [](const TCandidate& c) { return QuantityText(c.Choice.Induction); }},
+    {"металл обмоток",
+     [](const TCandidate& c) { return c.Choice.Metal == TMetal::Copper ? QStringLiteral("медь") : QStringLiteral("алюминий"); }},
+    {"слоев НН", [](const TCandidate& c) { return QString::number(c.Choice.LvLayers); }},
+    {"провод НН a × b, мм",
+     [](const TCandidate& c) { return Millimetres(c.Choice.Lv.Thickness) + QStringLiteral("×") + Millimetres(c.Choice.Lv.Width); }},
+    {"параллели НН",
+     [](const TCandidate& c) { return QStringLiteral("%1×%2").arg(c.Choice.Lv.AxialCount).arg(c.Choice.Lv.RadialCount); }},
+    {"провод ВН d, мм × nв",
+     [](const TCandidate& c) { return Millimetres(c.Choice.HvDiameter) + QStringLiteral("×") + QString::number(c.Choice.HvParallel); }},
+    {"Pк, Вт", [](const TCandidate& c) { return QuantityText(c.ShortCircuitLoss); }},
+    {"uк, %", [](const TCandidate& c) { return QuantityText(c.ShortCircuitVoltage); }},
+    {"Px, Вт", [](const TCandidate& c) { return QuantityText(c.NoLoadLoss); }},
+    {"i0, %", [](const TCandidate& c) { return QuantityText(c.NoLoadCurrent); }},
+    {"θм.в.в, °C", [](const TCandidate& c) { return QuantityText(c.TopOilRise); }},
+    {"θо.в НН, °C", [](const TCandidate& c) { return QuantityText(c.LvRise); }},
+    {"θо.в ВН, °C", [](const TCandidate& c) { return QuantityText(c.HvRise); }},
+    {"трубы: рядов × в ряду", CoolingText},
+    {"масса стали, кг", [](const TCandidate& c) { return QuantityText(c.Cost.SteelMass); }},
+    {"масса обмоток, кг", [](const TCandidate& c) { return QuantityText(c.Cost.MetalMass); }},
+    {"масса масла, кг", [](const TCandidate& c) { return QuantityText(c.Cost.OilMass); }},
+    {"масса бака, кг", [](const TCandidate& c) { return QuantityText(c.Cost.TankMass); }},
+    {"стоимость, руб.", [](const TCandidate& c) { return Roubles(c.Cost.MaterialCost); }},
+    {"TOC, руб.", [](const TCandidate& c) { return Roubles(c.Cost.TotalOwningCost); }},
+    {"наименьший запас",
+     [](const TCandidate& c) {
+         return std::isfinite(c.Verdict.TightestMargin)
+                    ? SymbolOf(c.Verdict.TightestKey) + u' ' + Margin(c.Verdict.TightestMargin)
+                    : QString();
+     }},
+    {"не выдержано",
+     [](const TCandidate& c) {
+         std::vector<std::string> keys;
+         for (const TLimitMiss& miss : c.Verdict.Failed)
+             keys.push_back(miss.Key);
+         return KeysText(keys);
+     }},
+    {"советы",
+     [](const TCandidate& c) { return KeysText(c.Verdict.Advice); }},
+};
+
+QLineEdit* Field(const QString& name, const QString& text)
+{
+    auto* field = new QLineEdit(text);
+    field->setObjectName(name);
+    field->setMaximumWidth(90);
+    return field;
+}
+
+// A price read from its field: a number not below zero.
+double PriceOf(const QLineEdit* field, const char* what)
+{
+    const double value = ReadQuantity(field);
+    if (!std::isfinite(value) || value < 0)
+        throw EDesignError(std::string(what) + " должна быть неотрицательным числом.");
+    return value;
+}
+
+} // namespace
+
+TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* parent)
+    : QDialog(parent), current_(current), design_(current.Design())
+{
+    setWindowTitle(QStringLiteral("Подбор проекта"));
+    SetStageWindowLook(this);
+    const TSearchGrid grid = DefaultSearchGrid(design_, Tables());
+    diameters_ = grid.Diameters;
+    double a = 0, b = 0;
+    for (const TTableValue& value : CostValues(design_, Tables())) {
+        if (value.Key == "A")
+            a = value.Value;
+        if (value.Key == "B")
+            b = value.Value;
+    }
+
+    auto* objective = new QGroupBox(QStringLiteral("Что свести к наименьшему"));
+    auto* objectiveLayout = new QGridLayout(objective);
+    cost_ = new QRadioButton(QStringLiteral("стоимость материалов"));
+    cost_->setObjectName(QStringLiteral("CostObjective"));
+    toc_ = new QRadioButton(QStringLiteral("полную стоимость владения: стоимость + A·Px + B·Pк"));
+    toc_->setObjectName(QStringLiteral("TocObjective"));
+    (a > 0 || b > 0 ? toc_ : cost_)->setChecked(true);
+    a_ = Field(QStringLiteral("A"), FieldText(a));
+    b_ = Field(QStringLiteral("B"), FieldText(b));
+    objectiveLayout->addWidget(cost_, 0, 0, 1, 4);
+    objectiveLayout->addWidget(toc_, 1, 0, 1, 4);
+    objectiveLayout->addWidget(new QLabel(QStringLiteral("A, руб./Вт потерь холостого хода")), 2, 0);
+    objectiveLayout->addWidget(a_, 2, 1);
+    objectiveLayout->addWidget(new QLabel(QStringLiteral("B, руб./Вт нагрузочных потерь")), 3, 0);
+    objectiveLayout->addWidget(b_, 3, 1);
+
+    auto* choices = new QGroupBox(QStringLiteral("Свободные выборы"));
+    auto* choicesLayout = new QGridLayout(choices);
+    diameterFrom_ = new QComboBox;
+    diameterFrom_->setObjectName(QStringLiteral("DiameterFrom"));
+    diameterTo_ = new QComboBox;
+    diameterTo_->setObjectName(QStringLiteral("DiameterTo"));
+    for (double d : diameters_) {
+        diameterFrom_->addItem(Millimetres(d));
+        diameterTo_->addItem(Millimetres(d));
+    }
+    diameterTo_->setCurrentIndex(diameterTo_->count() - 1);
+    inductionFrom_ = Field(QStringLiteral("InductionFrom"), FieldText(grid.InductionMin));
+    inductionTo_ = Field(QStringLiteral("InductionTo"), FieldText(grid.InductionMax));
+    inductionStep_ = Field(QStringLiteral("InductionStep"), FieldText(grid.InductionStep));
+    choicesLayout->addWidget(new QLabel(QStringLiteral("dн нормализованный, мм: от")), 0, 0);
+    choicesLayout->addWidget(diameterFrom_, 0, 1);
+    choicesLayout->addWidget(new QLabel(QStringLiteral("до")), 0, 2);
+    choicesLayout->addWidget(diameterTo_, 0, 3);
+    choicesLayout->addWidget(new QLabel(QStringLiteral("Bс, Тл: от")), 1, 0);
+    choicesLayout->addWidget(inductionFrom_, 1, 1);
+    choicesLayout->addWidget(new QLabel(QStringLiteral("до")), 1, 2);
+    choicesLayout->addWidget(inductionTo_, 1, 3);
+    choicesLayout->addWidget(new QLabel(QStringLiteral("шаг")), 1, 4);
+    choicesLayout->addWidget(inductionStep_, 1, 5);
+    oneLayer_ = new QCheckBox(QStringLiteral("один слой НН"));
+    oneLayer_->setObjectName(QStringLiteral("OneLayer"));
+    twoLayers_ = new QCheckBox(QStringLiteral("два слоя НН"));
+    twoLayers_->setObjectName(QStringLiteral("TwoLayers"));
+    oneLayer_->setChecked(true);
+    twoLayers_->setChecked(true);
+    freeSteps_ = new QCheckBox(QStringLiteral("число ступеней стержня в рекомендуемом диапазоне"));
+    freeSteps_->setObjectName(QStringLiteral("FreeSteps"));
+    bothMetals_ = new QCheckBox(QStringLiteral("медь и алюминий"));
+    bothMetals_->setObjectName(QStringLiteral("BothMetals"));
+    advice_ = new QCheckBox(QStringLiteral("советы (b/a, тип обмотки, параллели без транспозиции) не исключают вариант"));
+    advice_->setObjectName(QStringLiteral("AdviceAllowed"));
+    advice_->setChecked(true);
+    choicesLayout->addWidget(oneLayer_, 2, 0);
+    choicesLayout->addWidget(twoLayers_, 2, 1, 1, 3);
+    choicesLayout->addWidget(freeSteps_, 3, 0, 1, 6);
+    choicesLayout->addWidget(bothMetals_, 4, 0, 1, 6);
+    choicesLayout->addWidget(advice_, 5, 0, 1, 6);
+    auto* wires = new QLabel(QStringLiteral("Провода НН и ВН перебираются по спискам подходящих проводов этапов 3 и 4, "
+                                            "охлаждение бака — наименьшее, при котором нагревы в пределах."));
+    wires->setWordWrap(true);
+    choicesLayout->addWidget(wires, 6, 0, 1, 6);
+
+    start_ = new QPushButton(QStringLiteral("Подобрать"));
+    start_->setObjectName(QStringLiteral("Start"));
+    stop_ = new QPushButton(QStringLiteral("Отмена"));
+    stop_->setObjectName(QStringLiteral("Stop"));
+    stop_->setEnabled(false);
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->setRange(0, 1000);
+    progress_->setTextVisible(false);
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setWordWrap(true);
+    summary_->setTextFormat(Qt::PlainText);
+
+    table_ = new QTableWidget(int(std::size(Rows)), 0);
+    table_->setObjectName(QStringLiteral("Candidates"));
+    QStringList names;
+    for (const TRow& row : Rows)
+        names << QString::fromUtf8(row.Name);
+    table_->setVerticalHeaderLabels(names);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    table_->horizontalHeader()->setMinimumSectionSize(40);
+    chart_ = new TDesignSearchChart;
+
+    accept_ = new QPushButton(QStringLiteral("Принять"));
+    accept_->setObjectName(QStringLiteral("Accept"));
+    accept_->setEnabled(false);
+    accept_->setToolTip(QStringLiteral("Сделать выбранный вариант текущим проектом: его выборы становятся значениями "
+                                       "проектировщика, все этапы рассчитываются"));
+    auto* close = new QPushButton(QStringLiteral("Закрыть"));
+    close->setObjectName(QStringLiteral("Close"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(objective);
+    top->addWidget(choices, 1);
+    auto* run = new QHBoxLayout;
+    run->addWidget(start_);
+    run->addWidget(progress_, 1);
+    run->addWidget(stop_);
+    auto* results = new QHBoxLayout;
+    results->addWidget(table_, 6);
+    results->addWidget(chart_, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(accept_);
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(run);
+    layout->addWidget(summary_);
+    layout->addLayout(results, 1);
+    layout->addLayout(bottom);
+    resize(1270, 880);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(40);
+    connect(timer_, &QTimer::timeout, this, &TDesignSearchDialog::Poll);
+    ConnectGuarded(start_, &QPushButton::clicked, this, &TDesignSearchDialog::StartClick);
+    ConnectGuarded(stop_, &QPushButton::clicked, this, &TDesignSearchDialog::StopClick);
+    ConnectGuarded(accept_, &QPushButton::clicked, this, &TDesignSearchDialog::AcceptClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int, int column) { Choose(column); });
+}
+
+TDesignSearchDialog::~TDesignSearchDialog()
+{
+    StopSearch();
+}
+
+TSearchGrid TDesignSearchDialog::GridOfFields() const
+{
+    TSearchGrid grid = DefaultSearchGrid(design_, Tables());
+    const int from = diameterFrom_->currentIndex();
+    const int to = diameterTo_->currentIndex();
+    grid.Diameters.assign(diameters_.begin() + std::min(from, to + 1), diameters_.begin() + std::max(from, to + 1));
+    if (from > to)
+        grid.Diameters.clear();
+    grid.InductionMin = ReadQuantity(inductionFrom_);
+    grid.InductionMax = ReadQuantity(inductionTo_);
+    grid.InductionStep = ReadQuantity(inductionStep_);
+    grid.LvLayers.clear();
+    if (oneLayer_->isChecked())
+        grid.LvLayers.push_back(1);
+    if (twoLayers_->isChecked())
+        grid.LvLayers.push_back(2);
+    grid.FreeCoreSteps = freeSteps_->isChecked();
+    if (bothMetals_->isChecked())
+        grid.Metals = {TMetal::Copper, TMetal::Aluminium};
+    grid.AdviceAllowed = advice_->isChecked();
+    return grid;
+}
+
+TSearchOptions TDesignSearchDialog::OptionsOfFields() const
+{
+    TSearchOptions options;
+    options.Objective = toc_->isChecked() ? TSearchObjective::TotalOwningCost : TSearchObjective::MaterialCost;
+    options.NoLoadLossPrice = PriceOf(a_, "Стоимость потерь холостого хода A");
+    options.LoadLossPrice = PriceOf(b_, "Стоимость нагрузочных потерь B");
+    return options;
+}
+
+void TDesignSearchDialog::StartClick()
+{
+    StopSearch();
+    const TSearchGrid grid = GridOfFields();
+    options_ = OptionsOfFields();
+    // A bad grid is refused here, before any work and before the window changes.
+    const TGridSize size = CheckSearchGrid(grid, design_, Tables());
+    result_.reset();
+    error_ = nullptr;
+    shown_.clear();
+    chosen_ = -1;
+    table_->setColumnCount(0);
+    chart_->Show({}, {}, -1, QString());
+    accept_->setEnabled(false);
+    cancel_ = false;
+    finished_ = false;
+    permille_ = 0;
+    summary_->setText(QStringLiteral("Перебор около %1 вариантов…").arg(QuantityText(size.Candidates)));
+    options_.Cancel = &cancel_;
+    options_.Progress = [this](double share) { permille_ = int(share * 1000); };
+    start_->setEnabled(false);
+    stop_->setEnabled(true);
+    worker_ = std::thread([this, grid] {
+        try {
+            result_ = SearchDesigns(design_, Tables(), grid, options_);
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+        finished_ = true;
+    });
+    timer_->start();
+}
+
+void TDesignSearchDialog::StopClick()
+{
+    cancel_ = true;
+}
+
+void TDesignSearchDialog::StopSearch()
+{
+    if (!worker_.joinable())
+        return;
+    cancel_ = true;
+    worker_.join();
+    timer_->stop();
+}
+
+void TDesignSearchDialog::Poll()
+{
+    progress_->setValue(permille_.load());
+    if (!finished_)
+        return;
+    worker_.join();
+    timer_->stop();
+    start_->setEnabled(true);
+    stop_->setEnabled(false);
+    progress_->setValue(0);
+    if (error_) {
+        summary_->clear();
+        try {
+            std::rethrow_exception(error_);
+        } catch (const Exception& error) {
+            ShowError(error);
+        }
+        return;
+    }
+    ShowResult();
+}
+
+void TDesignSearchDialog::ShowResult()
+{
+    const TSearchResult& r = *result_;
+    if (r.Cancelled) {
+        summary_->setText(QStringLiteral("Подбор отменен; проект не изменен."));
+        return;
+    }
+    QString text = QStringLiteral("Рассчитано вариантов: %1, в пределах: %2, отвергнуто этапами: %3; %4 с.")
+                       .arg(r.Evaluated)
+                       .arg(r.Passing)
+                       .arg(r.NotComputable + r.NoLvConductor + r.NoHvConductor)
+                       .arg(QuantityText(r.Seconds));
+    if (r.Best.empty()) {
+        std::vector<std::pair<std::uint64_t, std::string>> misses;
+        for (const auto& [key, count] : r.Misses)
+            misses.push_back({count, key});
+        std::sort(misses.rbegin(), misses.rend());
+        text += QStringLiteral("\nНи один вариант не укладывается во все пределы. ");
+        if (r.Evaluated == 0)
+            text += QStringLiteral("Ни для одного сочетания dн и Bс не подходит провод обмоток: нужен другой тип "
+                                   "обмотки или другие диапазоны.");
+        else
+            text += QStringLiteral("Чаще всего не выдержаны:");
+        for (std::size_t i = 0; i < misses.size() && i < 3; ++i)
+            text += QStringLiteral("\n  %1 — у %2 вариантов; %3")
+                        .arg(SymbolOf(misses[i].second))
+                        .arg(QString::number(std::lround(100.0 * double(misses[i].first) / double(r.Evaluated))) +
+                             QStringLiteral(" %"))
+                        .arg(Widening(misses[i].second));
+        if (r.Closest)
+            text += QStringLiteral("\nПоказан ближайший вариант: не выдержано пределов — %1.")
+                        .arg(r.Closest->Verdict.Failed.size());
+    }
+    summary_->setText(text);
+    shown_ = r.Best;
+    if (shown_.empty() && r.Closest)
+        shown_.push_back(*r.Closest);
+    ShowCandidates();
+}
+
+void TDesignSearchDialog::ShowCandidates()
+{
+    table_->setColumnCount(int(shown_.size()));
+    QStringList headers;
+    for (std::size_t column = 0; column < shown_.size(); ++column) {
+        headers << QString::number(column + 1);
+        for (std::size_t row = 0; row < std::size(Rows); ++row) {
+            auto* item = new QTableWidgetItem(Rows[row].Text(shown_[column]));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (row + 2 >= std::size(Rows))
+                item->setToolTip(QString::fromStdString([&] {
+                    std::string text;
+                    for (const TLimitMiss& miss : shown_[column].Verdict.Failed)
+                        text += miss.Message + "\n";
+                    return text;
+                }()));
+            if (!shown_[column].Verdict.Failed.empty())
+                item->setForeground(QColor(0x8b, 0, 0));
+            table_->setItem(int(row), int(column), item);
+        }
+    }
+    table_->setHorizontalHeaderLabels(headers);
+    table_->resizeColumnsToContents();
+    if (!shown_.empty())
+        table_->setCurrentCell(0, 0);
+    Choose(shown_.empty() ? -1 : 0);
+}
+
+void TDesignSearchDialog::Choose(int column)
+{
+    chosen_ = column;
+    accept_->setEnabled(column >= 0 && column < int(shown_.size()));
+    if (result_)
+        chart_->Show(result_->Points, result_->Best, column,
+                     options_.Objective == TSearchObjective::MaterialCost ? QStringLiteral("Стоимость материалов")
+                                                                          : QStringLiteral("TOC"));
+}
+
+void TDesignSearchDialog::AcceptClick()
+{
+    if (chosen_ < 0 || chosen_ >= int(shown_.size()))
+        return;
+    TDesign chosen = DesignOfCandidate(design_, shown_[std::size_t(chosen_)], options_, Tables());
+    current_.Design() = std::move(chosen);
+    current_.Keep();
+    accept();
+}
+
+void TDesignSearchDialog::reject()
+{
+    StopSearch();
+    QDialog::reject();
+}
+
+void ShowDesignSearch(TCurrentDesign& current, QWidget* parent)
+{
+    TDesignSearchDialog dialog(current, parent);
+    dialog.exec();
+}
