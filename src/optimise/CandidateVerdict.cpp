@@ -26,7 +26,8 @@ void AddChecks(const Checks& checks, bool adviceAllowed, bool messages, TCandida
         if (std::find(std::begin(GuaranteeCheckKeys), std::end(GuaranteeCheckKeys), check.Key) !=
             std::end(GuaranteeCheckKeys))
             continue;
-        if (IsAdvice(check.Key)) {
+        // A check the stage itself fails is a limit whatever its key.
+        if (IsAdvice(check.Key) && check.Level != decltype(check.Level)::Failed) {
             verdict.Advice.push_back(check.Key);
             if (adviceAllowed)
                 continue;
