@@ -27,10 +27,6 @@ constexpr TLimitInfo Infos[LimitCount] = {
     {"Px", "Потери холостого хода", "Pх", "Вт", TStage::NoLoad, 1, true},
     {"i0", "Ток холостого хода", "i0", "%", TStage::NoLoad, 1, true},
     {"Psum", "Сумма потерь холостого хода и короткого замыкания", "Pх + Pк", "Вт", TStage::NoLoad, 1, true},
-    {"theta1", "Среднее превышение температуры обмотки НН над маслом", "θо.м.ср1", "°C", TStage::WindingThermal, 1,
-     false},
-    {"theta2", "Среднее превышение температуры обмотки ВН над маслом", "θо.м.ср2", "°C", TStage::WindingThermal, 1,
-     false},
     {"thetaTop", "Превышение температуры верхних слоев масла над воздухом", "θм.в.в", "°C", TStage::TankThermal, 1,
      false},
     {"thetaAir1", "Среднее превышение температуры обмотки НН над воздухом", "θо.в1", "°C", TStage::TankThermal, 1,
@@ -119,7 +115,6 @@ std::vector<TDesignLimit> DesignLimits(const TDesign& design)
     Measure(design, design.ShortCircuitVoltage, TStage::ShortCircuitVoltage, measures, measured);
     Measure(design, design.MagneticSystem, TStage::MagneticSystem, measures, measured);
     Measure(design, design.NoLoad, TStage::NoLoad, measures, measured);
-    Measure(design, design.WindingThermal, TStage::WindingThermal, measures, measured);
     Measure(design, design.TankThermal, TStage::TankThermal, measures, measured);
 
     std::vector<TDesignLimit> limits(LimitCount);
@@ -194,7 +189,6 @@ void MarkFailedLimitChecks(TDesign& design)
     mark(design.ShortCircuitVoltage, TStage::ShortCircuitVoltage);
     mark(design.MagneticSystem, TStage::MagneticSystem);
     mark(design.NoLoad, TStage::NoLoad);
-    mark(design.WindingThermal, TStage::WindingThermal);
     mark(design.TankThermal, TStage::TankThermal);
 }
 

@@ -78,12 +78,6 @@ void MeasureLimits(const TNoLoadInput& in, const TNoLoadResult& r, TLimitMeasure
                   true));
 }
 
-void MeasureLimits(const TWindingThermalInput& in, const TWindingThermalResult& r, TLimitMeasures& measures)
-{
-    Set(measures, TLimit::LvRiseOverOil, AtMost(r.Lv.MeanRise, in.MaxRiseOverOil));
-    Set(measures, TLimit::HvRiseOverOil, AtMost(r.Hv.MeanRise, in.MaxRiseOverOil));
-}
-
 void MeasureLimits(const TTankThermalInput& in, const TTankThermalResult& r, TLimitMeasures& measures)
 {
     Set(measures, TLimit::TopOilRise, AtMost(r.TopOilRise, in.TopOilRiseLimit));

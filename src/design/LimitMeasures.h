@@ -3,7 +3,8 @@
 // The limits a design is held to, as numbers straight from the stages' inputs and results: no
 // text and no allocation, so that a search can hold every candidate to them. Each limit is the
 // one its stage checks as failed (TCheckLevel::Failed), with the same bound; DesignLimits.h
-// names them and gives their state in a design.
+// names them and gives their state in a design. The winding rises over the oil (stage 9) are no
+// limit by themselves: the rises over the air hold them, and beyond ~25 °C they are advice.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include "ShortCircuitLosses.h"
 #include "ShortCircuitVoltage.h"
 #include "TankThermal.h"
-#include "WindingThermal.h"
 
 // In the order of the stages that give them.
 enum class TLimit : std::uint8_t {
@@ -32,8 +32,6 @@ enum class TLimit : std::uint8_t {
     NoLoadLoss,              // Px above the guarantee within its tolerance (stage 8)
     NoLoadCurrent,           // i0
     TotalLoss,               // Px + Pk
-    LvRiseOverOil,           // θо.м.ср1 ≤ its limit (stage 9)
-    HvRiseOverOil,           // θо.м.ср2
     TopOilRise,              // θм.в.в ≤ 60 °C (stage 10)
     LvRiseOverAir,           // θо.в1 ≤ 65 °C
     HvRiseOverAir,           // θо.в2
@@ -65,7 +63,6 @@ void MeasureLimits(const TShortCircuitVoltageInput& in, const TShortCircuitVolta
                    TLimitMeasures& measures);
 void MeasureLimits(const TMagneticSystemInput& in, const TMagneticSystemResult& r, TLimitMeasures& measures);
 void MeasureLimits(const TNoLoadInput& in, const TNoLoadResult& r, TLimitMeasures& measures);
-void MeasureLimits(const TWindingThermalInput& in, const TWindingThermalResult& r, TLimitMeasures& measures);
 void MeasureLimits(const TTankThermalInput& in, const TTankThermalResult& r, TLimitMeasures& measures);
 
 constexpr std::uint32_t LimitBit(TLimit limit)

@@ -108,7 +108,7 @@ TCheck RiseCheck(const TWindingThermalInput& in, double rise, const char* key, c
     const std::string shown = std::string("Среднее превышение температуры обмотки ") + winding + " над маслом " +
                               Shown(rise) + " °C";
     if (rise > in.MaxRiseOverOil)
-        return {key, TCheckLevel::Failed,
+        return {key, TCheckLevel::Warning,
                 shown + " больше " + Shown(in.MaxRiseOverOil) +
                     " °C: слишком велики плотность теплового потока q или плотность тока J; уменьшите плотность "
                     "тока — провод большего сечения на " + stage + " этапе."};

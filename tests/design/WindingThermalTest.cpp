@@ -88,7 +88,7 @@ TEST(WindingThermal, HighRiseNamesTheCurrentDensity)
         row.set(in);
         const TWindingThermalResult r = CalcWindingThermal(in);
         const TCheck& check = CheckNamed(r.Checks, row.key);
-        EXPECT_EQ(check.Level, TCheckLevel::Failed) << row.name;
+        EXPECT_EQ(check.Level, TCheckLevel::Warning) << row.name;
         EXPECT_NE(check.Message.find("уменьшите плотность тока"), std::string::npos) << row.name << check.Message;
         EXPECT_NE(check.Message.find(row.stage), std::string::npos) << row.name << check.Message;
     }
