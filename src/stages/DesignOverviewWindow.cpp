@@ -1,6 +1,7 @@
 #include "DesignOverviewWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFrame>
 #include <QGridLayout>
@@ -52,14 +53,23 @@ QString WithUnit(double value, const std::string& unit)
     return unit.empty() ? QuantityText(value) : QuantityText(value) + u' ' + Text(unit);
 }
 
-QString Signed(double value)
+// "+1,29", "−0,37": a true minus, as the figures are printed.
+QString Signed(const QString& magnitude, double value)
 {
-    return (value > 0 ? QStringLiteral("+") : QString()) + QuantityText(value);
+    return (value > 0 ? QStringLiteral("+") : value < 0 ? QStringLiteral("\u2212") : QString()) + magnitude;
 }
 
+QString Signed(double value)
+{
+    return Signed(QuantityText(std::abs(value)), value);
+}
+
+// A deviation in per cent to two decimals, which is all it says.
 QString SignedPercent(double share)
 {
-    return Signed(share * 100) + QStringLiteral(" %");
+    const double percent = share * 100;
+    const QString digits = QString::number(std::abs(percent), 'f', 2).replace(u'.', QChar(char16_t(DecimalMark)));
+    return Signed(digits, std::round(percent * 100) == 0 ? 0 : percent) + QStringLiteral(" %");
 }
 
 bool Failed(const TGuaranteedValue& value)
@@ -73,7 +83,8 @@ enum TColumn { StageColumn, NameColumn, ValueColumn, GivenColumn, DeviationColum
 // A figure's cells from its name on: "потери короткого замыкания  Pк", "3652,1 Вт", and where it
 // is held to a guarantee "3700 Вт", "-1,2939 %", "±5 %, по ГОСТ 11677 +10 %", "в допуске"; to a
 // limit "не более 60 °C", "-9,5445 °C", "", "в норме".
-QStringList FigureCells(const TGlanceFigure& figure)
+// A stage out of date meets nothing: its verdict says so, whatever its old figures gave.
+QStringList FigureCells(const TGlanceFigure& figure, bool outOfDate)
 {
     QStringList cells{Text(figure.Name) + QStringLiteral("  ") + Text(figure.Symbol),
                       WithUnit(figure.Value, figure.Unit)};
@@ -84,10 +95,11 @@ QStringList FigureCells(const TGlanceFigure& figure)
     QString deviation;
     if (target.Deviation)
         deviation = target.Limit ? Signed(*target.Deviation) + u' ' + Text(target.Unit) : SignedPercent(*target.Deviation);
+    const QString verdict = outOfDate ? QStringLiteral("устарело") : Text(VerdictText(target));
     if (target.Limit)
-        return cells << tolerance << deviation << QString() << Text(VerdictText(target));
+        return cells << tolerance << deviation << QString() << verdict;
     return cells << (target.Guaranteed ? WithUnit(*target.Guaranteed, target.Unit) : QStringLiteral("не задано"))
-                 << deviation << tolerance << Text(VerdictText(target));
+                 << deviation << tolerance << verdict;
 }
 
 // The mark and the words of a state, and its colour; the words say it without the colour.
@@ -251,10 +263,11 @@ QWidget* TDesignOverviewWindow::MakeTable()
         for (std::size_t index = 0; index < stage.Figures.size(); ++index, ++line) {
             const TGlanceFigure& figure = stage.Figures[index];
             const QString name = QStringLiteral("Figure%1.%2").arg(number).arg(index);
-            const QStringList cells = FigureCells(figure);
+            const bool outOfDate = stage.State == TGlanceState::OutOfDate;
+            const QStringList cells = FigureCells(figure, outOfDate);
             for (int cell = 0; cell < cells.size(); ++cell) {
                 QLabel* label = Cell(cells[cell], name);
-                MarkDoubtful(label, NameColumn + cell == VerdictColumn && Failed(*figure.Target));
+                MarkDoubtful(label, NameColumn + cell == VerdictColumn && !outOfDate && Failed(*figure.Target));
                 grid->addWidget(label, line, NameColumn + cell, Qt::AlignTop);
             }
         }

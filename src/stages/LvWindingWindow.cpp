@@ -101,7 +101,7 @@ TListedConductor Listed(const TRectangularCandidate& candidate)
 TLvWindingWindow::TLvWindingWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TWindingWindow(current, TStage::LvWinding, neighbours,
                      {EarlierLines(), ResultLines(), QStringLiteral("ПОДХОДЯЩИЕ ПРОВОДА (ПРЯМОУГОЛЬНЫЕ)"),
-                      {QStringLiteral("провод a × b, мм"), QStringLiteral("n_ax × n_rad"),
+                      {QStringLiteral("провод a × b, мм"), QStringLiteral("по высоте × по радиусу"),
                        QStringLiteral("откл. сечения, %"), QStringLiteral("откл. высоты витка, %"),
                        QStringLiteral("сумма, %")},
                       QStringLiteral("Рассчитать обмотку низкого напряжения"), LvWindingValues,

@@ -92,7 +92,7 @@ TRatingPanel::TRatingPanel(const TReferenceTables& tables, QWidget* parent) : QW
     VoltageClassLV = AddField(entered, QStringLiteral("класс напряжения НН"), QStringLiteral("кВ"));
     for (QLineEdit* voltageClass : {VoltageClassHV, VoltageClassLV})
         voltageClass->setPlaceholderText(QStringLiteral("по U"));
-    NoLoadLoss = AddField(entered, QStringLiteral("потери холостого хода  Px="), QStringLiteral("Вт"));
+    NoLoadLoss = AddField(entered, QStringLiteral("потери холостого хода  Pх="), QStringLiteral("Вт"));
     NoLoadCurrent = AddField(entered, QStringLiteral("ток холостого хода  i0="), QStringLiteral("%"));
     TapRange = AddField(entered, QStringLiteral("регулирование  ±"), QStringLiteral("%"));
     TapStep = AddField(entered, QStringLiteral("ступень регулирования"), QStringLiteral("%"));
@@ -123,7 +123,7 @@ QLabel* TRatingPanel::AddShown(QGridLayout* grid, const QString& caption, const 
 QLineEdit* TRatingPanel::AddField(QGridLayout* grid, const QString& caption, const QString& unit)
 {
     QLineEdit* field = MakeField();
-    // What an error names it by: "потери холостого хода Px".
+    // What an error names it by: "потери холостого хода Pх".
     QString name = caption.simplified();
     if (name.endsWith(u'='))
         name.chop(1);
@@ -179,7 +179,7 @@ TRating TRatingPanel::Read(const TRating& rating) const
     read.SteelGrade = SteelGrade->currentText().toStdString();
     read.VoltageClassHV = ReadNotNegative(VoltageClassHV, "класс напряжения ВН");
     read.VoltageClassLV = ReadNotNegative(VoltageClassLV, "класс напряжения НН");
-    read.NoLoadLoss = ReadNotNegative(NoLoadLoss, "потери холостого хода Px");
+    read.NoLoadLoss = ReadNotNegative(NoLoadLoss, "потери холостого хода Pх");
     read.NoLoadCurrent = ReadNotNegative(NoLoadCurrent, "ток холостого хода i0");
     read.TapRange = ReadNotNegative(TapRange, "диапазон регулирования");
     read.TapStep = ReadNotNegative(TapStep, "ступень регулирования");

@@ -97,7 +97,7 @@ void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
                                              : QStringLiteral("ТАБЛИЧНЫЕ ЗНАЧЕНИЯ")),
                          grid_->rowCount(), 0, 1, ColumnCount);
         const int header = grid_->rowCount();
-        const char* const titles[] = {"величина", "по умолчанию", "своё значение",
+        const char* const titles[] = {"величина", "по умолчанию", "свое значение",
                                       choices ? "рекомендуется" : "", "достоверность"};
         for (int column = NameColumn; column < ColumnCount; ++column)
             grid_->addWidget(Plain(QString::fromUtf8(titles[column])), header, column);

@@ -1,9 +1,12 @@
 // The whole design at a glance as a user meets it: opened from every stage window, following the
 // design as stages are computed, recomputed, overridden and opened from a file, and leading to
 // any stage's window.
+#include <cmath>
+
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DecimalMark.h"
 #include "DesignFile.h"
 #include "DesignFileIo.h"
 #include "DesignOverviewWindow.h"
@@ -15,6 +18,14 @@
 #include "StageWindowsFixture.h"
 
 namespace {
+
+// A deviation as the window prints it: a true minus, two decimals: "−1,29 %".
+QString Percent(double share)
+{
+    const double percent = share * 100;
+    return (percent < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) +
+           QString::number(std::abs(percent), 'f', 2).replace(u'.', QChar(char16_t(DecimalMark))) + QStringLiteral(" %");
+}
 
 QWidget* Overview()
 {
@@ -118,23 +129,24 @@ private slots:
         const TShortCircuitLossesResult& losses = design.ShortCircuitLosses->Result;
         QCOMPARE(FigureRow(5, QStringLiteral("Pк")),
                  QStringLiteral("потери короткого замыкания  Pк | ") + Five(losses.Loss) + QStringLiteral(" Вт | 3700 Вт | ") +
-                     Five(losses.LossDeviation * 100) + QStringLiteral(" % | ±5 %, по ГОСТ 11677 +10 % | в допуске"));
+                     Percent(losses.LossDeviation) + QStringLiteral(" | ±5 %, по ГОСТ 11677 +10 % | в допуске"));
         QCOMPARE(FigureRow(8, QStringLiteral("i0")),
                  QStringLiteral("ток холостого хода  i0 | ") + Five(design.NoLoad->Result.Current) + QStringLiteral(" % | ") +
-                     Five(2.3) + QStringLiteral(" % | ") + Five(design.NoLoad->Result.CurrentDeviation * 100) +
-                     QStringLiteral(" % | +15 %, по ГОСТ 11677 +30 % | в допуске"));
+                     Five(2.3) + QStringLiteral(" % | ") + Percent(design.NoLoad->Result.CurrentDeviation) +
+                     QStringLiteral(" | +15 %, по ГОСТ 11677 +30 % | в допуске"));
         QCOMPARE(FigureRow(9, QStringLiteral("θо.м.ср2")),
                  QStringLiteral("превышение обмотки ВН над маслом  θо.м.ср2 | ") +
                      Five(design.WindingThermal->Result.Hv.MeanRise) + QStringLiteral(" °C"));
         const TTankThermalResult& tank = design.TankThermal->Result;
         QCOMPARE(FigureRow(10, QStringLiteral("θм.в.в")),
                  QStringLiteral("превышение верхних слоев масла над воздухом  θм.в.в | ") + Five(tank.TopOilRise) +
-                     QStringLiteral(" °C | не более 60 °C | ") + Five(tank.TopOilRise - 60) +
+                     QStringLiteral(" °C | не более 60 °C | ") + u'\u2212' + Five(60 - tank.TopOilRise) +
                      QStringLiteral(" °C |  | в норме"));
         QVERIFY(Named(QStringLiteral("State6"), Overview())->toolTip().contains(QStringLiteral("θк")));
     }
 
-    // The HV winding computed again: every stage after it out of date, its figures still shown.
+    // The HV winding computed again: every stage after it out of date, its figures still shown
+    // but none of them read as met.
     void earlierStageRecomputed()
     {
         StartFromExampleD(TStage::TankThermal);
@@ -146,6 +158,11 @@ private slots:
             expected[stage - 1] = OutOfDate;
         QCOMPARE(StateTexts(), expected);
         QVERIFY(FigureRow(5, QStringLiteral("Pк")).contains(Five(CurrentDesign().Design().ShortCircuitLosses->Result.Loss)));
+        for (const auto& [stage, symbol] : {std::pair{5, "Pк"}, {8, "i0"}, {10, "θм.в.в"}}) {
+            const QString row = FigureRow(stage, QString::fromUtf8(symbol));
+            QVERIFY2(row.endsWith(QStringLiteral(" | устарело")), qPrintable(row));
+            QVERIFY2(!row.contains(QStringLiteral("в допуске")) && !row.contains(QStringLiteral("в норме")), qPrintable(row));
+        }
     }
 
     // A value typed over the table's is computed with its stage: the figures change, and the

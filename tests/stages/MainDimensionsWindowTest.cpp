@@ -242,7 +242,7 @@ private slots:
         QTest::newRow("beyond a double")
             << "TapStep" << "1E400" << "Поле «ступень регулирования»: число «1E400» слишком велико по модулю.";
         QTest::newRow("negative no-load loss")
-            << "NoLoadLoss" << "-5" << "Значение «потери холостого хода Px» не может быть меньше нуля.";
+            << "NoLoadLoss" << "-5" << "Значение «потери холостого хода Pх» не может быть меньше нуля.";
         QTest::newRow("zero frequency") << "Frequency" << "0" << "Частота f должна быть больше нуля.";
         QTest::newRow("induction the stage refuses") << "Bc" << "-1" << "";
     }
