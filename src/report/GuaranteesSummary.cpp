@@ -1,5 +1,8 @@
 #include "GuaranteesSummary.h"
 
+#include <algorithm>
+
+#include "DesignLimits.h"
 #include "GuaranteedValues.h"
 #include "HtmlTable.h"
 #include "ReportText.h"
@@ -30,39 +33,76 @@ QString Deviation(const TGuaranteedValue& row)
     return (*row.Deviation > 0 ? "+" : "") + Percent(*row.Deviation) + " %";
 }
 
-// The verdict in one line, naming what failed with the stage that gives it. A figure out of
-// date meets nothing: with one, the design is not found sound.
-QString Conclusion(const std::vector<TGuaranteedValue>& rows, const std::vector<TStage>& stale)
+// Every limit of the method beyond the rating's guarantees and the rises over the air, which the
+// table above holds: the current density, the heat fluxes, the short circuit's stresses and
+// heating, the circle fill, the windings over the oil.
+bool InLimitsTable(const TDesignLimit& limit)
 {
-    QStringList failed;
-    bool allDesigned = true;
-    for (const TGuaranteedValue& row : rows) {
-        allDesigned = allDesigned && row.Designed;
-        if (Failed(row))
-            failed << Html(row.Symbol) + " (этап " + QString::number(int(row.Stage)) + ")";
+    return !limit.Info.Guarantee && limit.Limit != TLimit::TopOilRise && limit.Limit != TLimit::LvRiseOverAir &&
+           limit.Limit != TLimit::HvRiseOverAir;
+}
+
+QString StateCell(TLimitState state)
+{
+    const QString text = Html(LimitStateText(state));
+    switch (state) {
+    case TLimitState::Failed: return "<span class=\"warning\"><b>" + text + " ⚠</b></span>";
+    case TLimitState::OutOfDate: return "<span class=\"outofdate\">" + text + "</span>";
+    default: return text;
     }
+}
+
+QString LimitsTable(const std::vector<TDesignLimit>& limits)
+{
+    THtmlTable table{"Предел", "Этап", "Допустимо", "Рассчитано", "Запас, %", "Состояние"};
+    table.SetWidths({38, 7, 16, 14, 11, 14});
+    for (const TDesignLimit& limit : limits) {
+        if (!InLimitsTable(limit))
+            continue;
+        const QString unit = *limit.Info.Unit ? " " + Html(QString(limit.Info.Unit)) : QString();
+        table.AddRow({Html(QString(limit.Info.Name)) + " " + Html(QString(limit.Info.Symbol)), QString::number(int(limit.Info.Stage)),
+                      Html(BoundText(limit, ReportDecimalMark)),
+                      limit.Designed ? ReportNumber(*limit.Designed) + unit : QString("не рассчитано"),
+                      limit.Margin && limit.State != TLimitState::NotComputed ? Percent(*limit.Margin) : QString(),
+                      StateCell(limit.State)},
+                     limit.State == TLimitState::Failed);
+    }
+    return "<h3>Пределы метода</h3>\n" + table.Html();
+}
+
+// The verdict over every limit in one line, naming what failed with the stage that gives it. A
+// figure out of date meets nothing: with one, the design is not found sound.
+QString Conclusion(const TDesignVerdict& verdict, const std::vector<TStage>& stale)
+{
     QString html;
-    if (!failed.isEmpty())
+    if (verdict.Verdict == TVerdict::Failed) {
+        QStringList failed;
+        for (const TLimit limit : verdict.Failed)
+            failed << Html(QString(LimitInfo(limit).Symbol)) + " (этап " + QString::number(int(LimitInfo(limit).Stage)) + ")";
         html += "<p class=\"warning\"><b>Не выдержаны: " + failed.join(", ") +
                 ".</b> Что изменить, сказано в проверках этих этапов.</p>\n";
+    }
     if (!stale.empty())
         html += "<p class=\"outofdate\">Результаты этапов " + StageNumbers(stale) +
                 " устарели: по ним проект не оценен, пока эти этапы не рассчитаны снова.</p>\n";
-    else if (failed.isEmpty() && allDesigned)
-        html += "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>\n";
+    else if (verdict.Verdict == TVerdict::AllMet)
+        html += "<p><b>Все гарантии задания и пределы метода выдержаны.</b></p>\n";
+    else if (verdict.Verdict == TVerdict::NotVerified)
+        html += "<p class=\"outofdate\">" + Html(VerdictText(verdict)) + ".</p>\n";
     return html;
 }
 
-// Checks that warn are not all guarantees: the stages they stand in, named under the verdict.
-QString WarnedStages(const TDesign& design)
+// Advice is no limit: the stages whose checks advise, named under the verdict apart from it.
+QString AdvisedStages(const TDesign& design)
 {
     QStringList stages;
     for (const TStageRecord& record : StageRecords(design))
-        if (HasWarnings(*record.Checks))
+        if (std::any_of(record.Checks->begin(), record.Checks->end(),
+                        [](const TCheck& check) { return check.Level == TCheckLevel::Warning; }))
             stages << QString::number(int(record.Stage));
     if (stages.isEmpty())
         return {};
-    return "<p class=\"warning\">Предупреждения проверок на этапах " + stages.join(", ") +
+    return "<p class=\"note\">Советы проверок (не пределы) на этапах " + stages.join(", ") +
            " — см. разделы этих этапов.</p>\n";
 }
 
@@ -92,7 +132,9 @@ QString GuaranteesSummary(const TDesign& design)
                       Deviation(row), Html(ToleranceText(row, ReportDecimalMark)), verdict},
                      failed);
     }
+    const std::vector<TDesignLimit> limits = DesignLimits(design);
     return KeptTogether("<h2>Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
                         "ГОСТ 11677 (таблица T31), пределы превышения температуры (таблица T29).</p>\n" +
-                        table.Html() + Conclusion(rows, StaleStages(design)) + WarnedStages(design));
+                        table.Html() + Conclusion(DesignVerdict(limits), StaleStages(design))) +
+           KeptTogether(LimitsTable(limits) + AdvisedStages(design));
 }

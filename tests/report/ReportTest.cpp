@@ -680,7 +680,8 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
         d.ShortCircuitLosses->Result.Loss = 4144;
         d.ShortCircuitLosses->Result.LossDeviation = 0.12;
     }) << QStringList{"<tr class=\"marked\">" + pk + "<td>4144 Вт</td><td>+12 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>" +
-                      warning.arg("вне допуска ГОСТ 11677")};
+                          warning.arg("вне допуска ГОСТ 11677"),
+                      "<p class=\"warning\"><b>Не выдержаны: Pк (этап 5), θк1 (этап 6).</b>"};
     // A no-load loss or current far below its guarantee is no fault.
     QTest::newRow("Px 8 % above: marked; i0 half its guarantee: not") << TDesignChange([](TDesign& d) {
         d.NoLoad->Result.Loss = 799.2;
@@ -696,15 +697,19 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
         << TDesignChange([](TDesign&) {})
         << QStringList{"<tr>" + topOil + "<td>50,456 °C</td><td>-9,5445 °C</td><td>не более 60 °C</td><td>в норме</td>",
                        "<tr>" + hv + "<td>62,023 °C</td><td>-2,9767 °C</td><td>не более 65 °C</td><td>в норме</td>",
-                       "<p><b>Все гарантии задания и пределы превышения температуры выдержаны.</b></p>\n"
-                       "<p class=\"warning\">Предупреждения проверок на этапах 3, 6, 9 — см. разделы этих этапов.</p>"};
+                       // The LV winding's 254,62 °C after a short circuit, above IEC 60076-5's 250 °C.
+                       "<p class=\"warning\"><b>Не выдержаны: θк1 (этап 6).</b>",
+                       "<td>Температура обмотки НН после короткого замыкания θк1</td><td>6</td>"
+                       "<td>не более 250 °C</td><td>254,62 °C</td><td>-1,8466</td><td><span class=\"warning\">"
+                       "<b>не выдержано ⚠</b></span></td></tr>",
+                       "<p class=\"note\">Советы проверок (не пределы) на этапах 3, 9 — см. разделы этих этапов.</p>"};
     // Without tubes the walls alone cannot carry Example D's losses away.
     QTest::newRow("smooth tank: the top oil and the windings above their limits, named") << TDesignChange([](TDesign& d) {
         d.Overrides.Set(TStage::TankThermal, "rows", 0);
         ComputeTankThermal(d, BuiltInReferenceTables());
     }) << QStringList{"<tr class=\"marked\">" + topOil + "<td>134,8 °C</td><td>+74,798 °C</td><td>не более 60 °C</td>" +
                           warning.arg("выше нормы"),
-                      "<p class=\"warning\"><b>Не выдержаны: θм.в.в (этап 10), θо.в1 (этап 10), θо.в2 (этап 10).</b>"};
+                      "<p class=\"warning\"><b>Не выдержаны: θк1 (этап 6), θм.в.в (этап 10), θо.в1 (этап 10), θо.в2 (этап 10).</b>"};
     QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {
         MarkLaterStagesOutOfDate(d, TStage::ShortCircuitLosses);
     }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td><td>-0,36877 %</td>"
@@ -773,7 +778,7 @@ void ReportTest::PdfContentsNameEachStagesPage()
 {
     const QString file = dir_.filePath("contents.pdf");
     WriteReport(file.toStdString(), ExampleD());
-    const QString contents = PdfText(file, {"-layout", "-f", "2", "-l", "2"});
+    const QString contents = PdfText(file, {"-layout", "-f", "2", "-l", "3"});
     if (contents.isNull())
         QSKIP("pdftotext is not installed: the PDF's texts are not read back");
     const QRegularExpression row("^(\\d+)\\. (.+?)\\s{2,}.*\\s(\\d+)$", QRegularExpression::MultilineOption);
