@@ -65,7 +65,7 @@ bool Drawable(const TMainDimensionsStage& main, const TLvWindingStage& lv, const
         return false;
     const bool lvLayers = lv.Input.Layers >= 1 && lv.Input.Layers <= MostLayers && lv.Result.InsulatedThickness >= 0 &&
                           lv.Input.LayerChannel >= 0 && lv.Input.InterlayerInsulation >= 0;
-    const bool hvLayers = !hv || (hv->Result.Layers >= 1 && hv->Result.Layers <= MostLayers &&
+    const bool hvLayers = !hv || hv->Result.Disc || (hv->Result.Layers >= 1 && hv->Result.Layers <= MostLayers &&
                                   hv->Result.InnerCoilLayers >= 0 && hv->Result.InnerCoilLayers <= hv->Result.Layers &&
                                   hv->Result.InsulatedDiameter >= 0 && hv->Result.InterlayerInsulation >= 0 &&
                                   hv->Input.CoilChannel >= 0);
@@ -75,6 +75,21 @@ bool Drawable(const TMainDimensionsStage& main, const TLvWindingStage& lv, const
 // The LV layers, parted by the channel a11 or by paper.
 double AddLvLayers(TLimbDrawing& s, const TLvWindingStage& lv, const TRadii& r)
 {
+    // A disc winding is one band across its build here; its discs are the section's to show.
+    if (lv.Result.Disc) {
+        s.Bands.push_back({r.LvInner, r.LvOuter, false});
+        return r.LvOuter;
+    }
+    if (const auto& round = lv.Result.RoundLayer; round && round->Layers <= MostLayers) {
+        double at = r.LvInner;
+        for (int i = 0; i < round->Layers; ++i) {
+            if (i == round->InnerCoilLayers && round->CoilChannels > 0)
+                at += lv.Input.Round.CoilChannel;
+            s.Bands.push_back({at, std::min(at + round->InsulatedDiameter, r.LvOuter), false});
+            at += round->InsulatedDiameter + round->InterlayerInsulation;
+        }
+        return r.LvOuter;
+    }
     const TLvWindingInput& in = lv.Input;
     const double layer = lv.Result.Conductor.Conductor.RadialCount * lv.Result.InsulatedThickness;
     const double between = in.LayerChannel > 0 ? in.LayerChannel : in.InterlayerInsulation;
@@ -90,6 +105,10 @@ double AddLvLayers(TLimbDrawing& s, const TLvWindingStage& lv, const TRadii& r)
 double AddHvLayers(TLimbDrawing& s, const THvWindingStage& hv, const TRadii& r)
 {
     const THvWindingResult& res = hv.Result;
+    if (res.Disc) {
+        s.Bands.push_back({r.HvInner, r.HvOuter, true});
+        return r.HvInner;
+    }
     double at = r.HvInner;
     double channel = r.HvInner;
     for (int i = 0; i < res.Layers; ++i) {
@@ -141,7 +160,7 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
                {-r.HvOuter, -r.HvInner, false, 0.67, "a2"},
                {r.HvOuter, r.PhaseLine, true, 0.67, "a22/2"},
                {0, r.PhaseLine, false, 0.67, "C/2"}};
-    const bool lvChannel = lv.Input.Layers == 2 && lv.Input.LayerChannel > 0;
+    const bool lvChannel = lv.Result.Kind == TWindingKind::Cylindrical && lv.Input.Layers == 2 && lv.Input.LayerChannel > 0;
     if (lvChannel)
         s.Marks.push_back({lvFirstLayerEnd, lvFirstLayerEnd + lv.Input.LayerChannel, true, 0.33, "a11"});
     const bool coils = hv && hv->Result.CoilChannels > 0;
@@ -172,8 +191,15 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
     s.Table.push_back({"a22/2 = " + mm(r.PhaseLine - r.HvOuter)});
     s.Table.push_back({"l0 = " + mm(l0)});
     s.Table.push_back({"Слои", true});
-    s.Table.push_back({"НН: " + Count(lv.Input.Layers) + " × " + Count(lv.Result.TurnsPerLayer) + " вит."});
-    if (hv) {
+    if (lv.Result.Disc)
+        s.Table.push_back({"НН: " + Count(lv.Result.Disc->Layout.DiscCount) + " катушек"});
+    else if (lv.Result.RoundLayer)
+        s.Table.push_back({"НН: " + Count(lv.Result.RoundLayer->Layers) + " × " + Count(lv.Result.TurnsPerLayer) + " вит."});
+    else
+        s.Table.push_back({"НН: " + Count(lv.Input.Layers) + " × " + Count(lv.Result.TurnsPerLayer) + " вит."});
+    if (hv && hv->Result.Disc) {
+        s.Table.push_back({"ВН: " + Count(hv->Result.Disc->Layout.DiscCount) + " катушек"});
+    } else if (hv) {
         s.Table.push_back({"ВН: " + Count(hv->Result.Layers) + " × " + Count(hv->Result.TurnsPerLayer) + " вит."});
         if (coils)
             s.Table.push_back({"катушки ВН: " + Count(hv->Result.InnerCoilLayers) + " + " +

@@ -7,6 +7,7 @@
 #include "QuantityTable.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "WindingTypeTables.h"
 
 namespace {
 
@@ -107,9 +108,11 @@ QString HvWindingSection(const THvWindingStage& stage, const TReportSources& sou
     QString html;
     html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
     html += KeptTogether("<h3>Ответвления обмотки ВН</h3>\n" + TapTable(stage));
-    html += "<h3>Провода, подходящие по сечению</h3>\n<p>Круглый провод, меньшее число параллельных первым; "
-            "принятый выделен.</p>\n" +
-            CandidatesTable(stage);
+    html += HvWindingTypeTable(stage);
+    if (stage.Result.Kind == TWindingKind::RoundLayer)
+        html += "<h3>Провода, подходящие по сечению</h3>\n<p>Круглый провод, меньшее число параллельных первым; "
+                "принятый выделен.</p>\n" +
+                CandidatesTable(stage);
     html += ResultsAndChecks(ResultsTable(stage.Result), stage.Result.Checks);
     return html;
 }

@@ -5,6 +5,7 @@
 #include "QuantityTable.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "WindingTypeTables.h"
 
 namespace {
 
@@ -98,9 +99,11 @@ QString LvWindingSection(const TLvWindingStage& stage, const TReportSources& sou
 {
     QString html;
     html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
-    html += "<h3>Провода, подходящие по допускам</h3>\n<p>Прямоугольный провод по сечению и высоте витка, "
-            "лучший первым; принятый выделен.</p>\n" +
-            CandidatesTable(stage);
+    html += LvWindingTypeTable(stage);
+    if (stage.Result.Kind == TWindingKind::Cylindrical)
+        html += "<h3>Провода, подходящие по допускам</h3>\n<p>Прямоугольный провод по сечению и высоте витка, "
+                "лучший первым; принятый выделен.</p>\n" +
+                CandidatesTable(stage);
     html += ResultsAndChecks(ResultsTable(stage.Result), stage.Result.Checks);
     return html;
 }

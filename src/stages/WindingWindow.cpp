@@ -8,6 +8,7 @@
 #include "Guard.h"
 #include "SketchView.h"
 #include "StageLook.h"
+#include "WindingSectionSketch.h"
 
 TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
                                const TWindingParts& parts)
@@ -25,6 +26,12 @@ TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TSta
     candidatesColumn->addWidget(candidates_, 1);
     pictures_ = new QHBoxLayout;
     pictures_->addLayout(SketchColumn(sketch_), 1);
+    section_ = new TWindingSectionView(stage);
+    section_->setObjectName(QStringLiteral("WindingSection"));
+    auto* sectionColumn = new QVBoxLayout;
+    sectionColumn->addWidget(MakeHeading(QStringLiteral("Сечение обмотки")));
+    sectionColumn->addWidget(section_, 1);
+    pictures_->addLayout(sectionColumn, 1);
     pictures_->addLayout(candidatesColumn, 1);
 
     MakeStagePage({earlier_, results_, pictures_,
@@ -55,6 +62,7 @@ void TWindingWindow::ShowWinding(const TDesign& design, const std::vector<double
 {
     earlier_->Show(earlier);
     sketch_->Show(design.MainDimensions ? &design : nullptr);
+    section_->Show(design);
     results_->Show(results, checks);
     listed_ = candidates;
     int marked = -1;

@@ -11,6 +11,7 @@ class QHBoxLayout;
 class QLayout;
 class TFigureTable;
 class TSketchView;
+class TWindingSectionView;
 
 // A conductor of a winding window's list: its row and the table values that choose it.
 struct TListedConductor {
@@ -51,6 +52,7 @@ private:
     TResultLines* results_;
     TFigureTable* candidates_;
     TSketchView* sketch_;
+    TWindingSectionView* section_;
     QHBoxLayout* pictures_;
     std::vector<TListedConductor> listed_;  // by the rows of the candidates
 };

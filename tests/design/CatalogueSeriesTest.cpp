@@ -9,6 +9,24 @@
 
 namespace {
 
+const char* KindName(TWindingKind kind)
+{
+    return kind == TWindingKind::Disc ? "disc" : kind == TWindingKind::RoundLayer ? "round" : "rect";
+}
+
+int Warnings(const TDesign& d)
+{
+    int count = 0;
+    for (const TChecks* checks : {&d.MainDimensions->Result.Checks, &d.LvWinding->Result.Checks,
+                                  &d.HvWinding->Result.Checks, &d.ShortCircuitLosses->Result.Checks,
+                                  &d.ShortCircuitVoltage->Result.Checks, &d.MagneticSystem->Result.Checks,
+                                  &d.NoLoad->Result.Checks, &d.WindingThermal->Result.Checks,
+                                  &d.TankThermal->Result.Checks})
+        for (const TCheck& check : *checks)
+            count += check.Level != TCheckLevel::Passed;
+    return count;
+}
+
 std::string Percent(double value, double guarantee)
 {
     char text[32];
@@ -31,11 +49,13 @@ TEST(CatalogueSeries, EveryRatingComputesThroughTheTank)
         const auto& pk = d.ShortCircuitLosses->Result;
         const auto& uk = d.ShortCircuitVoltage->Result;
         const auto& px = d.NoLoad->Result;
-        std::printf("%-20s Pk %s uk %s Px %s i0 %s\n", rating.Name.c_str(),
+        std::printf("%-20s LV %-5s HV %-5s%s Pk %s uk %s Px %s i0 %s, %d warnings\n", rating.Name.c_str(),
+                    KindName(d.LvWinding->Result.Kind), KindName(d.HvWinding->Result.Kind),
+                    d.HvWinding->Result.Enamelled ? " enamel" : "       ",
                     Percent(pk.Loss, d.Rating.ShortCircuitLoss).c_str(),
                     Percent(uk.Voltage, d.Rating.ShortCircuitVoltage).c_str(),
                     Percent(px.Loss, d.Rating.NoLoadLoss).c_str(),
-                    Percent(px.Current, d.Rating.NoLoadCurrent).c_str());
+                    Percent(px.Current, d.Rating.NoLoadCurrent).c_str(), Warnings(d));
     }
 }
 

@@ -1,0 +1,100 @@
+#include "WindingTypeTables.h"
+
+#include "QuantityTable.h"
+
+namespace {
+
+QString TypeName(TWindingKind kind, bool enamelled)
+{
+    switch (kind) {
+    case TWindingKind::Cylindrical:
+        return "цилиндрическая обмотка из прямоугольного провода";
+    case TWindingKind::RoundLayer:
+        return enamelled ? "многослойная цилиндрическая обмотка из эмалированного круглого провода"
+                         : "многослойная цилиндрическая обмотка из круглого провода ПБ";
+    case TWindingKind::Disc:
+        break;
+    }
+    return "непрерывная катушечная обмотка из прямоугольного провода";
+}
+
+QString Heading(TWindingKind kind, bool enamelled)
+{
+    return "<h3>Тип обмотки</h3>\n<p>" + TypeName(kind, enamelled).replace(0, 1, TypeName(kind, enamelled)[0].toUpper()) +
+           ".</p>\n";
+}
+
+QString DiscTable(const TDiscWindingResult& d, const TDiscWindingInput& in, const QString& index)
+{
+    const TDiscLayout& l = d.Layout;
+    const TRectangularConductor& c = l.Conductor;
+    std::vector<TQuantityRow> rows{
+        {"Толщина провода", "a", c.Thickness, "м"},
+        {"Ширина провода", "b", c.Width, "м"},
+        {"Радиус закругления", "r", c.CornerRadius, "м"},
+        {"Проводов в витке по радиусу", "n_rad", double(c.RadialCount), ""},
+        {"Проводов по высоте катушки", "n_ax", double(c.AxialCount), ""},
+        {"Сечение провода", "П″", l.ConductorSection, "м²"},
+        {"Сечение витка", "П" + index, l.Section, "м²"},
+        {"Отклонение сечения", "ΔП", l.SectionDeviation * 100, "%"},
+        {"Высота катушки", "hкат", l.DiscHeight, "м"},
+        {"Радиальный канал", "hк", in.Channel, "м"},
+        {"Канал в месте разрыва", "hк.р", in.BreakChannel, "м"},
+        {"Число катушек, расчетное", "nкат″", l.DiscCountExact, ""},
+        {"Число катушек", "nкат", double(l.DiscCount), ""},
+        {"Витков в катушке", "wкат", double(l.TurnsPerDisc), ""},
+        {"Катушек с витком больше", "nhi", double(l.DiscsWithMore), ""},
+        {"Наибольшее число витков в катушке", "wmax", double(l.MaxTurnsPerDisc), ""},
+    };
+    if (in.ReinforcedDiscs > 0) {
+        rows.push_back({"Катушек с усиленной изоляцией", "n_ус", double(in.ReinforcedDiscs), ""});
+        rows.push_back({"Высота усиленной катушки", "hкат,ус", l.ReinforcedDiscHeight, "м"});
+        rows.push_back({"Витков в усиленной катушке", "wус", double(l.ReinforcedTurns), ""});
+    }
+    rows.push_back({"Радиальный размер катушки", "a" + index, l.RadialSize, "м"});
+    rows.push_back({"Высота обмотки", "l" + index, l.Height, "м"});
+    rows.push_back({"Отклонение высоты", "Δl", l.HeightDeviation * 100, "%"});
+    rows.push_back({"Напряжение между катушками", "Uкат", d.DiscVoltage, "В"});
+    return QuantityTable(rows);
+}
+
+QString RoundTable(const TRoundLayerResult& r, const QString& index)
+{
+    return QuantityTable({
+        {"Диаметр провода", "d", r.Conductor.Diameter, "м"},
+        {"Диаметр провода в изоляции", "d′", r.InsulatedDiameter, "м"},
+        {"Параллельных проводов", "nв" + index, double(r.Conductor.ParallelCount), ""},
+        {"Сечение витка", "П" + index, r.Section, "м²"},
+        {"Витков в слое", "wсл" + index, double(r.TurnsPerLayer), ""},
+        {"Число слоев", "nсл" + index, double(r.Layers), ""},
+        {"Напряжение между слоями", "Uмсл", r.InterlayerVoltage, "В"},
+        {"Листов кабельной бумаги между слоями", "nмсл", double(r.InterlayerSheets), ""},
+        {"Междуслойная изоляция", "δмсл", r.InterlayerInsulation, "м"},
+        {"Слоев внутренней катушки", "nсл′", double(r.InnerCoilLayers), ""},
+        {"Слоев наружной катушки", "nсл″", double(r.OuterCoilLayers), ""},
+        {"Высота обмотки", "l" + index, r.Height, "м"},
+        {"Радиальный размер", "a" + index, r.RadialSize, "м"},
+    });
+}
+
+} // namespace
+
+QString LvWindingTypeTable(const TLvWindingStage& stage)
+{
+    const TLvWindingResult& r = stage.Result;
+    QString html = Heading(r.Kind, false);
+    if (r.Disc)
+        html += DiscTable(*r.Disc, stage.Input.Disc, "1");
+    else if (r.RoundLayer)
+        html += RoundTable(*r.RoundLayer, "1");
+    return html;
+}
+
+QString HvWindingTypeTable(const THvWindingStage& stage)
+{
+    const THvWindingResult& r = stage.Result;
+    QString html = Heading(r.Kind, r.Enamelled);
+    if (r.Disc)
+        html += DiscTable(*r.Disc, stage.Input.Disc, "2");
+    return html;
+}
