@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -115,8 +116,9 @@ TOutcome Design(const TBatchItem& item, const TBatchLine& line)
     try {
         if (line.Optimise.On)
             outcome.NothingPasses = OptimiseBatchDesign(line.Optimise, design, missed) == ExitNothingPasses;
-        else
-            ComputeAvailableStages(design, BuiltInReferenceTables());
+        else if (const TComputedStages computed = ComputeAvailableStages(design, BuiltInReferenceTables());
+                 computed.Failed)
+            outcome.Error = "этап " + std::to_string(int(*computed.Failed)) + " не рассчитан: " + computed.Reason;
     } catch (const EDesignError& error) {
         // The stages before the one at fault stand; the design is written as it is.
         outcome.Error = error.Message();
