@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataSheetSection.h"
+#include "DesignChoiceSection.h"
 #include "Design.h"
 #include "DesignAtAGlance.h"
 #include "GuaranteesSummary.h"
@@ -219,6 +220,7 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
         html += Judged(design, TStage::TankThermal,
                        TankThermalSection(*design.TankThermal, images.TankSketch, images.TemperatureChart, sources));
     }
+    html += DesignChoiceSection(design);
     html += TableValuesList(design, sources);
     html += sources.Html();
     return html + "</body>\n</html>\n";
