@@ -24,7 +24,7 @@ TGlanceFigure Held(const char* name, const std::vector<TGuaranteedValue>& rows, 
     return figure;
 }
 
-TGlanceState StateOf(const TDesign& design, TStage stage, bool warned)
+TGlanceState StateOf(const TDesign& design, TStage stage, bool failed, bool warned)
 {
     switch (design.State(stage)) {
     case TStageState::NotComputed:
@@ -34,7 +34,7 @@ TGlanceState StateOf(const TDesign& design, TStage stage, bool warned)
     case TStageState::Computed:
         break;
     }
-    return warned ? TGlanceState::Warning : TGlanceState::Computed;
+    return failed ? TGlanceState::Failed : warned ? TGlanceState::Warning : TGlanceState::Computed;
 }
 
 // The values the stage used that the design now gives otherwise.
@@ -56,9 +56,11 @@ const Record* Look(const TDesign& design, const std::optional<Record>& record, T
     if (!record || design.State(stage.Stage) == TStageState::NotComputed)
         return nullptr;
     for (const TCheck& check : record->Result.Checks)
-        if (check.Level != TCheckLevel::Passed)
+        if (check.Level == TCheckLevel::Failed)
+            stage.Failures.push_back(check.Message);
+        else if (check.Level == TCheckLevel::Warning)
             stage.Warnings.push_back(check.Message);
-    stage.State = StateOf(design, stage.Stage, !stage.Warnings.empty());
+    stage.State = StateOf(design, stage.Stage, !stage.Failures.empty(), !stage.Warnings.empty());
     stage.ChangedValues = ChangedValues(design, stage.Stage, record->Values);
     return &*record;
 }
@@ -74,7 +76,7 @@ TDesignAtAGlance DesignAtAGlance(const TDesign& design)
     const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
     auto& [electrical, main, lv, hv, losses, voltage, core, noLoad, windings, tank] = glance.Stages;
 
-    electrical.State = StateOf(design, TStage::ElectricalQuantities, false);
+    electrical.State = StateOf(design, TStage::ElectricalQuantities, false, false);
     if (design.Electrical && electrical.State != TGlanceState::NotComputed && !glance.AutoTransformer) {
         const TRating& r = design.Rating;
         const TElectricalQuantities& e = *design.Electrical;

@@ -14,7 +14,8 @@
 enum class TGlanceState {
     NotComputed,
     Computed,   // and every check passed
-    Warning,    // computed, up to date, and a check failed
+    Warning,    // computed, up to date, and a check gave advice
+    Failed,     // computed, up to date, and a limit is not met
     OutOfDate,  // computed, but an earlier stage changed since
 };
 
@@ -29,7 +30,8 @@ struct TGlanceFigure {
 struct TStageAtAGlance {
     TStage Stage = TStage::ElectricalQuantities;
     TGlanceState State = TGlanceState::NotComputed;
-    std::vector<std::string> Warnings;   // the messages of the stage's failed checks, as it was computed
+    std::vector<std::string> Failures;   // the messages of the stage's failed limits, as it was computed
+    std::vector<std::string> Warnings;   // the messages of its advice
     std::vector<TGlanceFigure> Figures;  // none while the stage has no results
     // The symbols of the table values and choices that the design now gives otherwise than the
     // stage used them (a design file edited by hand): they count once the stage is computed again.

@@ -92,6 +92,9 @@ QString StateText(const TStageAtAGlance& stage)
     switch (stage.State) {
     case TGlanceState::NotComputed: return "не рассчитан";
     case TGlanceState::Computed: return "рассчитан";
+    case TGlanceState::Failed:
+        return "<span class=\"warning\"><b>не выдержано пределов: " + QString::number(stage.Failures.size()) +
+               "</b></span>" + (stage.Warnings.empty() ? QString() : ", предупреждений: " + QString::number(stage.Warnings.size()));
     case TGlanceState::Warning:
         return "<span class=\"warning\"><b>рассчитан, предупреждений: " + QString::number(stage.Warnings.size()) +
                "</b></span>";
@@ -122,7 +125,7 @@ QString StagesOverview(const TDesign& design, const std::optional<TStagePages>& 
         QStringList cells{Html(QString::number(number) + ". " + StageNames[number - 1]), state};
         if (pages)
             cells << ((*pages)[number - 1] > 0 ? QString::number((*pages)[number - 1]) : QString());
-        table.AddRow(cells, stage.State == TGlanceState::OutOfDate || stage.State == TGlanceState::Warning);
+        table.AddRow(cells, stage.State != TGlanceState::NotComputed && stage.State != TGlanceState::Computed);
     }
     return "<h2 class=\"stage\">Этапы расчета</h2>\n" + table.Html();
 }

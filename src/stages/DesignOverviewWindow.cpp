@@ -108,6 +108,12 @@ struct TStateLook {
     QColor Colour;
 };
 
+// Advice beside a failed limit, so that neither hides the other.
+QString Advice(const TStageAtAGlance& stage)
+{
+    return stage.Warnings.empty() ? QString() : QStringLiteral(", предупреждений: ") + QString::number(stage.Warnings.size());
+}
+
 TStateLook StateLook(const TStageAtAGlance& stage, bool autoTransformer)
 {
     switch (stage.State) {
@@ -118,9 +124,12 @@ TStateLook StateLook(const TStageAtAGlance& stage, bool autoTransformer)
                     ? QStringLiteral("● рассчитан автотрансформатор")
                     : QStringLiteral("● рассчитан"),
                 Qt::darkGreen};
+    case TGlanceState::Failed:
+        return {QStringLiteral("✖ не выдержано пределов: ") + QString::number(stage.Failures.size()) + Advice(stage),
+                Qt::darkRed};
     case TGlanceState::Warning:
         return {QStringLiteral("▲ рассчитан, предупреждений: ") + QString::number(stage.Warnings.size()),
-                Qt::darkRed};
+                QColor(0x9a, 0x60, 0x00)};
     case TGlanceState::OutOfDate:
         return {QStringLiteral("■ устарел: рассчитайте заново"), QColor(0x9a, 0x60, 0x00)};
     }
@@ -165,6 +174,8 @@ QLabel* StateCell(const TStageAtAGlance& stage, bool autoTransformer)
     QLabel* state = Cell(look.Text, QStringLiteral("State%1").arg(int(stage.Stage)));
     Paint(state, look.Colour);
     QStringList warnings;
+    for (const std::string& failure : stage.Failures)
+        warnings << QStringLiteral("не выдержано: ") + Shortened(failure, 1000);
     for (const std::string& warning : stage.Warnings)
         warnings << Shortened(warning, 1000);
     state->setToolTip(warnings.join(u'\n'));

@@ -14,7 +14,7 @@
 // A state as the tables below write it, for the failures' messages.
 void PrintTo(TGlanceState state, std::ostream* out)
 {
-    *out << "NCWO"[int(state)];
+    *out << "NCWFO"[int(state)];
 }
 
 namespace {
@@ -23,6 +23,7 @@ using TStates = std::array<TGlanceState, StageCount>;
 constexpr TGlanceState N = TGlanceState::NotComputed;
 constexpr TGlanceState C = TGlanceState::Computed;
 constexpr TGlanceState W = TGlanceState::Warning;
+constexpr TGlanceState F = TGlanceState::Failed;
 constexpr TGlanceState O = TGlanceState::OutOfDate;
 
 const TReferenceTables& Tables()
@@ -72,9 +73,10 @@ TDesign Reopened(const TDesign& design)
     return DesignFromJson(nlohmann::json::parse(DesignToJson(design).dump()));
 }
 
-// Example D has three warnings of its own: the LV winding's three radial parallels without
-// transposition (stages 3 and 9), and the LV winding's 254.6 °C after the short circuit.
-constexpr TStates ExampleStates{C, C, W, C, C, W, C, C, W, C};
+// Example D gives advice twice, on the LV winding's three radial parallels without
+// transposition (stages 3 and 9), and fails one limit: the LV winding's 254.6 °C after the
+// short circuit, which stage 6 must show as failed, not as advice.
+constexpr TStates ExampleStates{C, C, W, C, C, F, C, C, W, C};
 
 // What each kind of change leaves of the states. An override alone changes no state: the
 // design keeps it, and it counts once its stage is computed again.
@@ -108,7 +110,7 @@ const TChangeRow Changes[] = {
          d.Overrides.Set(TStage::ShortCircuitLosses, "dPk", 0.01);
          ComputeShortCircuitLosses(d, Tables());
      },
-     {C, C, W, C, W, O, O, O, O, O}},
+     {C, C, W, C, F, O, O, O, O, O}},
     {"saved and opened", [](TDesign& d) { d = Reopened(d); }, ExampleStates},
     {"LV winding recomputed, saved and opened",
      [](TDesign& d) {
@@ -173,7 +175,8 @@ TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
     EXPECT_EQ(pk.Target->Guaranteed, 3700);
     EXPECT_EQ(pk.Target->Verdict, TGuaranteeVerdict::Within);
     EXPECT_EQ(StageOf(glance, TStage::LvWinding).Warnings.size(), 1u);
-    const std::vector<std::string>& heating = StageOf(glance, TStage::ShortCircuitVoltage).Warnings;
+    EXPECT_TRUE(StageOf(glance, TStage::ShortCircuitVoltage).Warnings.empty());
+    const std::vector<std::string>& heating = StageOf(glance, TStage::ShortCircuitVoltage).Failures;
     ASSERT_EQ(heating.size(), 1u);
     EXPECT_NE(heating[0].find("θк"), std::string::npos) << heating[0];
 }
@@ -255,7 +258,7 @@ TEST(GuaranteedValues, SmoothTankFailsItsLimits)
         EXPECT_EQ(VerdictText(row), "выше нормы") << key;
     }
     const TDesignAtAGlance glance = DesignAtAGlance(design);
-    EXPECT_EQ(StageOf(glance, TStage::TankThermal).State, W);
+    EXPECT_EQ(StageOf(glance, TStage::TankThermal).State, F);
     EXPECT_EQ(FigureOf(glance, TStage::TankThermal, "θм.в.в").Target->Verdict, TGuaranteeVerdict::OutsideStandard);
 }
 

@@ -259,6 +259,9 @@ void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
     QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td><span class=\"warning\"><b>рассчитан, "
                           "предупреждений: 1</b></span></td>"));
     QVERIFY(html.contains("<td>4. Расчет обмотки высокого напряжения</td><td>рассчитан</td>"));
+    // The LV winding's 254.6 °C after a short circuit is a failed limit, not advice.
+    QVERIFY(html.contains(QRegularExpression("<td>6\\. [^<]*</td><td><span class=\"warning\"><b>не выдержано "
+                                             "пределов: 1</b></span></td>")));
 
     design.HvWinding->Candidates.erase(design.HvWinding->Candidates.begin());
     html = WriteHtml(design);

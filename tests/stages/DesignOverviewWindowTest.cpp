@@ -76,11 +76,12 @@ QString Warnings(int count)
     return QStringLiteral("▲ рассчитан, предупреждений: ") + QString::number(count);
 }
 
-// Example D's own warnings: the LV winding's radial parallels (stages 3 and 9) and its heating
-// after the short circuit (stage 6).
+// Example D's advice on the LV winding's radial parallels (stages 3 and 9), and the one limit
+// it fails: the LV winding's heating after the short circuit (stage 6).
 QStringList ExampleStates()
 {
-    return {Computed, Computed, Warnings(1), Computed, Computed, Warnings(1), Computed, Computed, Warnings(1), Computed};
+    const QString failed = QStringLiteral("✖ не выдержано пределов: 1");
+    return {Computed, Computed, Warnings(1), Computed, Computed, failed, Computed, Computed, Warnings(1), Computed};
 }
 
 }  // namespace
