@@ -9,6 +9,7 @@
 #include "DesignErrors.h"
 #include "InputChecks.h"
 #include "TurnRounding.h"
+#include "WindingBuild.h"
 
 namespace {
 
@@ -121,19 +122,24 @@ bool EnamelledOf(const THvWindingInput& in, double required)
     return in.MinSectionShare * required <= Pi * d * d / 4 * (1 + 1e-9);
 }
 
+TWindingDuty DutyOf(const THvWindingInput& in, int turns, int nominal, double required)
+{
+    return {.PhaseCurrent = in.PhaseCurrent,
+            .Turns = turns,
+            .NominalTurns = nominal,
+            .TurnVoltage = in.TurnVoltage,
+            .RequiredSection = required,
+            .ReferenceHeight = in.WindingHeight,
+            .InnerDiameter = in.LvOuterDiameter + 2 * in.LvHvGap,
+            .LimbCount = in.LimbCount,
+            .MetalDensity = in.MetalDensity,
+            .CoolingShare = in.CoolingShare};
+}
+
 TRoundLayerInput RoundLayerInputOf(const THvWindingInput& in, int turns, int nominal, double required)
 {
     TRoundLayerInput layer;
-    layer.PhaseCurrent = in.PhaseCurrent;
-    layer.Turns = turns;
-    layer.NominalTurns = nominal;
-    layer.TurnVoltage = in.TurnVoltage;
-    layer.RequiredSection = required;
-    layer.ReferenceHeight = in.WindingHeight;
-    layer.InnerDiameter = in.LvOuterDiameter + 2 * in.LvHvGap;
-    layer.LimbCount = in.LimbCount;
-    layer.MetalDensity = in.MetalDensity;
-    layer.CoolingShare = in.CoolingShare;
+    SetDuty(layer, DutyOf(in, turns, nominal, required));
     if (EnamelledOf(in, required))
         layer.Wires = in.EnamelWires;
     else
@@ -158,16 +164,7 @@ TRoundLayerInput RoundLayerInputOf(const THvWindingInput& in, int turns, int nom
 TDiscWindingInput DiscInputOf(const THvWindingInput& in, int turns, int nominal, double required)
 {
     TDiscWindingInput disc = in.Disc;
-    disc.PhaseCurrent = in.PhaseCurrent;
-    disc.Turns = turns;
-    disc.NominalTurns = nominal;
-    disc.TurnVoltage = in.TurnVoltage;
-    disc.RequiredSection = required;
-    disc.ReferenceHeight = in.WindingHeight;
-    disc.InnerDiameter = in.LvOuterDiameter + 2 * in.LvHvGap;
-    disc.LimbCount = in.LimbCount;
-    disc.MetalDensity = in.MetalDensity;
-    disc.CoolingShare = in.CoolingShare;
+    SetDuty(disc, DutyOf(in, turns, nominal, required));
     // Without taps the break is an ordinary channel.
     if (in.TapRange == 0)
         disc.BreakChannel = disc.Channel;
@@ -178,9 +175,6 @@ void KeepRoundLayer(THvWindingResult& r, const TRoundLayerResult& layer)
 {
     r.Conductor = layer.Conductor;
     r.InsulatedDiameter = layer.InsulatedDiameter;
-    r.Section = layer.Section;
-    r.CurrentDensity = layer.CurrentDensity;
-    r.TurnsPerLayer = layer.TurnsPerLayer;
     r.Layers = layer.Layers;
     r.InterlayerVoltage = layer.InterlayerVoltage;
     r.InterlayerSheets = layer.InterlayerSheets;
@@ -189,36 +183,8 @@ void KeepRoundLayer(THvWindingResult& r, const TRoundLayerResult& layer)
     r.InnerCoilLayers = layer.InnerCoilLayers;
     r.OuterCoilLayers = layer.OuterCoilLayers;
     r.CoilChannels = layer.CoilChannels;
-    r.RadialSize = layer.RadialSize;
-    r.InnerDiameter = layer.InnerDiameter;
-    r.OuterDiameter = layer.OuterDiameter;
-    r.MeanDiameter = layer.MeanDiameter;
-    r.CoolingFaces = layer.CoolingFaces;
-    r.CoolingSurface = layer.CoolingSurface;
-    r.MetalMass = layer.MetalMass;
     r.NominalMetalMass = layer.NominalMetalMass;
-    r.Height = layer.Height;
-    r.Eddy = layer.Eddy;
-    r.Heat = layer.Heat;
-    r.Checks.insert(r.Checks.end(), layer.Checks.begin(), layer.Checks.end());
-}
-
-void KeepDisc(THvWindingResult& r, const TDiscWindingResult& disc)
-{
-    r.Section = disc.Layout.Section;
-    r.CurrentDensity = disc.CurrentDensity;
-    r.RadialSize = disc.Layout.RadialSize;
-    r.InnerDiameter = disc.InnerDiameter;
-    r.OuterDiameter = disc.OuterDiameter;
-    r.MeanDiameter = disc.MeanDiameter;
-    r.CoolingSurface = disc.CoolingSurface;
-    r.MetalMass = disc.MetalMass;
-    r.NominalMetalMass = disc.NominalMetalMass;
-    r.Height = disc.Layout.Height;
-    r.Eddy = disc.Eddy;
-    r.Heat = disc.Heat;
-    r.Checks.insert(r.Checks.end(), disc.Checks.begin(), disc.Checks.end());
-    r.Disc = disc;
+    KeepBuild(r, layer);
 }
 
 } // namespace
@@ -263,7 +229,9 @@ THvWindingResult CalcHvWinding(const THvWindingInput& in)
 
     // 5.–14. The winding of its type.
     if (in.Kind == TWindingKind::Disc) {
-        KeepDisc(r, CalcDiscWinding(DiscInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection), "ВН"));
+        const TDiscWindingResult disc = CalcDiscWinding(DiscInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection), "ВН");
+        r.NominalMetalMass = disc.NominalMetalMass;
+        KeepBuild(r, disc);
     } else {
         r.Enamelled = EnamelledOf(in, r.RequiredSection);
         KeepRoundLayer(r, CalcRoundLayerWinding(RoundLayerInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection), "ВН"));

@@ -8,6 +8,7 @@
 #include "DesignErrors.h"
 #include "InputChecks.h"
 #include "TurnRounding.h"
+#include "WindingBuild.h"
 
 namespace {
 
@@ -238,21 +239,26 @@ void CalcCylindrical(const TLvWindingInput& in, TLvWindingResult& r)
     r.Heat.Conductors = used.RadialCount;
 }
 
+TWindingDuty DutyOf(const TLvWindingInput& in, int turns)
+{
+    return {.PhaseCurrent = in.PhaseCurrent,
+            .Turns = turns,
+            .NominalTurns = turns,
+            .TurnVoltage = in.PhaseVoltage / turns,
+            .RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity,
+            .ReferenceHeight = in.WindingHeight,
+            .InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap,
+            .LimbCount = in.LimbCount,
+            .MetalDensity = in.MetalDensity,
+            .CoolingShare = in.CoolingShare};
+}
+
 TRoundLayerInput RoundLayerInputOf(const TLvWindingInput& in, int turns)
 {
     TRoundLayerInput layer = in.Round;
-    layer.PhaseCurrent = in.PhaseCurrent;
-    layer.Turns = turns;
-    layer.NominalTurns = turns;
-    layer.TurnVoltage = in.PhaseVoltage / turns;
-    layer.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
-    layer.ReferenceHeight = in.WindingHeight;
+    SetDuty(layer, DutyOf(in, turns));
     layer.SetsHeight = true;
     layer.HeightAllowance = in.HeightAllowance;
-    layer.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
-    layer.LimbCount = in.LimbCount;
-    layer.MetalDensity = in.MetalDensity;
-    layer.CoolingShare = in.CoolingShare;
     layer.DensityTolerance = in.DensityTolerance;
     return layer;
 }
@@ -260,16 +266,7 @@ TRoundLayerInput RoundLayerInputOf(const TLvWindingInput& in, int turns)
 TDiscWindingInput DiscInputOf(const TLvWindingInput& in, int turns)
 {
     TDiscWindingInput disc = in.Disc;
-    disc.PhaseCurrent = in.PhaseCurrent;
-    disc.Turns = turns;
-    disc.NominalTurns = turns;
-    disc.TurnVoltage = in.PhaseVoltage / turns;
-    disc.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
-    disc.ReferenceHeight = in.WindingHeight;
-    disc.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
-    disc.LimbCount = in.LimbCount;
-    disc.MetalDensity = in.MetalDensity;
-    disc.CoolingShare = in.CoolingShare;
+    SetDuty(disc, DutyOf(in, turns));
     disc.BreakChannel = disc.Channel;  // no taps in the LV
     disc.HeightTolerance = in.HeightTolerance;
     return disc;
@@ -279,22 +276,9 @@ void CalcRoundLayer(const TLvWindingInput& in, TLvWindingResult& r)
 {
     const TRoundLayerResult layer = CalcRoundLayerWinding(RoundLayerInputOf(in, r.Turns), "НН");
     r.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
-    r.TurnsPerLayer = layer.TurnsPerLayer;
-    r.Section = layer.Section;
-    r.CurrentDensity = layer.CurrentDensity;
-    r.Height = layer.Height;
-    r.RadialSize = layer.RadialSize;
-    r.InnerDiameter = layer.InnerDiameter;
-    r.OuterDiameter = layer.OuterDiameter;
-    r.MeanDiameter = layer.MeanDiameter;
-    r.CoolingFaces = layer.CoolingFaces;
-    r.CoolingSurface = layer.CoolingSurface;
-    r.MetalMass = layer.MetalMass;
-    r.Eddy = layer.Eddy;
-    r.Heat = layer.Heat;
     r.Checks.push_back(InductionCheck(in, r.LimbInduction));
-    r.Checks.push_back(HeightCheck(in, r.Height));
-    r.Checks.insert(r.Checks.end(), layer.Checks.begin(), layer.Checks.end());
+    r.Checks.push_back(HeightCheck(in, layer.Height));
+    KeepBuild(r, layer);
     r.RoundLayer = layer;
 }
 
@@ -306,21 +290,9 @@ void CalcDisc(const TLvWindingInput& in, TLvWindingResult& r)
     r.Conductor.SectionDeviation = disc.Layout.SectionDeviation;
     r.ConductorSection = disc.Layout.ConductorSection;
     r.ParallelCount = disc.Layout.Conductor.RadialCount * disc.Layout.Conductor.AxialCount;
-    r.Section = disc.Layout.Section;
-    r.CurrentDensity = disc.CurrentDensity;
-    r.Height = disc.Layout.Height;
-    r.RadialSize = disc.Layout.RadialSize;
-    r.InnerDiameter = disc.InnerDiameter;
-    r.OuterDiameter = disc.OuterDiameter;
-    r.MeanDiameter = disc.MeanDiameter;
-    r.CoolingSurface = disc.CoolingSurface;
-    r.MetalMass = disc.MetalMass;
-    r.Eddy = disc.Eddy;
-    r.Heat = disc.Heat;
     r.Checks.push_back(InductionCheck(in, r.LimbInduction));
-    r.Checks.push_back(DensityCheck(in, r.CurrentDensity));
-    r.Checks.insert(r.Checks.end(), disc.Checks.begin(), disc.Checks.end());
-    r.Disc = disc;
+    r.Checks.push_back(DensityCheck(in, disc.CurrentDensity));
+    KeepBuild(r, disc);
 }
 
 } // namespace
