@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RecordFieldsJson.h"
+#include "windings/WindingHeatJson.h"
 
 namespace DesignJson {
 
@@ -22,33 +23,6 @@ const TFields<TWindingThermalInput> DiscFactorFields{
     {{"DiscSurfaceDropFactor", &TWindingThermalInput::DiscSurfaceDropFactor},
      {"OilFlowFactor", &TWindingThermalInput::OilFlowFactor},
      {"InnerWindingFactor", &TWindingThermalInput::InnerWindingFactor}}};
-
-inline constexpr TEnumName<THeatForm> HeatFormNames[] = {{THeatForm::RectangularLayer, "RectangularLayer"},
-                                                         {THeatForm::RoundLayer, "RoundLayer"},
-                                                         {THeatForm::Disc, "Disc"}};
-
-const TFields<TWindingHeat> HeatFields{
-    {{"Insulation", &TWindingHeat::Insulation},
-     {"WireDiameter", &TWindingHeat::WireDiameter},
-     {"InsulatedDiameter", &TWindingHeat::InsulatedDiameter},
-     {"InterlayerInsulation", &TWindingHeat::InterlayerInsulation},
-     {"CurrentDensity", &TWindingHeat::CurrentDensity},
-     {"ChannelRatio", &TWindingHeat::ChannelRatio}},
-    {{"Conductors", &TWindingHeat::Conductors}, {"CoilLayers", &TWindingHeat::CoilLayers}}};
-
-json HeatToJson(const TWindingHeat& heat)
-{
-    json j = RecordToJson(heat, HeatFields);
-    j["Form"] = NameOf(HeatFormNames, heat.Form);
-    return j;
-}
-
-TWindingHeat HeatFrom(const TObject& o)
-{
-    TWindingHeat heat = RecordFrom(o, HeatFields);
-    heat.Form = o.Enum("Form", HeatFormNames);
-    return heat;
-}
 
 json WindingInputToJson(const TWindingThermalInput& in)
 {

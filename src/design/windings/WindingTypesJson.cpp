@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RecordFieldsJson.h"
+#include "WindingHeatJson.h"
 
 namespace DesignJson {
 
@@ -14,8 +15,6 @@ inline constexpr TEnumName<TCoilSplit> CoilNames[] = {
     {TCoilSplit::ByLayers, "ByLayers"}, {TCoilSplit::One, "One"}, {TCoilSplit::Two, "Two"}};
 inline constexpr TEnumName<TRoundWireKind> WireKindNames[] = {
     {TRoundWireKind::ByCurrent, "ByCurrent"}, {TRoundWireKind::Paper, "Paper"}, {TRoundWireKind::Enamel, "Enamel"}};
-inline constexpr TEnumName<THeatForm> HeatFormNames[] = {
-    {THeatForm::RectangularLayer, "RectangularLayer"}, {THeatForm::RoundLayer, "RoundLayer"}, {THeatForm::Disc, "Disc"}};
 
 // ---- The hand-over
 
@@ -36,29 +35,6 @@ TEddyArrangement EddyFrom(const TObject& o)
     TEddyArrangement e = RecordFrom(o, EddyFields);
     e.Round = o.Required("Round").is_boolean() && o.Required("Round").get<bool>();
     return e;
-}
-
-const TFields<TWindingHeat> HeatFields{
-    {{"Insulation", &TWindingHeat::Insulation},
-     {"WireDiameter", &TWindingHeat::WireDiameter},
-     {"InsulatedDiameter", &TWindingHeat::InsulatedDiameter},
-     {"InterlayerInsulation", &TWindingHeat::InterlayerInsulation},
-     {"CurrentDensity", &TWindingHeat::CurrentDensity},
-     {"ChannelRatio", &TWindingHeat::ChannelRatio}},
-    {{"Conductors", &TWindingHeat::Conductors}, {"CoilLayers", &TWindingHeat::CoilLayers}}};
-
-json HeatToJson(const TWindingHeat& heat)
-{
-    json j = RecordToJson(heat, HeatFields);
-    j["Form"] = NameOf(HeatFormNames, heat.Form);
-    return j;
-}
-
-TWindingHeat HeatFrom(const TObject& o)
-{
-    TWindingHeat heat = RecordFrom(o, HeatFields);
-    heat.Form = o.Enum("Form", HeatFormNames);
-    return heat;
 }
 
 void WriteHandOver(json& j, const TEddyArrangement& eddy, const TWindingHeat& heat)
