@@ -1,59 +1,32 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "BatchTable.h"
+#include "CommandTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct TRun {
-    int ExitCode = -1;
-    std::string Error;
-};
+using namespace CommandTest;
 
 // velkor-design --batch as a study runs it: the designs it writes, its summary and its messages.
-class BatchTest : public testing::Test {
+class BatchTest : public TFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("velkor-batch-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path Write(const std::string& name, const std::string& text) const
     {
         std::ofstream(folder_ / name, std::ios::binary) << text;
         return folder_ / name;
     }
 
-    TRun Run(const std::string& command, const std::string& arguments) const
-    {
-        const fs::path error = folder_ / "stderr";
-        const std::string line = command + " " + arguments + " 2>" + error.string() + " >/dev/null";
-        const int status = std::system(line.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(error)};
-    }
+    using TFolderTest::Run;
     TRun Run(const std::string& arguments) const { return Run(VELKOR_DESIGN_PROGRAM, arguments); }
 
     // The summary's rows by their names, each a map of its cells by column.
@@ -73,8 +46,6 @@ protected:
         }
         return rows;
     }
-
-    fs::path folder_;
 };
 
 constexpr const char* Header =

@@ -1,16 +1,13 @@
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "CommandTest.h"
 #include "Design.h"
 #include "DesignFileIo.h"
 
@@ -18,29 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace CommandTest;
 
-struct TRun {
-    int ExitCode = -1;
-    std::string Error;
-};
-
-class OptimiseCommand : public testing::Test {
+class OptimiseCommand : public TFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("velkor-optimise-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // The worked design, its JSON changed by `change`.
     fs::path Example(void (*change)(nlohmann::json&) = [](nlohmann::json&) {})
     {
@@ -51,15 +29,7 @@ protected:
         return file;
     }
 
-    TRun Run(const std::string& arguments)
-    {
-        const fs::path error = folder_ / "stderr";
-        const std::string command = std::string(VELKOR_DESIGN_PROGRAM) + " " + arguments + " 2>" + error.string();
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(error)};
-    }
-
-    fs::path folder_;
+    TRun Run(const std::string& arguments) const { return TFolderTest::Run(VELKOR_DESIGN_PROGRAM, arguments); }
 };
 
 } // namespace

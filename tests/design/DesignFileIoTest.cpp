@@ -7,15 +7,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
-#include "DesignFileIo.h"
-#include "ExampleD.h"
-#include "ReferenceTables.h"
+#include "DesignFileFixture.h"
 
 namespace {
 
@@ -23,31 +20,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The design file against what the disk and other programs do to it.
-class DesignFileIoTest : public testing::Test {
+class DesignFileIoTest : public TDesignFileFixture {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("velkor-design-file-io-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        example_ = ExampleDesign();
-        ComputeAvailableStages(example_, BuiltInReferenceTables());
-    }
-    void TearDown() override
-    {
-        BeforeDesignFileRename = nullptr;
-        fs::remove_all(folder_);
-    }
-
-    static std::string Read(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
     std::string LoadError(const std::string& text) const
     {
         const fs::path file = folder_ / "bad.json";
@@ -59,9 +33,6 @@ protected:
         }
         return "loaded";
     }
-
-    fs::path folder_;
-    TDesign example_;
 };
 
 // A save killed between writing and renaming leaves its temporary file. A later save, even

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -11,49 +10,14 @@
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
-#include "DesignFileIo.h"
-#include "ExampleD.h"
-#include "ReferenceTables.h"
+#include "DesignFileFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class DesignFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("velkor-design-file-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        example_ = ExampleDesign();
-        ComputeAvailableStages(example_, BuiltInReferenceTables());
-    }
-    void TearDown() override
-    {
-        BeforeDesignFileRename = nullptr;
-        fs::remove_all(folder_);
-    }
-
-    fs::path Write(const std::string& name, const std::string& text) const
-    {
-        const fs::path file = folder_ / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-    static std::string Read(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path folder_;
-    TDesign example_;
-};
+using DesignFileTest = TDesignFileFixture;
 
 TEST_F(DesignFileTest, SaveThenLoadGivesTheSameDesign)
 {
