@@ -7,14 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -22,33 +19,22 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ApplicationTitle.h"
 #include "CurrentDesign.h"
+#include "DesignFileCommands.h"
 #include "DesignErrors.h"
-#include "DesignFile.h"
-#include "DesignFileIo.h"
 #include "DesignOverviewWindow.h"
 #include "DesignWindowPlace.h"
-#include "FileQuestions.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
-#include "Notice.h"
 #include "OutOfDateStages.h"
 #include "ReferenceTables.h"
-#include "StaleStages.h"
 #include "StageLook.h"
 #include "TableValuesPanel.h"
 #include "WheelGuard.h"
 #include "Windows.h"
-#include "WriteReport.h"
 
 namespace {
-
-QString DesignFilter()
-{
-    return QStringLiteral("Проекты (*.json);;Все файлы (*)");
-}
 
 QString Shown(const std::filesystem::path& file)
 {
@@ -69,15 +55,6 @@ QString InSentence(const QString& caption)
 {
     return caption.left(1).toLower() + caption.mid(1);
 }
-
-// The busy cursor while a long action runs, put back however it ends.
-class TBusyCursor {
-public:
-    TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 TStage Next(TStage stage, int step)
 {
@@ -132,18 +109,13 @@ void TStageWindow::EnterPressed()
 void TStageWindow::AddFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-    const auto command = [this, file](const QString& text, const QKeySequence& keys,
-                                      void (TStageWindow::*handler)()) {
-        QAction* action = file->addAction(text);
-        action->setShortcut(keys);
-        ConnectGuarded(action, &QAction::triggered, this, handler);
-    };
-    command(QStringLiteral("Открыть проект…"), QKeySequence::Open, &TStageWindow::OpenClick);
-    command(QStringLiteral("Сохранить проект"), QKeySequence::Save, &TStageWindow::SaveClick);
-    command(QStringLiteral("Сохранить проект как…"), QKeySequence::SaveAs, &TStageWindow::SaveAsClick);
+    const TDesignFileCommands& commands = DesignFileCommands(current_);
+    commands.AddFileCommands(file);
     file->addSeparator();
-    command(QStringLiteral("Все этапы проекта"), OverviewKeys(), &TStageWindow::OverviewClick);
-    command(QStringLiteral("Отчет…"), {}, &TStageWindow::ReportClick);
+    QAction* overview = file->addAction(QStringLiteral("Все этапы проекта"));
+    overview->setShortcut(OverviewKeys());
+    ConnectGuarded(overview, &QAction::triggered, this, &TStageWindow::OverviewClick);
+    commands.AddReportCommand(file);
     file->addSeparator();
     QAction* closing = file->addAction(QStringLiteral("Закрыть"));
     closing->setShortcut(QKeySequence::Close);
@@ -404,119 +376,4 @@ void TStageWindow::OverviewClick()
 void TStageWindow::EarlierStageClick()
 {
     ShowStageWindow(first_, neighbours_);
-}
-
-void TStageWindow::OpenClick()
-{
-    const QString name = AskFileToOpen(this, QStringLiteral("Открыть проект"), DesignFilter());
-    if (name.isEmpty())
-        return;
-    const std::filesystem::path file = QFileInfo(name).filesystemFilePath();
-    TDesign design = LoadDesign(file);
-    if (!KeptBeforeReplacing())
-        return;
-    current_.Design() = std::move(design);
-    current_.Keep();
-    current_.SetFile(file);
-}
-
-// A design that is in no file yet is saved first, if the user wants it.
-bool TStageWindow::KeptBeforeReplacing()
-{
-    if (current_.Saved() || !current_.Design().Electrical)
-        return true;
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Текущий проект не сохранен в файл. Сохранить его, прежде чем "
-                                   "открыть другой?"));
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == cancel)
-        return false;
-    return box.clickedButton() != save || Save();
-}
-
-void TStageWindow::SaveClick()
-{
-    Save();
-}
-
-void TStageWindow::SaveAsClick()
-{
-    SaveAs();
-}
-
-bool TStageWindow::Save()
-{
-    if (current_.File().empty())
-        return SaveAs();
-    SaveDesign(current_.File(), current_.Design());
-    current_.SetFile(current_.File());
-    return true;
-}
-
-// False when the user thought better of it.
-bool TStageWindow::SaveAs()
-{
-    const QString suggested = current_.File().empty()
-                                  ? QDir::home().filePath(QStringLiteral("проект.json"))
-                                  : QFileInfo(current_.File()).filePath();
-    const QString name = AskFileToSave(this, QStringLiteral("Сохранить проект"), suggested, DesignFilter());
-    if (name.isEmpty())
-        return false;
-    const std::filesystem::path file = QFileInfo(name).filesystemFilePath();
-    SaveDesign(file, current_.Design());
-    current_.SetFile(file);
-    return true;
-}
-
-// The report's format follows the name's extension.
-void TStageWindow::ReportClick()
-{
-    const QFileInfo design(current_.File());
-    const QString suggested = current_.File().empty()
-                                  ? QDir::home().filePath(QStringLiteral("отчет.pdf"))
-                                  : design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
-    const QString name = AskFileToSave(this, QStringLiteral("Отчет о проекте"), suggested,
-                                       QStringLiteral("Отчет PDF (*.pdf);;Отчет HTML (*.html *.htm)"));
-    if (name.isEmpty() || !ReadyForReport())
-        return;
-    {
-        const TBusyCursor busy;
-        WriteReport(QFileInfo(name).filesystemFilePath(), current_.Design());
-    }
-    ShowNotice(QStringLiteral("Отчет записан в файл «%1».").arg(QDir::toNativeSeparators(name)));
-}
-
-// Out-of-date stages are computed first, or the report is written as a draft, as the user says.
-bool TStageWindow::ReadyForReport()
-{
-    const std::vector<TStage> stale = StaleStages(current_.Design());
-    if (stale.empty())
-        return true;
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    (stale.size() == 1 ? QStringLiteral("Результаты этапа %1 устарели. Рассчитать его заново")
-                                       : QStringLiteral("Результаты этапов %1 устарели. Рассчитать их заново"))
-                            .arg(StageNumbers(stale)) +
-                        QStringLiteral(" перед отчетом или записать отчет как черновик, с пометкой на каждой "
-                                       "странице?"));
-    QPushButton* compute = box.addButton(QStringLiteral("Рассчитать"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Записать черновик"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(compute);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == cancel)
-        return false;
-    if (box.clickedButton() == compute) {
-        const TComputedStages computed = ComputeAvailableStages(current_.Design(), BuiltInReferenceTables());
-        current_.Keep();
-        // The stages before the one that cannot be computed are kept; the report waits for it.
-        if (computed.Failed)
-            throw EDesignError("Этап " + std::to_string(int(*computed.Failed)) + " не рассчитан: " + computed.Reason);
-    }
-    return true;
 }

@@ -20,7 +20,7 @@ class TCurrentDesign;
 class TReferenceTables;
 class TTableValuesPanel;
 
-// What every stage window has: its file menu, the page that says which stage to do first, and
+// What every stage window has: its file menu with the design's shared file commands, the page that says which stage to do first, and
 // the stage's own page, on which the out-of-date line, the choices and table values, the
 // button that computes the stage and the design's file stand in the same places; beneath
 // both, the ways to the previous and the next stage. It starts from the current design and
@@ -75,14 +75,6 @@ private:
     void CalculateClick();
     void EarlierStageClick();
     void OverviewClick();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
-    bool Save();
-    bool SaveAs();
-    bool KeptBeforeReplacing();
-    bool ReadyForReport();
-    void ReportClick();
 
     TStage stage_;
     TStageNeighbours neighbours_;

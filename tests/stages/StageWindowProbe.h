@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,11 +42,13 @@ inline void Click(const QString& button, QWidget* window)
     QTest::mouseClick(Named<QPushButton>(button, window), Qt::LeftButton);
 }
 
+// A command of the window's menus, its own or one it shares with the other windows.
 inline void Trigger(const QString& command, QWidget* window)
 {
-    for (QAction* action : window->findChildren<QAction*>())
-        if (action->text() == command)
-            return action->trigger();
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->text() == command)
+                return action->trigger();
     qFatal("no command %s", qPrintable(command));
 }
 
