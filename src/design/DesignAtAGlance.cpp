@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "fields/SharedQuantities.h"
+#include "fields/WindingFields.h"
+
 namespace {
 
 TGlanceFigure Figure(const char* name, const char* symbol, const char* unit, double value)
@@ -12,6 +15,18 @@ TGlanceFigure Figure(const char* name, const char* symbol, const char* unit, dou
     figure.Unit = unit;
     figure.Value = value;
     return figure;
+}
+
+// The quantity's figure in its shown unit, its value given in the file's.
+TGlanceFigure Figure(const TQuantity& quantity, double value)
+{
+    return Figure(quantity.Name, quantity.Symbol, quantity.Unit.Shown, quantity.Shown(value));
+}
+
+template <class T>
+TGlanceFigure Figure(const TFields<T>& fields, const T& record, const char* key)
+{
+    return Figure(QuantityOf(fields, key), ValueOf(fields, record, key));
 }
 
 // A figure held to its row of the guaranteed values: its designed value is the figure.
@@ -93,11 +108,10 @@ TDesignAtAGlance DesignAtAGlance(const TDesign& design)
                         Figure("отношение при dн", "βн", "", s->Result.NormalisedBeta),
                         Figure("высота обмоток", "l", "м", s->Result.WindingHeight)};
     if (const auto* s = Look(design, design.LvWinding, lv))
-        lv.Figures = {Figure("число витков НН", "w1", "", s->Result.Turns),
-                      Figure("плотность тока НН", "J1", "А/м²", s->Result.CurrentDensity)};
+        lv.Figures = {Figure(LvResultFields, s->Result, "Turns"), Figure(LvResultFields, s->Result, "CurrentDensity")};
     if (const auto* s = Look(design, design.HvWinding, hv))
-        hv.Figures = {Figure("витков ВН на номинальном ответвлении", "w2н", "", s->Result.NominalTurns),
-                      Figure("плотность тока ВН", "J2", "А/м²", s->Result.CurrentDensity)};
+        hv.Figures = {Figure(HvResultFields, s->Result, "NominalTurns"),
+                      Figure(HvResultFields, s->Result, "CurrentDensity")};
     if (Look(design, design.ShortCircuitLosses, losses))
         losses.Figures = {Held("потери короткого замыкания", rows, "Pk")};
     if (Look(design, design.ShortCircuitVoltage, voltage))

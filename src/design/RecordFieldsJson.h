@@ -6,33 +6,28 @@
 #include <vector>
 
 #include "DesignJson.h"
+#include "fields/RecordFields.h"
 
-// A stage record's numbers and counts in the design file, each under its member's name, listed
-// once for both directions.
+// A stage record's numbers and counts in the design file, each under its key, from the record's
+// one list of fields for both directions.
 namespace DesignJson {
-
-template <class T>
-struct TFields {
-    std::initializer_list<std::pair<const char*, double T::*>> Numbers;
-    std::initializer_list<std::pair<const char*, int T::*>> Counts = {};
-};
 
 template <class T>
 void Write(json& j, const T& record, const TFields<T>& fields)
 {
-    for (const auto& [name, member] : fields.Numbers)
-        j[name] = record.*member;
-    for (const auto& [name, member] : fields.Counts)
-        j[name] = record.*member;
+    for (const auto& field : fields.Numbers)
+        j[field.Key] = record.*field.Member;
+    for (const auto& field : fields.Counts)
+        j[field.Key] = record.*field.Member;
 }
 
 template <class T>
 void Read(const TObject& o, T& record, const TFields<T>& fields)
 {
-    for (const auto& [name, member] : fields.Numbers)
-        record.*member = o.Number(name);
-    for (const auto& [name, member] : fields.Counts)
-        record.*member = o.Count(name);
+    for (const auto& field : fields.Numbers)
+        record.*field.Member = o.Number(field.Key);
+    for (const auto& field : fields.Counts)
+        record.*field.Member = o.Count(field.Key);
 }
 
 // A record of numbers and counts as an object of its own.

@@ -84,8 +84,8 @@ const TFields<TWindingHeatResult> HeatResultFields{
 TWindingHeatResult HeatResultFrom(const TObject& o)
 {
     TWindingHeatResult r;
-    for (const auto& [name, member] : HeatResultFields.Numbers)
-        r.*member = o.Number(name, TNumber::Any, r.*member);
+    for (const auto& field : HeatResultFields.Numbers)
+        r.*field.Member = o.Number(field.Key, TNumber::Any, r.*field.Member);
     r.InternalDrop = o.Number("InternalDrop", TNumber::Any, o.Number("MaxInternalDrop", TNumber::Any, 0));
     if (!o.Find("MeanInternalDrop"))
         r.MeanInternalDrop = r.InternalDrop;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RecordFieldsJson.h"
+#include "fields/WindingFields.h"
 #include "windings/WindingTypesJson.h"
 
 namespace DesignJson {
@@ -10,16 +11,6 @@ namespace DesignJson {
 namespace {
 
 // ---- The LV winding
-
-const TFields<TRectangularConductor> RectangularConductorFields{
-    {{"Thickness", &TRectangularConductor::Thickness},
-     {"Width", &TRectangularConductor::Width},
-     {"CornerRadius", &TRectangularConductor::CornerRadius}},
-    {{"AxialCount", &TRectangularConductor::AxialCount}, {"RadialCount", &TRectangularConductor::RadialCount}}};
-
-const TFields<TRectangularCandidate> RectangularCandidateFields{
-    {{"SectionDeviation", &TRectangularCandidate::SectionDeviation},
-     {"HeightDeviation", &TRectangularCandidate::HeightDeviation}}};
 
 // One flat object: the conductor's sizes beside its deviations. The sum of the two deviations
 // is not kept, as it is theirs; older files nest the conductor and keep the sum, and are read
@@ -40,36 +31,6 @@ TRectangularCandidate RectangularCandidateFrom(const TObject& o)
     c.Deviation = std::abs(c.SectionDeviation) + std::abs(c.HeightDeviation);
     return c;
 }
-
-const TFields<TLvWindingInput> LvInputFields{
-    {{"PhaseVoltage", &TLvWindingInput::PhaseVoltage},
-     {"PhaseCurrent", &TLvWindingInput::PhaseCurrent},
-     {"RatedPower", &TLvWindingInput::RatedPower},
-     {"LineVoltage", &TLvWindingInput::LineVoltage},
-     {"LimbCount", &TLvWindingInput::LimbCount},
-     {"Frequency", &TLvWindingInput::Frequency},
-     {"MetalDensity", &TLvWindingInput::MetalDensity},
-     {"TurnVoltage", &TLvWindingInput::TurnVoltage},
-     {"LimbSection", &TLvWindingInput::LimbSection},
-     {"LimbInduction", &TLvWindingInput::LimbInduction},
-     {"WindingHeight", &TLvWindingInput::WindingHeight},
-     {"LimbDiameter", &TLvWindingInput::LimbDiameter},
-     {"LimbToLvGap", &TLvWindingInput::LimbToLvGap},
-     {"MeanCurrentDensity", &TLvWindingInput::MeanCurrentDensity},
-     {"Insulation", &TLvWindingInput::Insulation},
-     {"LayerChannel", &TLvWindingInput::LayerChannel},
-     {"InterlayerInsulation", &TLvWindingInput::InterlayerInsulation},
-     {"CoolingShare", &TLvWindingInput::CoolingShare},
-     {"HeightAllowance", &TLvWindingInput::HeightAllowance},
-     {"InductionTolerance", &TLvWindingInput::InductionTolerance},
-     {"HeightTolerance", &TLvWindingInput::HeightTolerance},
-     {"DensityTolerance", &TLvWindingInput::DensityTolerance},
-     {"ConductorTolerance", &TLvWindingInput::ConductorTolerance},
-     {"MaxPower", &TLvWindingInput::MaxPower},
-     {"MaxTurnCurrent", &TLvWindingInput::MaxTurnCurrent},
-     {"MinTurnSection", &TLvWindingInput::MinTurnSection},
-     {"MaxLineVoltage", &TLvWindingInput::MaxLineVoltage}},
-    {{"Layers", &TLvWindingInput::Layers}}};
 
 json LvInputToJson(const TLvWindingInput& in)
 {
@@ -94,29 +55,6 @@ TLvWindingInput LvInputFrom(const TObject& o)
     ReadLvTypeInput(o, in);
     return in;
 }
-
-const TFields<TLvWindingResult> LvResultFields{
-    {{"TurnVoltage", &TLvWindingResult::TurnVoltage},
-     {"LimbInduction", &TLvWindingResult::LimbInduction},
-     {"RequiredSection", &TLvWindingResult::RequiredSection},
-     {"TargetTurnHeight", &TLvWindingResult::TargetTurnHeight},
-     {"ConductorSection", &TLvWindingResult::ConductorSection},
-     {"InsulatedThickness", &TLvWindingResult::InsulatedThickness},
-     {"InsulatedWidth", &TLvWindingResult::InsulatedWidth},
-     {"Section", &TLvWindingResult::Section},
-     {"CurrentDensity", &TLvWindingResult::CurrentDensity},
-     {"TurnHeight", &TLvWindingResult::TurnHeight},
-     {"Height", &TLvWindingResult::Height},
-     {"RadialSize", &TLvWindingResult::RadialSize},
-     {"InnerDiameter", &TLvWindingResult::InnerDiameter},
-     {"OuterDiameter", &TLvWindingResult::OuterDiameter},
-     {"MeanDiameter", &TLvWindingResult::MeanDiameter},
-     {"CoolingSurface", &TLvWindingResult::CoolingSurface},
-     {"MetalMass", &TLvWindingResult::MetalMass}},
-    {{"Turns", &TLvWindingResult::Turns},
-     {"TurnsPerLayer", &TLvWindingResult::TurnsPerLayer},
-     {"ParallelCount", &TLvWindingResult::ParallelCount},
-     {"CoolingFaces", &TLvWindingResult::CoolingFaces}}};
 
 json LvResultToJson(const TLvWindingResult& r)
 {
@@ -160,40 +98,6 @@ TTapTurns TapFrom(const TObject& o)
     return {o.Number("Percent"), o.Count("Turns")};
 }
 
-const TFields<THvWindingInput> HvInputFields{
-    {{"PhaseVoltage", &THvWindingInput::PhaseVoltage},
-     {"PhaseCurrent", &THvWindingInput::PhaseCurrent},
-     {"VoltageRatio", &THvWindingInput::VoltageRatio},
-     {"RatedPower", &THvWindingInput::RatedPower},
-     {"VoltageClass", &THvWindingInput::VoltageClass},
-     {"LimbCount", &THvWindingInput::LimbCount},
-     {"MetalDensity", &THvWindingInput::MetalDensity},
-     {"TurnVoltage", &THvWindingInput::TurnVoltage},
-     {"MeanCurrentDensity", &THvWindingInput::MeanCurrentDensity},
-     {"LvCurrentDensity", &THvWindingInput::LvCurrentDensity},
-     {"WindingHeight", &THvWindingInput::WindingHeight},
-     {"LvOuterDiameter", &THvWindingInput::LvOuterDiameter},
-     {"LvHvGap", &THvWindingInput::LvHvGap},
-     {"HvHvGap", &THvWindingInput::HvHvGap},
-     {"TapRange", &THvWindingInput::TapRange},
-     {"TapStep", &THvWindingInput::TapStep},
-     {"WireDiameter", &THvWindingInput::WireDiameter},
-     {"Insulation", &THvWindingInput::Insulation},
-     {"MinSectionShare", &THvWindingInput::MinSectionShare},
-     {"SheetThickness", &THvWindingInput::SheetThickness},
-     {"CoilChannel", &THvWindingInput::CoilChannel},
-     {"ScreenThickness", &THvWindingInput::ScreenThickness},
-     {"CoolingShare", &THvWindingInput::CoolingShare},
-     {"DensityTolerance", &THvWindingInput::DensityTolerance},
-     {"MaxPower", &THvWindingInput::MaxPower},
-     {"MaxPhaseCurrent", &THvWindingInput::MaxPhaseCurrent},
-     {"MaxVoltageClass", &THvWindingInput::MaxVoltageClass}},
-    {{"LvTurns", &THvWindingInput::LvTurns},
-     {"ParallelWires", &THvWindingInput::ParallelWires},
-     {"MaxParallel", &THvWindingInput::MaxParallel},
-     {"InnerCoilLayers", &THvWindingInput::InnerCoilLayers},
-     {"InterlayerSheets", &THvWindingInput::InterlayerSheets}}};
-
 json HvInputToJson(const THvWindingInput& in)
 {
     json j;
@@ -213,35 +117,6 @@ THvWindingInput HvInputFrom(const TObject& o)
     ReadHvTypeInput(o, in);
     return in;
 }
-
-const TFields<THvWindingResult> HvResultFields{
-    {{"TargetCurrentDensity", &THvWindingResult::TargetCurrentDensity},
-     {"RequiredSection", &THvWindingResult::RequiredSection},
-     {"RequiredDiameter", &THvWindingResult::RequiredDiameter},
-     {"InsulatedDiameter", &THvWindingResult::InsulatedDiameter},
-     {"Section", &THvWindingResult::Section},
-     {"CurrentDensity", &THvWindingResult::CurrentDensity},
-     {"InterlayerVoltage", &THvWindingResult::InterlayerVoltage},
-     {"InterlayerInsulation", &THvWindingResult::InterlayerInsulation},
-     {"InterlayerOverhang", &THvWindingResult::InterlayerOverhang},
-     {"RadialSize", &THvWindingResult::RadialSize},
-     {"InnerDiameter", &THvWindingResult::InnerDiameter},
-     {"OuterDiameter", &THvWindingResult::OuterDiameter},
-     {"MeanDiameter", &THvWindingResult::MeanDiameter},
-     {"LimbPitch", &THvWindingResult::LimbPitch},
-     {"CoolingSurface", &THvWindingResult::CoolingSurface},
-     {"MetalMass", &THvWindingResult::MetalMass},
-     {"NominalMetalMass", &THvWindingResult::NominalMetalMass}},
-    {{"NominalTurns", &THvWindingResult::NominalTurns},
-     {"TapStepTurns", &THvWindingResult::TapStepTurns},
-     {"Turns", &THvWindingResult::Turns},
-     {"TurnsPerLayer", &THvWindingResult::TurnsPerLayer},
-     {"Layers", &THvWindingResult::Layers},
-     {"InterlayerSheets", &THvWindingResult::InterlayerSheets},
-     {"InnerCoilLayers", &THvWindingResult::InnerCoilLayers},
-     {"OuterCoilLayers", &THvWindingResult::OuterCoilLayers},
-     {"CoilChannels", &THvWindingResult::CoilChannels},
-     {"CoolingFaces", &THvWindingResult::CoolingFaces}}};
 
 json HvResultToJson(const THvWindingResult& r)
 {

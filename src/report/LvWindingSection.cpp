@@ -6,26 +6,16 @@
 #include "ReportText.h"
 #include "StageParts.h"
 #include "WindingTypeTables.h"
+#include "fields/WindingFields.h"
 
 namespace {
 
 QString InputsTable(const TLvWindingInput& in)
 {
-    return QuantityTable({
-        {"Фазное напряжение обмотки НН", "Uф1", in.PhaseVoltage, "В"},
-        {"Фазный ток обмотки НН", "Iф1", in.PhaseCurrent, "А"},
-        {"Номинальная мощность", "S", in.RatedPower, "кВА"},
-        {"Линейное напряжение НН", "UНН", in.LineVoltage, "кВ"},
-        {"Число активных стержней", "c", in.LimbCount, ""},
-        {"Частота", "f", in.Frequency, "Гц"},
-        {"Напряжение одного витка (этап 2)", "uв", in.TurnVoltage, "В"},
-        {"Активное сечение стержня", "Пс", in.LimbSection, "м²"},
-        {"Индукция в стержне (этап 2)", "Bс", in.LimbInduction, "Тл"},
-        {"Высота обмотки (этап 2)", "l", in.WindingHeight, "м"},
-        {"Нормализованный диаметр стержня", "dн", in.LimbDiameter, "м"},
-        {"Расстояние от стержня до обмотки НН", "a01", in.LimbToLvGap, "м"},
-        {"Средняя плотность тока", "Jср", in.MeanCurrentDensity, "А/м²"},
-    });
+    return QuantityTable(Rows(LvInputFields, in,
+                              {"PhaseVoltage", "PhaseCurrent", "RatedPower", "LineVoltage", "LimbCount", "Frequency",
+                               "TurnVoltage", "LimbSection", "LimbInduction", "WindingHeight", "LimbDiameter",
+                               "LimbToLvGap", "MeanCurrentDensity"}));
 }
 
 bool SameConductor(const TRectangularConductor& a, const TRectangularConductor& b)
@@ -37,7 +27,7 @@ bool SameConductor(const TRectangularConductor& a, const TRectangularConductor& 
 QString CandidatesTable(const TLvWindingStage& stage)
 {
     const TRectangularConductor& used = stage.Result.Conductor.Conductor;
-    THtmlTable table{"№", "Провод a × b, мм", "n_ax × n_rad", "Сечение nв1·П″, мм²", "Отклонение сечения, %",
+    THtmlTable table{"№", "Провод a × b, мм", "nос × nрад", "Сечение nв1·П″, мм²", "Отклонение сечения, %",
                      "Отклонение высоты витка, %", "Принят"};
     bool listed = false;
     int number = 0;
@@ -64,33 +54,16 @@ QString CandidatesTable(const TLvWindingStage& stage)
 QString ResultsTable(const TLvWindingResult& r)
 {
     const TRectangularConductor& w = r.Conductor.Conductor;
-    return QuantityTable({
-        {"Число витков обмотки НН", "w1", double(r.Turns), ""},
-        {"Напряжение одного витка", "uв", r.TurnVoltage, "В"},
-        {"Индукция в стержне", "Bс", r.LimbInduction, "Тл"},
-        {"Требуемое сечение витка", "П1′", r.RequiredSection, "м²"},
-        {"Число витков в слое", "wсл1", double(r.TurnsPerLayer), ""},
-        {"Требуемая высота витка", "hв1′", r.TargetTurnHeight, "м"},
-        {"Толщина провода", "a", w.Thickness, "м"},
-        {"Ширина провода", "b", w.Width, "м"},
-        {"Параллельных проводов по высоте", "n_ax", double(w.AxialCount), ""},
-        {"Параллельных проводов по радиусу", "n_rad", double(w.RadialCount), ""},
-        {"Сечение провода", "П″", r.ConductorSection, "м²"},
-        {"Толщина провода с изоляцией", "a′", r.InsulatedThickness, "м"},
-        {"Ширина провода с изоляцией", "b′", r.InsulatedWidth, "м"},
-        {"Число параллельных проводов", "nв1", double(r.ParallelCount), ""},
-        {"Сечение витка", "П1", r.Section, "м²"},
-        {"Плотность тока", "J1", r.CurrentDensity, "А/м²"},
-        {"Высота витка", "hв1", r.TurnHeight, "м"},
-        {"Высота обмотки", "l1", r.Height, "м"},
-        {"Радиальный размер обмотки", "a1", r.RadialSize, "м"},
-        {"Внутренний диаметр", "D1′", r.InnerDiameter, "м"},
-        {"Наружный диаметр", "D1″", r.OuterDiameter, "м"},
-        {"Средний диаметр", "D1ср", r.MeanDiameter, "м"},
-        {"Число охлаждаемых поверхностей", "n", double(r.CoolingFaces), ""},
-        {"Охлаждаемая поверхность", "П01", r.CoolingSurface, "м²"},
-        {"Масса металла обмотки", "Go1", r.MetalMass, "кг"},
-    });
+    std::vector<TQuantityRow> rows =
+        Rows(LvResultFields, r, {"Turns", "TurnVoltage", "LimbInduction", "RequiredSection", "TurnsPerLayer",
+                                 "TargetTurnHeight"});
+    for (const char* key : {"Thickness", "Width", "AxialCount", "RadialCount"})
+        rows.push_back(Row(RectangularConductorFields, w, key));
+    for (const char* key : {"ConductorSection", "InsulatedThickness", "InsulatedWidth", "ParallelCount", "Section",
+                            "CurrentDensity", "TurnHeight", "Height", "RadialSize", "InnerDiameter", "OuterDiameter",
+                            "MeanDiameter", "CoolingFaces", "CoolingSurface", "MetalMass"})
+        rows.push_back(Row(LvResultFields, r, key));
+    return QuantityTable(rows);
 }
 
 }  // namespace

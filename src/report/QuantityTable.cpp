@@ -3,6 +3,31 @@
 #include "HtmlTable.h"
 #include "ReportText.h"
 
+namespace {
+
+// "Плотность тока обмотки НН": a row begins with a capital.
+QString Capitalised(const char* name)
+{
+    QString text = QString::fromUtf8(name);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+}  // namespace
+
+TQuantityRow Row(const TQuantity& quantity, double value)
+{
+    return {Capitalised(quantity.Name), QString::fromUtf8(quantity.Symbol), quantity.Shown(value),
+            QString::fromUtf8(quantity.Unit.Shown)};
+}
+
+TWindingsRow Row(const TQuantity& quantity, double lv, double hv)
+{
+    return {Capitalised(quantity.Name), QString::fromUtf8(quantity.Symbol), quantity.Shown(lv), quantity.Shown(hv),
+            QString::fromUtf8(quantity.Unit.Shown)};
+}
+
 QString QuantityTable(const std::vector<TQuantityRow>& rows)
 {
     THtmlTable table{"Величина", "Обозначение", "Значение", "Единица"};

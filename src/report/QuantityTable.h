@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "fields/RecordFields.h"
+
 // One computed quantity as the report lists it.
 struct TQuantityRow {
     QString Name;    // Russian
@@ -11,6 +13,26 @@ struct TQuantityRow {
     double Value = 0;
     QString Unit;    // empty for none
 };
+
+// The quantity's row, its value given in the file's unit and shown in the quantity's own.
+TQuantityRow Row(const TQuantity& quantity, double value);
+
+template <class T>
+TQuantityRow Row(const TFields<T>& fields, const T& record, const char* key)
+{
+    return Row(QuantityOf(fields, key), ValueOf(fields, record, key));
+}
+
+// The rows of the record's fields of those keys, in that order.
+template <class T>
+std::vector<TQuantityRow> Rows(const TFields<T>& fields, const T& record, std::initializer_list<const char*> keys)
+{
+    std::vector<TQuantityRow> rows;
+    rows.reserve(keys.size());
+    for (const char* key : keys)
+        rows.push_back(Row(fields, record, key));
+    return rows;
+}
 
 // The table "Величина | Обозначение | Значение | Единица".
 QString QuantityTable(const std::vector<TQuantityRow>& rows);
@@ -23,6 +45,9 @@ struct TWindingsRow {
     double Hv = 0;
     QString Unit;
 };
+
+// The row of the quantity that both windings have, each value in the file's unit.
+TWindingsRow Row(const TQuantity& quantity, double lv, double hv);
 
 // The table "Величина | Обозначение | НН | ВН | Единица".
 QString WindingsTable(const std::vector<TWindingsRow>& rows);

@@ -3,22 +3,24 @@
 #include "StageText.h"
 #include "WindingPhase.h"
 #include "WindingValues.h"
+#include "fields/SharedQuantities.h"
+#include "fields/WindingFields.h"
 
 namespace {
 
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
     static const std::vector<TResultLines::TLine> lines{
-        {"PhaseVoltageLV", "фазное напряжение НН  Uф1=", "В", ""},
-        {"PhaseCurrentLV", "фазный ток НН  Iф1=", "А", ""},
-        {"Frequency", "частота  f=", "Гц", ""},
-        {"GivenTurnVoltage", "напряжение витка  uв=", "В", ""},
-        {"LimbSection", "активное сечение стержня  Пс=", "м²", ""},
-        {"GivenInduction", "индукция в стержне  Bс=", "Тл", ""},
-        {"WindingHeight", "высота обмоток  l=", "м", ""},
-        {"LimbDiameter", "диаметр стержня  dн=", "м", ""},
-        {"LimbToLvGap", "канал стержень — обмотка НН  a01=", "м", ""},
-        {"MeanCurrentDensity", "средняя плотность тока  Jср=", "А/м²", ""},
+        {"PhaseVoltageLV", Quantities::PhaseVoltageLv},
+        {"PhaseCurrentLV", Quantities::PhaseCurrentLv},
+        {"Frequency", Quantities::Frequency},
+        {"GivenTurnVoltage", Quantities::TurnVoltage},
+        {"LimbSection", Quantities::LimbSection},
+        {"GivenInduction", Quantities::LimbInduction},
+        {"WindingHeight", Quantities::WindingHeight},
+        {"LimbDiameter", Quantities::LimbDiameter},
+        {"LimbToLvGap", Quantities::LimbToLvGap},
+        {"MeanCurrentDensity", Quantities::MeanCurrentDensity},
     };
     return lines;
 }
@@ -39,41 +41,33 @@ std::vector<double> EarlierValues(const TDesign& design)
             main.Result.MeanCurrentDensity};
 }
 
-// In the order of the method's steps; named after the result's fields.
+// In the order of the method's steps.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& f = LvResultFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"Turns", "число витков  w1=", "", ""},
-        {"TurnVoltage", "напряжение витка  uв=", "В", ""},
-        {"LimbInduction", "индукция в стержне  Bс=", "Тл", "Bc"},
-        {"RequiredSection", "требуемое сечение витка  П1′=", "м²", ""},
-        {"TurnsPerLayer", "витков в слое  wсл1=", "", ""},
-        {"TargetTurnHeight", "ориентировочная высота витка  hв1′=", "м", ""},
-        {"ConductorSection", "сечение провода  П″=", "м²", "wire1"},
-        {"InsulatedThickness", "размер провода в изоляции  a′=", "м", ""},
-        {"InsulatedWidth", "размер провода в изоляции  b′=", "м", ""},
-        {"ParallelCount", "параллельных проводов  nв1=", "", "nrad1"},
-        {"Section", "сечение витка  П1=", "м²", ""},
-        {"CurrentDensity", "плотность тока  J1=", "А/м²", "J1"},
-        {"TurnHeight", "высота витка  hв1=", "м", ""},
-        {"Height", "высота обмотки  l1=", "м", "l1"},
-        {"RadialSize", "радиальный размер  a1=", "м", ""},
-        {"InnerDiameter", "внутренний диаметр  D1′=", "м", ""},
-        {"OuterDiameter", "наружный диаметр  D1″=", "м", ""},
-        {"MeanDiameter", "средний диаметр  D1ср=", "м", ""},
-        {"CoolingSurface", "охлаждаемая поверхность  П01=", "м²", ""},
-        {"MetalMass", "масса металла обмотки  Gо1=", "кг", ""},
+        Line(f, "Turns"),
+        Line(f, "TurnVoltage"),
+        Line(f, "LimbInduction", "Bc"),
+        Line(f, "RequiredSection"),
+        Line(f, "TurnsPerLayer"),
+        Line(f, "TargetTurnHeight"),
+        Line(f, "ConductorSection", "wire1"),
+        Line(f, "InsulatedThickness"),
+        Line(f, "InsulatedWidth"),
+        Line(f, "ParallelCount", "nrad1"),
+        Line(f, "Section"),
+        Line(f, "CurrentDensity", "J1"),
+        Line(f, "TurnHeight"),
+        Line(f, "Height", "l1"),
+        Line(f, "RadialSize"),
+        Line(f, "InnerDiameter"),
+        Line(f, "OuterDiameter"),
+        Line(f, "MeanDiameter"),
+        Line(f, "CoolingSurface"),
+        Line(f, "MetalMass"),
     };
     return lines;
-}
-
-std::vector<double> ResultValues(const TLvWindingResult& r)
-{
-    return {double(r.Turns),   r.TurnVoltage,        r.LimbInduction, r.RequiredSection,
-            double(r.TurnsPerLayer), r.TargetTurnHeight, r.ConductorSection, r.InsulatedThickness,
-            r.InsulatedWidth,  double(r.ParallelCount), r.Section, r.CurrentDensity,
-            r.TurnHeight,      r.Height,             r.RadialSize,    r.InnerDiameter,
-            r.OuterDiameter,   r.MeanDiameter,       r.CoolingSurface, r.MetalMass};
 }
 
 QString Millimetres(double metres)
@@ -120,6 +114,6 @@ void TLvWindingWindow::ShowResults(const TDesign& design, bool computed)
     std::vector<TListedConductor> candidates;
     for (const TRectangularCandidate& candidate : stage->Candidates)
         candidates.push_back(Listed(candidate));
-    ShowWinding(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks, candidates,
-                Listed(stage->Result.Conductor));
+    ShowWinding(design, EarlierValues(design), ValuesOf(ResultLines(), Source(LvResultFields, stage->Result)),
+                stage->Result.Checks, candidates, Listed(stage->Result.Conductor));
 }

@@ -17,6 +17,13 @@ int RowOf(int line)
     return 2 * line + 1;
 }
 
+// "плотность тока обмотки НН  J1=", as the method's steps write it.
+QString CaptionText(const TQuantity& quantity)
+{
+    const QString name = QString::fromUtf8(quantity.Name);
+    return *quantity.Symbol ? name + QStringLiteral("  ") + QString::fromUtf8(quantity.Symbol) + u'=' : name;
+}
+
 QLabel* Caption(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -37,9 +44,9 @@ TResultLines::TResultLines(const QString& heading, const std::vector<TLine>& lin
         // Room for a check of a few lines, before there is one.
         shown.Check->setFixedWidth(shown.Check->fontMetrics().horizontalAdvance(QString(30, u'н')));
         shown.Value->setObjectName(QString::fromLatin1(line.Name));
-        grid_->addWidget(Caption(QString::fromUtf8(line.Caption)), RowOf(i), 0, Qt::AlignRight | Qt::AlignTop);
+        grid_->addWidget(Caption(CaptionText(line.Quantity)), RowOf(i), 0, Qt::AlignRight | Qt::AlignTop);
         grid_->addWidget(shown.Value, RowOf(i), 1, Qt::AlignTop);
-        grid_->addWidget(Caption(QString::fromUtf8(line.Unit)), RowOf(i), 2, Qt::AlignTop);
+        grid_->addWidget(Caption(QString::fromUtf8(line.Quantity.Unit.Shown)), RowOf(i), 2, Qt::AlignTop);
         grid_->addWidget(shown.Check, RowOf(i), 3);
         shown_.push_back(shown);
     }
@@ -62,7 +69,8 @@ void TResultLines::Show(const std::vector<double>& values, const TChecks& checks
 {
     const bool shown = values.size() == lines_.size();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        shown_[i].Value->setText(shown ? QuantityText(values[i]) : QString(13, u' '));
+        shown_[i].Value->setText(shown ? QuantityText(lines_[i].Quantity.Shown(values[i]), lines_[i].Quantity.Digits)
+                                       : QString(13, u' '));
         QStringList texts;
         bool warned = false;
         for (const TCheck& check : checks)

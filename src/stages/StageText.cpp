@@ -48,7 +48,12 @@ std::optional<double> ReadOptionalQuantity(const QLineEdit* field)
 
 QString QuantityText(double value)
 {
-    return QString::fromStdString(FormatQuantity(value, 5));
+    return QuantityText(value, 5);
+}
+
+QString QuantityText(double value, int digits)
+{
+    return QString::fromStdString(FormatQuantity(value, digits));
 }
 
 QString FieldText(double value)

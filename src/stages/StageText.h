@@ -17,6 +17,7 @@ double ReadQuantity(const QLineEdit* field);
 std::optional<double> ReadOptionalQuantity(const QLineEdit* field);
 
 QString QuantityText(double value);
+QString QuantityText(double value, int digits);
 
 // A value put back into a field: the fewest digits, five at least, that read back as the same
 // number, so that a field the user did not touch never changes the design.

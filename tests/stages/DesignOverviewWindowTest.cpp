@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(FigureRow(1, QStringLiteral("S")), QStringLiteral("мощность  S | 250 кВА"));
         QCOMPARE(FigureRow(2, QStringLiteral("dн")), QStringLiteral("диаметр стержня  dн | ") + Five(0.165) + " м");
         QCOMPARE(FigureRow(3, QStringLiteral("w1")),
-                 QStringLiteral("число витков НН  w1 | ") + QString::number(design.LvWinding->Result.Turns));
+                 QStringLiteral("число витков обмотки НН  w1 | ") + QString::number(design.LvWinding->Result.Turns));
         const TShortCircuitLossesResult& losses = design.ShortCircuitLosses->Result;
         QCOMPARE(FigureRow(5, QStringLiteral("Pк")),
                  QStringLiteral("потери короткого замыкания  Pк | ") + Five(losses.Loss) + QStringLiteral(" Вт | 3700 Вт | ") +

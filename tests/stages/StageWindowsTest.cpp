@@ -52,12 +52,12 @@ std::vector<TShownResult> ExampleDResults()
         {"w1", lv, "Turns", QStringLiteral("34")},
         {"final uв", lv, "TurnVoltage", Five(6.79236L)},
         {"actual Bс", lv, "LimbInduction", Five(1.60692L)},
-        {"П1′", lv, "RequiredSection", Five(114.149e-6L)},
+        {"П1′ in mm²", lv, "RequiredSection", Five(114.149L)},
         {"wсл1", lv, "TurnsPerLayer", QStringLiteral("17")},
-        {"П1", lv, "Section", Five(109.984e-6L)},
-        {"J1", lv, "CurrentDensity", Five(3.28088e6L)},
+        {"П1 in mm²", lv, "Section", Five(109.984L)},
+        {"J1 in A/mm²", lv, "CurrentDensity", Five(3.28088L)},
         {"l1", lv, "Height", Five(0.3042L)},
-        {"a1", lv, "RadialSize", Five(0.02186L)},
+        {"a1 in mm", lv, "RadialSize", Five(21.86L)},
         {"D1″", lv, "OuterDiameter", Five(0.21672L)},
         {"П01", lv, "CoolingSurface", Five(1.676L)},
         {"Go1", lv, "MetalMass", Five(61.1211L)},
@@ -242,7 +242,7 @@ private slots:
         QTest::newRow("LV: uв of stage 2") << TStage::LvWinding << "GivenTurnVoltage" << Five(6.76309L);
         QTest::newRow("LV: l") << TStage::LvWinding << "WindingHeight" << Five(0.295499L);
         QTest::newRow("LV: dн") << TStage::LvWinding << "LimbDiameter" << Five(0.165L);
-        QTest::newRow("LV: Jср") << TStage::LvWinding << "MeanCurrentDensity" << Five(3.16116e6L);
+        QTest::newRow("LV: Jср") << TStage::LvWinding << "MeanCurrentDensity" << Five(3.16116L);
         QTest::newRow("HV: Iф2") << TStage::HvWinding << "PhaseCurrentHV" << Five(14.4338L);
         QTest::newRow("HV: w1") << TStage::HvWinding << "LvTurns" << QStringLiteral("34");
         QTest::newRow("HV: final uв") << TStage::HvWinding << "GivenTurnVoltage" << Five(6.79236L);
@@ -338,7 +338,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::newRow("LV without the channel between the layers")
-            << TStage::LvWinding << "a11" << 0.0 << "RadialSize" << Five(0.02186L - 0.005L + 0.00024L);
+            << TStage::LvWinding << "a11" << 0.0 << "RadialSize" << Five(21.86L - 5 + 0.24L);
         QTest::newRow("LV allowance on the height")
             << TStage::LvWinding << "dl1" << 0.01 << "Height" << Five(0.3142L);
         QTest::newRow("HV taps rounded to the nearest")

@@ -1,0 +1,50 @@
+#pragma once
+
+// A quantity as the design names it once: its symbol as the method writes it, its Russian name,
+// and its unit, kept in SI in the design file and shown in the unit engineers read it in.
+
+struct TUnit {
+    const char* File = "";   // SI, as the records and the design file keep it
+    const char* Shown = "";  // as windows, the report and messages show it
+    double Scale = 1;        // shown = file · Scale
+};
+
+namespace Units {
+inline constexpr TUnit None{};
+inline constexpr TUnit Metre{"м", "м", 1};
+inline constexpr TUnit Millimetre{"м", "мм", 1e3};
+inline constexpr TUnit SquareMetre{"м²", "м²", 1};
+inline constexpr TUnit SquareMillimetre{"м²", "мм²", 1e6};
+inline constexpr TUnit SquareCentimetre{"м²", "см²", 1e4};
+inline constexpr TUnit CubicMetre{"м³", "м³", 1};
+inline constexpr TUnit CurrentDensity{"А/м²", "А/мм²", 1e-6};
+inline constexpr TUnit Volt{"В", "В", 1};
+inline constexpr TUnit Kilovolt{"кВ", "кВ", 1};
+inline constexpr TUnit Ampere{"А", "А", 1};
+inline constexpr TUnit KiloVoltAmpere{"кВА", "кВА", 1};
+inline constexpr TUnit VoltAmpere{"В·А", "В·А", 1};
+inline constexpr TUnit Watt{"Вт", "Вт", 1};
+inline constexpr TUnit Hertz{"Гц", "Гц", 1};
+inline constexpr TUnit Tesla{"Тл", "Тл", 1};
+inline constexpr TUnit Kilogram{"кг", "кг", 1};
+inline constexpr TUnit Density{"кг/м³", "кг/м³", 1};
+inline constexpr TUnit Kilonewton{"Н", "кН", 1e-3};
+inline constexpr TUnit Megapascal{"Па", "МПа", 1e-6};
+inline constexpr TUnit Celsius{"°C", "°C", 1};
+inline constexpr TUnit Second{"с", "с", 1};
+inline constexpr TUnit Percent{"", "%", 100};  // a share kept as a fraction
+inline constexpr TUnit WattPerKilogram{"Вт/кг", "Вт/кг", 1};
+inline constexpr TUnit VoltAmperePerKilogram{"В·А/кг", "В·А/кг", 1};
+inline constexpr TUnit VoltAmperePerSquareMetre{"В·А/м²", "В·А/м²", 1};
+inline constexpr TUnit WattPerSquareMetre{"Вт/м²", "Вт/м²", 1};
+inline constexpr TUnit ResistivityOhmMetre{"Ом·м", "Ом·мм²/м", 1e6};
+}  // namespace Units
+
+struct TQuantity {
+    const char* Symbol = "";  // "J1", "П1′"; "" where the method writes none
+    const char* Name = "";    // "плотность тока", lower case, as it stands inside a sentence
+    TUnit Unit = Units::None;
+    int Digits = 5;           // significant digits shown
+
+    double Shown(double fileValue) const { return fileValue * Unit.Scale; }
+};
