@@ -12,6 +12,7 @@
 #include "ReferenceTables.h"
 #include "SketchView.h"
 #include "StageLook.h"
+#include "TableValuesPanel.h"
 
 TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TStageWindow(current, TStage::MainDimensions, neighbours)
@@ -33,6 +34,7 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, const TSta
                                   "заново. Нажмите «Рассчитать»."),
                    QStringLiteral("Рассчитать основные размеры трансформатора"), MainDimensionsValues,
                    ComputeMainDimensions});
+    values_->LeaveOut("dn");
 
     // Queued: the results, the list of diameters among them, are shown anew once the list has
     // finished with the pick.
@@ -47,6 +49,7 @@ void TMainDimensionsWindow::Read(TDesign& design) const
 {
     design.Rating = rating_->Read(design.Rating);
     TStageWindow::Read(design);
+    design.Overrides.Replace(TStage::MainDimensions, results_->Read(design.Overrides.Of(TStage::MainDimensions)));
 }
 
 void TMainDimensionsWindow::ShowResults(const TDesign& design, bool computed)

@@ -26,6 +26,7 @@
 #include "DesignWindowPlace.h"
 #include "Fonts.h"
 #include "Guard.h"
+#include "TabOrder.h"
 #include "Icons.h"
 #include "OutOfDateStages.h"
 #include "ReferenceTables.h"
@@ -317,6 +318,26 @@ void TStageWindow::ShowStage()
     ShowResults(design, state != TStageState::NotComputed);
     edited_->hide();
     WatchEdits();
+    FollowPageInTabOrder();
+}
+
+// Tab goes down the page: what earlier stages give, the choices and table values, the button
+// that computes, then the results' own controls. The panels remake their fields as the design
+// changes, so the order is set again each time.
+void TStageWindow::FollowPageInTabOrder()
+{
+    QList<QWidget*> chain;
+    const auto add = [this, &chain](QWidget* part) {
+        for (QWidget* control : part->findChildren<QWidget*>())
+            if ((control->focusPolicy() & Qt::TabFocus) && control->window() == this &&
+                !qobject_cast<QComboBox*>(control->parentWidget()) && !qobject_cast<QAbstractScrollArea*>(control))
+                chain << control;
+    };
+    add(parts_.Earlier);
+    add(values_);
+    chain << calculate_;
+    add(parts_.Results);
+    SetTabOrder(chain);
 }
 
 // A field typed in or a choice changed leaves the results shown not matching the inputs until

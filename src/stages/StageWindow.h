@@ -65,6 +65,7 @@ private:
     void AddKeys();
     void EnterPressed();
     void WatchEdits();
+    void FollowPageInTabOrder();
     void MarkEdited();
     void RecomputeClick();
     QWidget* MakeWaitingPage();

@@ -1,5 +1,7 @@
 #include "TableValuesPanel.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -56,8 +58,23 @@ TTableValuesPanel::TTableValuesPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(MakePanel(grid_));
 }
 
-void TTableValuesPanel::Show(const std::vector<TTableValue>& values)
+void TTableValuesPanel::LeaveOut(std::string key)
 {
+    leftOut_.push_back(std::move(key));
+}
+
+std::vector<TTableValue> TTableValuesPanel::Shown(const std::vector<TTableValue>& values) const
+{
+    std::vector<TTableValue> shown;
+    for (const TTableValue& value : values)
+        if (std::find(leftOut_.begin(), leftOut_.end(), value.Key) == leftOut_.end())
+            shown.push_back(value);
+    return shown;
+}
+
+void TTableValuesPanel::Show(const std::vector<TTableValue>& all)
+{
+    const std::vector<TTableValue> values = Shown(all);
     bool sameKeys = values.size() == rows_.size();
     for (std::size_t i = 0; sameKeys && i < values.size(); ++i)
         sameKeys = values[i].Key == rows_[i].Key;

@@ -24,6 +24,9 @@ class TTableValuesPanel : public QWidget {
 public:
     explicit TTableValuesPanel(QWidget* parent = nullptr);
 
+    // A value the window gives a control of its own is not shown here, nor read.
+    void LeaveOut(std::string key);
+
     void Show(const std::vector<TTableValue>& values);
 
     // The design's overrides with those of the shown values as their fields give them.
@@ -43,7 +46,9 @@ private:
     };
 
     void Build(const std::vector<TTableValue>& values);
+    std::vector<TTableValue> Shown(const std::vector<TTableValue>& values) const;
 
     QGridLayout* grid_;
     std::vector<TRow> rows_;
+    std::vector<std::string> leftOut_;
 };

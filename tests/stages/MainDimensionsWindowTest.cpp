@@ -222,8 +222,53 @@ private slots:
         emit diameters->activated(other);
         QTRY_COMPARE(Text(QStringLiteral("dn")), ExampleText(0.18L));
         QCOMPARE(diameters->currentData().toDouble(), 0.18);
-        QVERIFY(item.endsWith(Text(QStringLiteral("NormalisedBeta"))));
+        QVERIFY(item.contains(QStringLiteral("βн = ") + Text(QStringLiteral("NormalisedBeta"))));
         QCOMPARE(Text(QStringLiteral("ChannelDiameter")), Five(1.4L * 0.18L));
+    }
+
+    // dн has one control: the series with where each diameter leaves βн, or the designer's own
+    // diameter typed in; emptied, it goes back to the default, which computing again keeps.
+    void oneDiameterControl()
+    {
+        ComputeExampleD();
+        QCOMPARE(StageWindow()->findChildren<QLineEdit*>(QStringLiteral("dn")).size(), 1);
+        auto* diameters = Named<QComboBox>(QStringLiteral("Diameters"));
+        const auto itemOf = [diameters](double diameter) { return diameters->itemText(diameters->findData(diameter)); };
+        QVERIFY2(itemOf(0.165).endsWith(QStringLiteral("в диапазоне ") + Five(1.8) + QStringLiteral(" … ") + Five(2.4)),
+                 qPrintable(itemOf(0.165)));
+        QVERIFY2(itemOf(0.18).contains(QStringLiteral("выше диапазона")), qPrintable(itemOf(0.18)));
+        QVERIFY2(itemOf(0.14).contains(QStringLiteral("ниже диапазона")), qPrintable(itemOf(0.14)));
+
+        const auto overridden = [] { return CurrentDesign().Design().Overrides.Get(TStage::MainDimensions, "dn"); };
+        Named<QLineEdit>(QStringLiteral("dn"))->setText(ExampleText(0.172L));
+        Click(QStringLiteral("Calculate"));
+        QCOMPARE(overridden().value(), 0.172);
+        QCOMPARE(diameters->currentData().toDouble(), 0.172);
+        QCOMPARE(Text(QStringLiteral("dn")), ExampleText(0.172L));
+
+        Named<QLineEdit>(QStringLiteral("dn"))->clear();
+        Click(QStringLiteral("Calculate"));
+        QVERIFY(!overridden());
+        const double nearest = diameters->currentData().toDouble();
+        QCOMPARE(nearest, CurrentDesign().Design().MainDimensions->Result.NormalisedDiameter);
+        Click(QStringLiteral("Calculate"));
+        QVERIFY(!overridden());
+    }
+
+    // Tab goes down the page: the rating data, the choices and table values between them and
+    // the button, then dн among the results.
+    void tabFollowsThePage()
+    {
+        ComputeExampleD();
+        QStringList chain;
+        QWidget* const first = Named<QLineEdit>(QStringLiteral("Frequency"));
+        for (QWidget* control = first->nextInFocusChain(); control != first; control = control->nextInFocusChain())
+            if ((control->focusPolicy() & Qt::TabFocus) && !control->objectName().isEmpty())
+                chain << control->objectName();
+        const auto at = [&chain](const char* name) { return chain.indexOf(QString::fromLatin1(name)); };
+        QVERIFY2(at("TapStep") >= 0 && at("TapStep") < at("k"), qPrintable(chain.join(u' ')));
+        QVERIFY2(at("k") < at("Bc") && at("Bc") < at("Calculate"), qPrintable(chain.join(u' ')));
+        QVERIFY2(at("Calculate") < at("Diameters"), qPrintable(chain.join(u' ')));
     }
 
     // The error box, and nothing else: not the design, not a text of the window.
@@ -238,6 +283,7 @@ private slots:
             << "Bc" << "abc"
             << "Поле «Bс — Индукция в стержне»: ожидается число, а введено «abc». Пустое поле означает значение "
                "по умолчанию, " + Five(1.6) + ".";
+        QTest::newRow("letters for dн") << "dn" << "abc" << "";
         QTest::newRow("megabyte of digits") << "kd" << QString(1 << 20, u'7') << "";
         QTest::newRow("beyond a double")
             << "TapStep" << "1E400" << "Поле «ступень регулирования»: число «1E400» слишком велико по модулю.";
