@@ -89,7 +89,7 @@ void Summarise(const TDesign& design, TOutcome& outcome)
         for (const TCheck& check : *record.Checks)
             if (check.Level != TCheckLevel::Passed)
                 outcome.Failed += (outcome.Failed.empty() ? "" : "; ") + ("этап " + std::to_string(int(record.Stage)) +
-                                                                          ": " + check.Message);
+                                                                          ": " + check.Message());
     const TDesignAtAGlance glance = DesignAtAGlance(design);
     for (const TStageAtAGlance& stage : glance.Stages) {
         if (stage.State == TGlanceState::NotComputed)

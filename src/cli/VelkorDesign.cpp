@@ -30,7 +30,7 @@ bool ReportWarnings(const TDesign& design)
     for (const TStageRecord& record : StageRecords(design))
         for (const TCheck& check : *record.Checks)
             if (check.Level != TCheckLevel::Passed) {
-                std::cerr << "velkor-design: этап " << int(record.Stage) << ": " << check.Message << '\n';
+                std::cerr << "velkor-design: этап " << int(record.Stage) << ": " << check.Message() << '\n';
                 any = true;
             }
     return any;

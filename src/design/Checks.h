@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "LazyText.h"
+
 // A warning is advice: a result outside the recommended range, the result stands. A failed
 // check is a limit the design is held to and does not keep (a guarantee beyond its tolerance,
 // the heating or the stress of a short circuit, a rise): the design is not acceptable as it is.
@@ -12,7 +14,9 @@ enum class TCheckLevel { Passed, Warning, Failed };
 struct TCheck {
     std::string Key;      // the quantity checked, as its result is named ("beta", "Jav")
     TCheckLevel Level = TCheckLevel::Passed;
-    std::string Message;  // Russian, whole sentence: what is off and what usually mends it
+    TLazyText Wording;    // Russian, whole sentence: what is off and what usually mends it
+
+    std::string Message() const { return Wording.Text(); }
 };
 
 using TChecks = std::vector<TCheck>;

@@ -72,9 +72,9 @@ const Record* Look(const TDesign& design, const std::optional<Record>& record, T
         return nullptr;
     for (const TCheck& check : record->Result.Checks)
         if (check.Level == TCheckLevel::Failed)
-            stage.Failures.push_back(check.Message);
+            stage.Failures.push_back(check.Message());
         else if (check.Level == TCheckLevel::Warning)
-            stage.Warnings.push_back(check.Message);
+            stage.Warnings.push_back(check.Message());
     stage.State = StateOf(design, stage.Stage, !stage.Failures.empty(), !stage.Warnings.empty());
     stage.ChangedValues = ChangedValues(design, stage.Stage, record->Values);
     return &*record;

@@ -92,7 +92,7 @@ json ChecksToJson(const TChecks& checks)
         json& check = list.emplace_back();
         check["Key"] = c.Key;
         check["Level"] = NameOf(CheckLevelNames, c.Level);
-        check["Message"] = c.Message;
+        check["Message"] = c.Message();
     }
     return list;
 }

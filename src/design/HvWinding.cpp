@@ -80,20 +80,28 @@ double TargetDensityOf(const THvWindingInput& in)
 // T13: outside its normal range a multilayer winding is not what a designer would build.
 TCheck TypeCheck(const THvWindingInput& in)
 {
-    std::string outside;
-    const auto add = [&outside](const std::string& reason) { outside += (outside.empty() ? "" : "; ") + reason; };
-    if (in.RatedPower > in.MaxPower)
-        add("мощность S = " + Shown(in.RatedPower) + " кВА выше " + Shown(in.MaxPower) + " кВА");
-    if (in.PhaseCurrent > in.MaxPhaseCurrent)
-        add("фазный ток " + Shown(in.PhaseCurrent) + " А выше " + Shown(in.MaxPhaseCurrent) + " А");
-    if (in.VoltageClass > in.MaxVoltageClass)
-        add("класс напряжения " + Shown(in.VoltageClass) + " кВ выше " + Shown(in.MaxVoltageClass) + " кВ");
-    if (!outside.empty())
-        return {"winding2", TCheckLevel::Warning,
-                "Многослойная цилиндрическая обмотка из круглого провода вне обычной области применения (" +
-                    outside + "): рекомендуется непрерывная катушечная обмотка."};
-    return {"winding2", TCheckLevel::Passed,
-            "Многослойная цилиндрическая обмотка из круглого провода в обычной области применения."};
+    const bool power = in.RatedPower > in.MaxPower;
+    const bool current = in.PhaseCurrent > in.MaxPhaseCurrent;
+    const bool voltage = in.VoltageClass > in.MaxVoltageClass;
+    if (!(power || current || voltage))
+        return {"winding2", TCheckLevel::Passed,
+                "Многослойная цилиндрическая обмотка из круглого провода в обычной области применения."};
+    return {"winding2", TCheckLevel::Warning,
+            [power, current, voltage, s = in.RatedPower, maxS = in.MaxPower, i = in.PhaseCurrent,
+             maxI = in.MaxPhaseCurrent, u = in.VoltageClass, maxU = in.MaxVoltageClass] {
+                std::string outside;
+                const auto add = [&outside](const std::string& reason) {
+                    outside += (outside.empty() ? "" : "; ") + reason;
+                };
+                if (power)
+                    add("мощность S = " + Shown(s) + " кВА выше " + Shown(maxS) + " кВА");
+                if (current)
+                    add("фазный ток " + Shown(i) + " А выше " + Shown(maxI) + " А");
+                if (voltage)
+                    add("класс напряжения " + Shown(u) + " кВ выше " + Shown(maxU) + " кВ");
+                return "Многослойная цилиндрическая обмотка из круглого провода вне обычной области применения (" +
+                       outside + "): рекомендуется непрерывная катушечная обмотка.";
+            }};
 }
 
 // 2. The tap step in turns, and the turns of every tap, highest first.

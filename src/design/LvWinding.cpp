@@ -91,89 +91,112 @@ TRectangularWireSearch SearchOf(const TLvWindingInput& in, const TLayerTargets& 
 
 TCheck InductionCheck(const TLvWindingInput& in, double actual)
 {
-    const double deviation = (actual - in.LimbInduction) / in.LimbInduction;
-    const std::string shown = "Bс = " + Shown(actual) + " Тл";
+    const double chosen = in.LimbInduction;
+    const double deviation = (actual - chosen) / chosen;
+    const auto shown = [actual] { return "Bс = " + Shown(actual) + " Тл"; };
     if (actual > in.MaxInduction)
-        return {"Bc", TCheckLevel::Warning,
-                shown + " выше наибольшей рекомендуемой " + Shown(in.MaxInduction) +
-                    " Тл: выберите больший диаметр стержня dн на втором этапе."};
+        return {"Bc", TCheckLevel::Warning, [shown, max = in.MaxInduction] {
+                    return shown() + " выше наибольшей рекомендуемой " + Shown(max) +
+                           " Тл: выберите больший диаметр стержня dн на втором этапе.";
+                }};
     if (std::abs(deviation) > in.InductionTolerance)
-        return {"Bc", TCheckLevel::Warning,
-                shown + " отличается от выбранной " + Shown(in.LimbInduction) + " Тл на " +
-                    PercentText(deviation) + ", больше допуска " + PercentText(in.InductionTolerance) +
-                    ": измените диаметр стержня dн на втором этапе."};
-    return {"Bc", TCheckLevel::Passed,
-            shown + " отличается от выбранной " + Shown(in.LimbInduction) + " Тл на " + PercentText(deviation) + "."};
+        return {"Bc", TCheckLevel::Warning, [shown, chosen, deviation, tolerance = in.InductionTolerance] {
+                    return shown() + " отличается от выбранной " + Shown(chosen) + " Тл на " + PercentText(deviation) +
+                           ", больше допуска " + PercentText(tolerance) + ": измените диаметр стержня dн на втором этапе.";
+                }};
+    return {"Bc", TCheckLevel::Passed, [shown, chosen, deviation] {
+                return shown() + " отличается от выбранной " + Shown(chosen) + " Тл на " + PercentText(deviation) + ".";
+            }};
 }
 
 TCheck HeightCheck(const TLvWindingInput& in, double height)
 {
-    const double deviation = (height - in.WindingHeight) / in.WindingHeight;
-    const std::string shown = "l1 = " + Shown(height) + " м отличается от высоты обмоток l = " +
-                              Shown(in.WindingHeight) + " м на " + PercentText(deviation);
+    const double reference = in.WindingHeight;
+    const double deviation = (height - reference) / reference;
+    const auto shown = [height, reference, deviation] {
+        return "l1 = " + Shown(height) + " м отличается от высоты обмоток l = " + Shown(reference) + " м на " +
+               PercentText(deviation);
+    };
     if (std::abs(deviation) > in.HeightTolerance)
-        return {"l1", TCheckLevel::Warning,
-                shown + ", больше допуска " + PercentText(in.HeightTolerance) +
-                    ": выберите другой провод или число проводов по высоте n_ax либо другое число слоев."};
-    return {"l1", TCheckLevel::Passed, shown + "."};
+        return {"l1", TCheckLevel::Warning, [shown, tolerance = in.HeightTolerance] {
+                    return shown() + ", больше допуска " + PercentText(tolerance) +
+                           ": выберите другой провод или число проводов по высоте n_ax либо другое число слоев.";
+                }};
+    return {"l1", TCheckLevel::Passed, [shown] { return shown() + "."; }};
 }
 
 TCheck DensityCheck(const TLvWindingInput& in, double density)
 {
-    const double deviation = (density - in.MeanCurrentDensity) / in.MeanCurrentDensity;
-    const std::string shown = "J1 = " + Shown(density) + " А/м² отличается от Jср = " +
-                              Shown(in.MeanCurrentDensity) + " А/м² на " + PercentText(deviation);
+    const double mean = in.MeanCurrentDensity;
+    const double deviation = (density - mean) / mean;
+    const auto shown = [density, mean, deviation] {
+        return "J1 = " + Shown(density) + " А/м² отличается от Jср = " + Shown(mean) + " А/м² на " +
+               PercentText(deviation);
+    };
     if (std::abs(deviation) > in.DensityTolerance)
-        return {"J1", TCheckLevel::Warning,
-                shown + ", больше допуска " + PercentText(in.DensityTolerance) + ": выберите провод " +
-                    (deviation > 0 ? "большего" : "меньшего") + " сечения или другое число параллельных проводов."};
-    return {"J1", TCheckLevel::Passed, shown + "."};
+        return {"J1", TCheckLevel::Warning, [shown, deviation, tolerance = in.DensityTolerance] {
+                    return shown() + ", больше допуска " + PercentText(tolerance) + ": выберите провод " +
+                           (deviation > 0 ? "большего" : "меньшего") + " сечения или другое число параллельных проводов.";
+                }};
+    return {"J1", TCheckLevel::Passed, [shown] { return shown() + "."; }};
 }
 
 // T13: outside its normal range a cylindrical winding is not what a designer would build.
 TCheck TypeCheck(const TLvWindingInput& in, double section)
 {
-    std::string outside;
-    const auto add = [&outside](const std::string& reason) { outside += (outside.empty() ? "" : "; ") + reason; };
-    if (in.RatedPower > in.MaxPower)
-        add("мощность S = " + Shown(in.RatedPower) + " кВА выше " + Shown(in.MaxPower) + " кВА");
-    if (in.PhaseCurrent > in.MaxTurnCurrent)
-        add("ток витка " + Shown(in.PhaseCurrent) + " А выше " + Shown(in.MaxTurnCurrent) + " А");
-    if (in.LineVoltage > in.MaxLineVoltage)
-        add("напряжение НН " + Shown(in.LineVoltage) + " кВ выше " + Shown(in.MaxLineVoltage) + " кВ");
-    if (section < in.MinTurnSection)
-        add("сечение витка " + Shown(section * 1e6) + " мм² меньше " + Shown(in.MinTurnSection * 1e6) + " мм²");
-    if (!outside.empty())
-        return {"winding1", TCheckLevel::Warning,
-                "Цилиндрическая обмотка из прямоугольного провода вне обычной области применения (" +
-                    outside + "): рекомендуется винтовая обмотка."};
-    return {"winding1", TCheckLevel::Passed,
-            "Цилиндрическая обмотка из прямоугольного провода в обычной области применения."};
+    const bool power = in.RatedPower > in.MaxPower;
+    const bool current = in.PhaseCurrent > in.MaxTurnCurrent;
+    const bool voltage = in.LineVoltage > in.MaxLineVoltage;
+    const bool small = section < in.MinTurnSection;
+    if (!(power || current || voltage || small))
+        return {"winding1", TCheckLevel::Passed,
+                "Цилиндрическая обмотка из прямоугольного провода в обычной области применения."};
+    return {"winding1", TCheckLevel::Warning,
+            [power, current, voltage, small, section, s = in.RatedPower, maxS = in.MaxPower, i = in.PhaseCurrent,
+             maxI = in.MaxTurnCurrent, u = in.LineVoltage, maxU = in.MaxLineVoltage, minSection = in.MinTurnSection] {
+                std::string outside;
+                const auto add = [&outside](const std::string& reason) {
+                    outside += (outside.empty() ? "" : "; ") + reason;
+                };
+                if (power)
+                    add("мощность S = " + Shown(s) + " кВА выше " + Shown(maxS) + " кВА");
+                if (current)
+                    add("ток витка " + Shown(i) + " А выше " + Shown(maxI) + " А");
+                if (voltage)
+                    add("напряжение НН " + Shown(u) + " кВ выше " + Shown(maxU) + " кВ");
+                if (small)
+                    add("сечение витка " + Shown(section * 1e6) + " мм² меньше " + Shown(minSection * 1e6) + " мм²");
+                return "Цилиндрическая обмотка из прямоугольного провода вне обычной области применения (" + outside +
+                       "): рекомендуется винтовая обмотка.";
+            }};
 }
 
 TCheck RadialParallelsCheck(int radial)
 {
     if (radial > 1)
-        return {"nrad1", TCheckLevel::Warning,
-                "n_rad = " + std::to_string(radial) +
-                    ": радиальные параллели без транспозиции — токи параллельных проводов неравны, а "
-                    "коэффициент добавочных потерь этого не учитывает; разместите параллельные провода по "
-                    "высоте (n_rad = 1) или предусмотрите транспозицию."};
+        return {"nrad1", TCheckLevel::Warning, [radial] {
+                    return "n_rad = " + std::to_string(radial) +
+                           ": радиальные параллели без транспозиции — токи параллельных проводов неравны, а "
+                           "коэффициент добавочных потерь этого не учитывает; разместите параллельные провода по "
+                           "высоте (n_rad = 1) или предусмотрите транспозицию.";
+                }};
     return {"nrad1", TCheckLevel::Passed, "Параллельные провода расположены по высоте витка."};
 }
 
 TCheck ConductorCheck(const TRectangularWireSearch& search, const TRectangularCandidate& used)
 {
-    const std::string shown = "Провод " + Shown(used.Conductor.Thickness * 1000) + " × " +
-                              Shown(used.Conductor.Width * 1000) + " мм: отклонение сечения " +
-                              PercentText(used.SectionDeviation) + ", высоты витка " + PercentText(used.HeightDeviation) +
-                              ", b/a = " + Shown(used.Conductor.Width / used.Conductor.Thickness);
+    const auto shown = [a = used.Conductor.Thickness, b = used.Conductor.Width, section = used.SectionDeviation,
+                        height = used.HeightDeviation] {
+        return "Провод " + Shown(a * 1000) + " × " + Shown(b * 1000) + " мм: отклонение сечения " +
+               PercentText(section) + ", высоты витка " + PercentText(height) + ", b/a = " + Shown(b / a);
+    };
     if (!MeetsTolerances(search, used))
         return {"wire1", TCheckLevel::Warning,
-                shown + " — вне допусков (каждое отклонение не более " + PercentText(search.Tolerance) +
-                    ", b/a от " + Shown(search.Ratio.Min) + " до " + Shown(search.Ratio.Max) +
-                    "): выберите провод из списка подходящих."};
-    return {"wire1", TCheckLevel::Passed, shown + "."};
+                [shown, tolerance = search.Tolerance, min = search.Ratio.Min, max = search.Ratio.Max] {
+                    return shown() + " — вне допусков (каждое отклонение не более " + PercentText(tolerance) +
+                           ", b/a от " + Shown(min) + " до " + Shown(max) + "): выберите провод из списка подходящих.";
+                }};
+    return {"wire1", TCheckLevel::Passed, [shown] { return shown() + "."; }};
 }
 
 // 2.–11. of the cylindrical winding of rectangular wire.
@@ -190,10 +213,10 @@ void CalcCylindrical(const TLvWindingInput& in, TLvWindingResult& r)
     if (in.Conductor.Thickness != 0) {
         r.Conductor = RectangularDeviations(search, in.Conductor);
     } else {
-        const std::vector<TRectangularCandidate> candidates = RectangularCandidates(search);
-        if (candidates.empty())
+        const std::optional<TRectangularCandidate> best = BestRectangular(search);
+        if (!best)
             throw EDesignError(NoRectangularConductorMessage(search));
-        r.Conductor = candidates.front();
+        r.Conductor = *best;
     }
     const TRectangularConductor& c = r.Conductor.Conductor;
     r.ConductorSection = RectangularSection(c.Thickness, c.Width, c.CornerRadius);

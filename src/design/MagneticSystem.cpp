@@ -35,41 +35,47 @@ void CheckInput(const TMagneticSystemInput& in)
 // The yoke no more saturated than the limb: its section at least the limb's.
 TCheck YokeInductionCheck(double yoke, double limb)
 {
-    const std::string shown = "Bя = " + Shown(yoke) + " Тл";
+    const auto shown = [yoke] { return "Bя = " + Shown(yoke) + " Тл"; };
     if (yoke > limb * (1 + 1e-12))
-        return {"By", TCheckLevel::Warning,
-                shown + " выше индукции в стержне Bс = " + Shown(limb) +
-                    " Тл: сечение ярма меньше сечения стержня; объедините последние пакеты ярма."};
-    return {"By", TCheckLevel::Passed, shown + " не выше индукции в стержне Bс = " + Shown(limb) + " Тл."};
+        return {"By", TCheckLevel::Warning, [shown, limb] {
+                    return shown() + " выше индукции в стержне Bс = " + Shown(limb) +
+                           " Тл: сечение ярма меньше сечения стержня; объедините последние пакеты ярма.";
+                }};
+    return {"By", TCheckLevel::Passed,
+            [shown, limb] { return shown() + " не выше индукции в стержне Bс = " + Shown(limb) + " Тл."; }};
 }
 
 // Bс against T6: the induction follows the turns and the limb's section.
 TCheck LimbInductionCheck(const TMagneticSystemInput& in, double induction)
 {
-    const TRange& range = in.LimbInductionRange;
-    const std::string shown = "Bс = " + Shown(induction) + " Тл";
+    const TRange range = in.LimbInductionRange;
+    const auto shown = [induction] { return "Bс = " + Shown(induction) + " Тл"; };
     if (induction > range.Max)
-        return {"Bc", TCheckLevel::Warning,
-                shown + " выше рекомендуемых " + Shown(range.Max) +
-                    " Тл: растут потери и ток холостого хода; увеличьте диаметр стержня dн на втором этапе "
-                    "или число витков обмоток."};
+        return {"Bc", TCheckLevel::Warning, [shown, range] {
+                    return shown() + " выше рекомендуемых " + Shown(range.Max) +
+                           " Тл: растут потери и ток холостого хода; увеличьте диаметр стержня dн на втором этапе "
+                           "или число витков обмоток.";
+                }};
     if (induction < range.Min)
-        return {"Bc", TCheckLevel::Warning,
-                shown + " ниже рекомендуемых " + Shown(range.Min) +
-                    " Тл: сталь использована не полностью; уменьшите диаметр стержня dн на втором этапе "
-                    "или число витков обмоток."};
-    return {"Bc", TCheckLevel::Passed, shown + " в рекомендуемых пределах."};
+        return {"Bc", TCheckLevel::Warning, [shown, range] {
+                    return shown() + " ниже рекомендуемых " + Shown(range.Min) +
+                           " Тл: сталь использована не полностью; уменьшите диаметр стержня dн на втором этапе "
+                           "или число витков обмоток.";
+                }};
+    return {"Bc", TCheckLevel::Passed, [shown] { return shown() + " в рекомендуемых пределах."; }};
 }
 
 // A stepped section fuller than the ideal one of as many steps cannot be: the widths are wrong.
 TCheck FillCheck(const TMagneticSystemInput& in, double fill)
 {
-    const std::string shown = "kкр = " + Shown(fill);
+    const auto shown = [fill] { return "kкр = " + Shown(fill); };
     if (fill > in.IdealFill)
-        return {"kkr", TCheckLevel::Failed,
-                shown + " больше идеального " + Shown(in.IdealFill) + " для " + std::to_string(in.WidthRatios.size()) +
-                    " ступеней: проверьте ширины пластин и число ступеней."};
-    return {"kkr", TCheckLevel::Passed, shown + " не больше идеального " + Shown(in.IdealFill) + "."};
+        return {"kkr", TCheckLevel::Failed, [shown, ideal = in.IdealFill, steps = in.WidthRatios.size()] {
+                    return shown() + " больше идеального " + Shown(ideal) + " для " + std::to_string(steps) +
+                           " ступеней: проверьте ширины пластин и число ступеней.";
+                }};
+    return {"kkr", TCheckLevel::Passed,
+            [shown, ideal = in.IdealFill] { return shown() + " не больше идеального " + Shown(ideal) + "."; }};
 }
 
 } // namespace

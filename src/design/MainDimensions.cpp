@@ -58,35 +58,41 @@ std::string RangeText(const TRange& range)
 
 TCheck BetaCheck(double beta, const TRange& range)
 {
-    const std::string shown = "βн = " + Shown(beta);
+    const auto shown = [beta] { return "βн = " + Shown(beta); };
     if (beta < range.Min)
-        return {"beta", TCheckLevel::Warning,
-                shown + " ниже рекомендуемого диапазона " + RangeText(range) +
-                    ": выберите больший нормализованный диаметр dн."};
+        return {"beta", TCheckLevel::Warning, [shown, range] {
+                    return shown() + " ниже рекомендуемого диапазона " + RangeText(range) +
+                           ": выберите больший нормализованный диаметр dн.";
+                }};
     if (beta > range.Max)
-        return {"beta", TCheckLevel::Warning,
-                shown + " выше рекомендуемого диапазона " + RangeText(range) +
-                    ": выберите меньший нормализованный диаметр dн."};
-    return {"beta", TCheckLevel::Passed, shown + " в рекомендуемом диапазоне " + RangeText(range) + "."};
+        return {"beta", TCheckLevel::Warning, [shown, range] {
+                    return shown() + " выше рекомендуемого диапазона " + RangeText(range) +
+                           ": выберите меньший нормализованный диаметр dн.";
+                }};
+    return {"beta", TCheckLevel::Passed,
+            [shown, range] { return shown() + " в рекомендуемом диапазоне " + RangeText(range) + "."; }};
 }
 
 TCheck CurrentDensityCheck(double j, const TRange& range, double limit)
 {
-    const std::string shown = "Jср = " + Shown(j) + " А/м²";
+    const auto shown = [j] { return "Jср = " + Shown(j) + " А/м²"; };
     if (limit > 0 && j > limit)
-        return {"Jav", TCheckLevel::Failed,
-                shown + " выше предела " + Shown(limit) +
-                    " А/м²: обмотки перегреются; уменьшите dн или индукцию Bс либо увеличьте a."};
+        return {"Jav", TCheckLevel::Failed, [shown, limit] {
+                    return shown() + " выше предела " + Shown(limit) +
+                           " А/м²: обмотки перегреются; уменьшите dн или индукцию Bс либо увеличьте a.";
+                }};
     if (j > range.Max)
-        return {"Jav", TCheckLevel::Warning,
-                shown + " выше рекомендуемого диапазона " + RangeText(range) +
-                    " А/м²: уменьшите dн или индукцию Bс либо увеличьте a."};
+        return {"Jav", TCheckLevel::Warning, [shown, range] {
+                    return shown() + " выше рекомендуемого диапазона " + RangeText(range) +
+                           " А/м²: уменьшите dн или индукцию Bс либо увеличьте a.";
+                }};
     if (j < range.Min)
-        return {"Jav", TCheckLevel::Warning,
-                shown + " ниже рекомендуемого диапазона " + RangeText(range) +
-                    " А/м²: увеличьте dн или индукцию Bс либо уменьшите a."};
+        return {"Jav", TCheckLevel::Warning, [shown, range] {
+                    return shown() + " ниже рекомендуемого диапазона " + RangeText(range) +
+                           " А/м²: увеличьте dн или индукцию Bс либо уменьшите a.";
+                }};
     return {"Jav", TCheckLevel::Passed,
-            shown + " в рекомендуемом диапазоне " + RangeText(range) + " А/м²."};
+            [shown, range] { return shown() + " в рекомендуемом диапазоне " + RangeText(range) + " А/м²."; }};
 }
 
 } // namespace

@@ -41,28 +41,32 @@ void CheckInput(const TNoLoadInput& in)
 // A guarantee over the design's tolerance fails; over the standard's as well, the message says so.
 struct TGuarantee {
     const char* Key;
-    std::string Shown;  // "Px = 742.32 Вт отличается от заданных 740 Вт на 0.31 %"
+    const char* What;  // "Px = 742.32 Вт отличается от заданных 740 Вт на 0.31 %"
+    double Value;
+    double Given;
+    const char* Unit;
     double Deviation;
     double Tolerance;
     double Limit;
     const char* Remedy;
 };
 
+std::string Against(const TGuarantee& g)
+{
+    return std::string(g.What) + " = " + Shown(g.Value) + " " + g.Unit + " отличается от заданных " + Shown(g.Given) +
+           " " + g.Unit + " на " + PercentText(g.Deviation);
+}
+
 TCheck GuaranteeCheck(const TGuarantee& g)
 {
     if (g.Deviation > g.Tolerance)
-        return {g.Key, TCheckLevel::Failed,
-                g.Shown +
-                    (g.Deviation > g.Limit ? ", больше допуска ГОСТ 11677 +" + PercentText(g.Limit)
-                                           : ", больше допуска +" + PercentText(g.Tolerance)) +
-                    ": " + g.Remedy};
-    return {g.Key, TCheckLevel::Passed, g.Shown + ", в допуске +" + PercentText(g.Tolerance) + "."};
-}
-
-std::string Against(const char* what, double value, double given, const char* unit, double deviation)
-{
-    return std::string(what) + " = " + Shown(value) + " " + unit + " отличается от заданных " + Shown(given) + " " +
-           unit + " на " + PercentText(deviation);
+        return {g.Key, TCheckLevel::Failed, [g] {
+                    return Against(g) +
+                           (g.Deviation > g.Limit ? ", больше допуска ГОСТ 11677 +" + PercentText(g.Limit)
+                                                  : ", больше допуска +" + PercentText(g.Tolerance)) +
+                           ": " + g.Remedy;
+                }};
+    return {g.Key, TCheckLevel::Passed, [g] { return Against(g) + ", в допуске +" + PercentText(g.Tolerance) + "."; }};
 }
 
 } // namespace
@@ -92,16 +96,16 @@ TNoLoadResult CalcNoLoad(const TNoLoadInput& in)
     r.TotalDeviation = r.TotalLoss / (in.RatedNoLoadLoss + in.RatedShortCircuitLoss) - 1;
 
     r.Checks.push_back(GuaranteeCheck(
-        {"Px", Against("Px", r.Loss, in.RatedNoLoadLoss, "Вт", r.LossDeviation), r.LossDeviation,
+        {"Px", "Px", r.Loss, in.RatedNoLoadLoss, "Вт", r.LossDeviation,
          in.LossTolerance, in.LossLimit,
          "уменьшите индукцию Bс на втором этапе или возьмите сталь лучшей марки."}));
     r.Checks.push_back(GuaranteeCheck(
-        {"i0", Against("i0", r.Current, in.RatedNoLoadCurrent, "%", r.CurrentDeviation), r.CurrentDeviation,
+        {"i0", "i0", r.Current, in.RatedNoLoadCurrent, "%", r.CurrentDeviation,
          in.CurrentTolerance, in.CurrentLimit,
          "уменьшите индукцию Bс на втором этапе, возьмите сталь лучшей марки или больше косых стыков."}));
     r.Checks.push_back(GuaranteeCheck(
-        {"Psum", Against("Px + Pk", r.TotalLoss, in.RatedNoLoadLoss + in.RatedShortCircuitLoss, "Вт", r.TotalDeviation),
-         r.TotalDeviation, in.TotalTolerance, in.TotalLimit,
+        {"Psum", "Px + Pk", r.TotalLoss, in.RatedNoLoadLoss + in.RatedShortCircuitLoss, "Вт", r.TotalDeviation,
+         in.TotalTolerance, in.TotalLimit,
          "уменьшите плотность тока обмоток на третьем и четвертом этапах или индукцию Bс на втором этапе."}));
     return r;
 }

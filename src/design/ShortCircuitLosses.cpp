@@ -63,42 +63,51 @@ TWindingLosses LossesOf(const TShortCircuitLossesInput& in, const TWindingLossIn
 // Appendix B of the method: high losses mean too much current density or too small a core.
 TCheck LossCheck(const TShortCircuitLossesInput& in, double loss, double deviation)
 {
-    const std::string shown = "Pk = " + Shown(loss) + " Вт отличается от заданных " + Shown(in.RatedLoss) +
-                              " Вт на " + PercentText(deviation);
-    if (deviation > in.LossTolerance)
-        return {"Pk", TCheckLevel::Failed,
-                shown + (deviation > in.LossLimit ? ", больше допуска ГОСТ 11677 +" + PercentText(in.LossLimit)
-                                                  : ", больше допуска ±" + PercentText(in.LossTolerance)) +
-                    ": уменьшите плотность тока — провода большего сечения на третьем и четвертом этапах — "
-                    "или увеличьте диаметр стержня dн на втором этапе."};
-    if (deviation < -in.LossTolerance)
-        return {"Pk", TCheckLevel::Failed,
-                shown + ", ниже допуска ±" + PercentText(in.LossTolerance) +
-                    ": обмотки можно облегчить — провода меньшего сечения на третьем и четвертом этапах "
-                    "или меньший диаметр стержня dн на втором этапе."};
-    return {"Pk", TCheckLevel::Passed, shown + ", в допуске ±" + PercentText(in.LossTolerance) + "."};
+    const double tolerance = in.LossTolerance;
+    const auto shown = [loss, given = in.RatedLoss, deviation] {
+        return "Pk = " + Shown(loss) + " Вт отличается от заданных " + Shown(given) + " Вт на " + PercentText(deviation);
+    };
+    if (deviation > tolerance)
+        return {"Pk", TCheckLevel::Failed, [shown, deviation, tolerance, limit = in.LossLimit] {
+                    return shown() +
+                           (deviation > limit ? ", больше допуска ГОСТ 11677 +" + PercentText(limit)
+                                              : ", больше допуска ±" + PercentText(tolerance)) +
+                           ": уменьшите плотность тока — провода большего сечения на третьем и четвертом этапах — "
+                           "или увеличьте диаметр стержня dн на втором этапе.";
+                }};
+    if (deviation < -tolerance)
+        return {"Pk", TCheckLevel::Failed, [shown, tolerance] {
+                    return shown() + ", ниже допуска ±" + PercentText(tolerance) +
+                           ": обмотки можно облегчить — провода меньшего сечения на третьем и четвертом этапах "
+                           "или меньший диаметр стержня dн на втором этапе.";
+                }};
+    return {"Pk", TCheckLevel::Passed, [shown, tolerance] { return shown() + ", в допуске ±" + PercentText(tolerance) + "."; }};
 }
 
-TCheck EddyCheck(const TShortCircuitLossesInput& in, double factor, const char* key, const std::string& winding,
+TCheck EddyCheck(const TShortCircuitLossesInput& in, double factor, const char* key, const char* winding,
                  const char* conductor)
 {
-    const std::string shown = "kд обмотки " + winding + " = " + Shown(factor);
-    if (factor > in.MaxEddyFactor)
-        return {key, TCheckLevel::Warning,
-                shown + " больше " + Shown(in.MaxEddyFactor) + ": провод слишком толст по радиусу для поля рассеяния; " +
-                    conductor};
-    return {key, TCheckLevel::Passed, shown + " не больше " + Shown(in.MaxEddyFactor) + "."};
+    const double most = in.MaxEddyFactor;
+    const auto shown = [winding, factor] { return std::string("kд обмотки ") + winding + " = " + Shown(factor); };
+    if (factor > most)
+        return {key, TCheckLevel::Warning, [shown, most, conductor] {
+                    return shown() + " больше " + Shown(most) + ": провод слишком толст по радиусу для поля рассеяния; " +
+                           conductor;
+                }};
+    return {key, TCheckLevel::Passed, [shown, most] { return shown() + " не больше " + Shown(most) + "."; }};
 }
 
-TCheck HeatFluxCheck(const TShortCircuitLossesInput& in, double flux, const char* key, const std::string& winding,
+TCheck HeatFluxCheck(const TShortCircuitLossesInput& in, double flux, const char* key, const char* winding,
                      const char* stage)
 {
-    const std::string shown = "q обмотки " + winding + " = " + Shown(flux) + " Вт/м²";
-    if (flux > in.MaxHeatFlux)
-        return {key, TCheckLevel::Failed,
-                shown + " больше " + Shown(in.MaxHeatFlux) + " Вт/м²: обмотка перегреется; уменьшите плотность тока "
-                    "или увеличьте охлаждаемую поверхность (масляный канал) на " + stage + " этапе."};
-    return {key, TCheckLevel::Passed, shown + " не больше " + Shown(in.MaxHeatFlux) + " Вт/м²."};
+    const double most = in.MaxHeatFlux;
+    const auto shown = [winding, flux] { return std::string("q обмотки ") + winding + " = " + Shown(flux) + " Вт/м²"; };
+    if (flux > most)
+        return {key, TCheckLevel::Failed, [shown, most, stage] {
+                    return shown() + " больше " + Shown(most) + " Вт/м²: обмотка перегреется; уменьшите плотность тока "
+                           "или увеличьте охлаждаемую поверхность (масляный канал) на " + stage + " этапе.";
+                }};
+    return {key, TCheckLevel::Passed, [shown, most] { return shown() + " не больше " + Shown(most) + " Вт/м²."; }};
 }
 
 } // namespace

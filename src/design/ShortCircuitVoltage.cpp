@@ -90,42 +90,56 @@ TWindingShortCircuit ShortCircuitOf(const TShortCircuitVoltageInput& in, const T
 // Appendix B of the method: uk follows the leakage channel against the turn voltage.
 TCheck VoltageCheck(const TShortCircuitVoltageInput& in, double voltage, double deviation)
 {
-    const std::string shown = "uk = " + Shown(voltage) + " % отличается от заданного " + Shown(in.RatedVoltage) +
-                              " % на " + PercentText(deviation);
-    const std::string beyond = std::abs(deviation) > in.VoltageLimit
-                                   ? ", за допуском ГОСТ 11677 ±" + PercentText(in.VoltageLimit)
-                                   : ", за допуском ±" + PercentText(in.VoltageTolerance);
-    if (deviation < -in.VoltageTolerance)
-        return {"uk", TCheckLevel::Failed,
-                shown + beyond + ": уменьшите диаметр стержня dн или увеличьте канал между обмотками a12 на втором этапе."};
-    if (deviation > in.VoltageTolerance)
-        return {"uk", TCheckLevel::Failed,
-                shown + beyond + ": увеличьте диаметр стержня dн или уменьшите канал между обмотками a12 на втором этапе."};
-    return {"uk", TCheckLevel::Passed, shown + ", в допуске ±" + PercentText(in.VoltageTolerance) + "."};
+    const double tolerance = in.VoltageTolerance;
+    const auto shown = [voltage, given = in.RatedVoltage, deviation] {
+        return "uk = " + Shown(voltage) + " % отличается от заданного " + Shown(given) + " % на " +
+               PercentText(deviation);
+    };
+    const auto beyond = [shown, deviation, tolerance, limit = in.VoltageLimit] {
+        return shown() + (std::abs(deviation) > limit ? ", за допуском ГОСТ 11677 ±" + PercentText(limit)
+                                                      : ", за допуском ±" + PercentText(tolerance));
+    };
+    if (deviation < -tolerance)
+        return {"uk", TCheckLevel::Failed, [beyond] {
+                    return beyond() + ": уменьшите диаметр стержня dн или увеличьте канал между обмотками a12 на втором этапе.";
+                }};
+    if (deviation > tolerance)
+        return {"uk", TCheckLevel::Failed, [beyond] {
+                    return beyond() + ": увеличьте диаметр стержня dн или уменьшите канал между обмотками a12 на втором этапе.";
+                }};
+    return {"uk", TCheckLevel::Passed, [shown, tolerance] { return shown() + ", в допуске ±" + PercentText(tolerance) + "."; }};
 }
 
-TCheck StressCheck(const TShortCircuitVoltageInput& in, double stress, const char* key, const std::string& winding,
+TCheck StressCheck(const TShortCircuitVoltageInput& in, double stress, const char* key, const char* winding,
                    const char* stage)
 {
-    const std::string shown = "Напряжение в проводе обмотки " + winding + " σ = " + Shown(stress * 1e-6) + " МПа";
-    if (stress > in.Heating.MaxStress)
-        return {key, TCheckLevel::Failed,
-                shown + " больше допустимого " + Shown(in.Heating.MaxStress * 1e-6) +
-                    " МПа: увеличьте сечение провода обмотки на " + stage + " этапе или напряжение uk."};
-    return {key, TCheckLevel::Passed, shown + " не больше " + Shown(in.Heating.MaxStress * 1e-6) + " МПа."};
+    const double most = in.Heating.MaxStress;
+    const auto shown = [winding, stress] {
+        return std::string("Напряжение в проводе обмотки ") + winding + " σ = " + Shown(stress * 1e-6) + " МПа";
+    };
+    if (stress > most)
+        return {key, TCheckLevel::Failed, [shown, most, stage] {
+                    return shown() + " больше допустимого " + Shown(most * 1e-6) + " МПа: увеличьте сечение провода обмотки на " +
+                           stage + " этапе или напряжение uk.";
+                }};
+    return {key, TCheckLevel::Passed, [shown, most] { return shown() + " не больше " + Shown(most * 1e-6) + " МПа."; }};
 }
 
-TCheck TemperatureCheck(const TShortCircuitVoltageInput& in, double temperature, const char* key,
-                        const std::string& winding, const char* stage)
+TCheck TemperatureCheck(const TShortCircuitVoltageInput& in, double temperature, const char* key, const char* winding,
+                        const char* stage)
 {
-    const std::string shown = "Температура обмотки " + winding + " после короткого замыкания θк = " +
-                              Shown(temperature) + " °C";
-    if (temperature > in.Heating.MaxTemperature)
-        return {key, TCheckLevel::Failed,
-                shown + " выше допустимой " + Shown(in.Heating.MaxTemperature) +
-                    " °C: уменьшите плотность тока — провод большего сечения на " + stage +
-                    " этапе — или длительность tк, где сеть это допускает."};
-    return {key, TCheckLevel::Passed, shown + " не выше " + Shown(in.Heating.MaxTemperature) + " °C."};
+    const double most = in.Heating.MaxTemperature;
+    const auto shown = [winding, temperature] {
+        return std::string("Температура обмотки ") + winding + " после короткого замыкания θк = " + Shown(temperature) +
+               " °C";
+    };
+    if (temperature > most)
+        return {key, TCheckLevel::Failed, [shown, most, stage] {
+                    return shown() + " выше допустимой " + Shown(most) +
+                           " °C: уменьшите плотность тока — провод большего сечения на " + stage +
+                           " этапе — или длительность tк, где сеть это допускает.";
+                }};
+    return {key, TCheckLevel::Passed, [shown, most] { return shown() + " не выше " + Shown(most) + " °C."; }};
 }
 
 } // namespace

@@ -215,18 +215,29 @@ std::string ArrangementText(const TTankArrangement& a, TTankCooling cooling)
 }
 
 // What mends a tank too hot or too small: the smallest cooling that is enough, else a taller
-// tank or lower losses.
-std::string Remedy(const TTankThermalInput& in, const TTankThermalResult& r)
+// tank or lower losses. The figures it is worded from, so that a check can carry them.
+struct TRemedy {
+    TTankCooling Cooling;
+    int MaxRadiators;
+    TTankArrangement Smallest;
+};
+
+TRemedy RemedyOf(const TTankThermalInput& in, const TTankThermalResult& r)
+{
+    return {in.Cooling, in.MaxRadiators, r.Smallest};
+}
+
+std::string RemedyText(const TRemedy& remedy)
 {
     const std::string lower = "уменьшите потери: Pk — меньшей плотностью тока на третьем и четвертом этапах, "
                               "Px — меньшей индукцией Bс на втором этапе.";
-    if (r.Smallest.Found)
-        return std::string(in.Cooling == TTankCooling::Radiators ? "поставьте больше радиаторов"
-                                                                 : "поставьте больше рядов или труб") +
+    if (remedy.Smallest.Found)
+        return std::string(remedy.Cooling == TTankCooling::Radiators ? "поставьте больше радиаторов"
+                                                                     : "поставьте больше рядов или труб") +
                " — наименьшее охлаждение, при котором превышения температуры в норме: " +
-               ArrangementText(r.Smallest, in.Cooling) + "; или возьмите бак выше (больше Hяк), или " + lower;
-    return std::string(in.Cooling == TTankCooling::Radiators
-                           ? "даже наибольшее число радиаторов (" + std::to_string(in.MaxRadiators) + ")"
+               ArrangementText(remedy.Smallest, remedy.Cooling) + "; или возьмите бак выше (больше Hяк), или " + lower;
+    return std::string(remedy.Cooling == TTankCooling::Radiators
+                           ? "даже наибольшее число радиаторов (" + std::to_string(remedy.MaxRadiators) + ")"
                            : "даже наибольшее число рядов труб, какое помещается на стенке,") +
            " не охлаждает бак: возьмите бак выше (больше Hяк) или " + lower;
 }
@@ -234,30 +245,39 @@ std::string Remedy(const TTankThermalInput& in, const TTankThermalResult& r)
 // Пк′ is the estimate before the final check; where that check passes, it only says so.
 TCheck SurfaceCheck(const TTankThermalInput& in, const TTankThermalResult& r, bool automaticShort, bool cool)
 {
-    const std::string shown = "Поверхность конвекции бака Пк = " + Shown(r.ConvectionSurface) + " м²";
-    if (r.ConvectionSurface < r.RequiredConvection && cool)
+    const auto shown = [surface = r.ConvectionSurface] {
+        return "Поверхность конвекции бака Пк = " + Shown(surface) + " м²";
+    };
+    const double required = r.RequiredConvection;
+    if (r.ConvectionSurface < required && cool)
+        return {"surface", TCheckLevel::Warning, [shown, required] {
+                    return shown() + " меньше требуемой по предварительной оценке Пк′ = " + Shown(required) +
+                           " м², но превышения температуры в окончательной проверке в норме.";
+                }};
+    if (r.ConvectionSurface < required)
         return {"surface", TCheckLevel::Warning,
-                shown + " меньше требуемой по предварительной оценке Пк′ = " + Shown(r.RequiredConvection) +
-                    " м², но превышения температуры в окончательной проверке в норме."};
-    if (r.ConvectionSurface < r.RequiredConvection) {
-        const std::string most = in.Cooling == TTankCooling::Radiators
-                                     ? " и при наибольшем числе радиаторов " + std::to_string(r.Radiators)
-                                     : " и при наибольшем числе рядов труб " + std::to_string(r.Rows);
-        return {"surface", TCheckLevel::Warning,
-                shown + " меньше требуемой Пк′ = " + Shown(r.RequiredConvection) + " м²" +
-                    (automaticShort ? most : "") + ": " + Remedy(in, r)};
-    }
+                [shown, required, automaticShort, radiators = r.Radiators, rows = r.Rows, remedy = RemedyOf(in, r)] {
+                    const std::string most = remedy.Cooling == TTankCooling::Radiators
+                                                 ? " и при наибольшем числе радиаторов " + std::to_string(radiators)
+                                                 : " и при наибольшем числе рядов труб " + std::to_string(rows);
+                    return shown() + " меньше требуемой Пк′ = " + Shown(required) + " м²" +
+                           (automaticShort ? most : "") + ": " + RemedyText(remedy);
+                }};
     return {"surface", TCheckLevel::Passed,
-            shown + " не меньше требуемой Пк′ = " + Shown(r.RequiredConvection) + " м²."};
+            [shown, required] { return shown() + " не меньше требуемой Пк′ = " + Shown(required) + " м²."; }};
 }
 
-TCheck LimitCheck(const TTankThermalInput& in, const TTankThermalResult& r, const char* key,
-                  const std::string& what, double rise, double limit)
+TCheck LimitCheck(const TTankThermalInput& in, const TTankThermalResult& r, const char* key, const char* what,
+                  double rise, double limit)
 {
-    const std::string shown = "Превышение температуры " + what + " над воздухом " + Shown(rise) + " °C";
+    const auto shown = [what, rise] {
+        return std::string("Превышение температуры ") + what + " над воздухом " + Shown(rise) + " °C";
+    };
     if (rise > limit)
-        return {key, TCheckLevel::Failed, shown + " больше допустимых " + Shown(limit) + " °C: " + Remedy(in, r)};
-    return {key, TCheckLevel::Passed, shown + " не больше допустимых " + Shown(limit) + " °C."};
+        return {key, TCheckLevel::Failed, [shown, limit, remedy = RemedyOf(in, r)] {
+                    return shown() + " больше допустимых " + Shown(limit) + " °C: " + RemedyText(remedy);
+                }};
+    return {key, TCheckLevel::Passed, [shown, limit] { return shown() + " не больше допустимых " + Shown(limit) + " °C."; }};
 }
 
 } // namespace

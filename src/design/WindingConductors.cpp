@@ -40,6 +40,32 @@ bool Before(const TRectangularCandidate& x, const TRectangularCandidate& y)
            std::tuple(y.Deviation, b.AxialCount * b.RadialCount, b.Thickness, b.RadialCount, b.Width);
 }
 
+// Every conductor of the table that meets the tolerances, in the table's order. The ratio b/a
+// and the turn height do not depend on the inner loops: a width or an axial count that misses
+// either skips them.
+template <class Visit>
+void ForEachRectangular(const TRectangularWireSearch& search, Visit visit)
+{
+    const TRectangularWireTable& table = search.Table;
+    for (const TWireThickness& a : table.Thicknesses)
+        for (const double b : table.Widths) {
+            const double ratio = b / a.Thickness;
+            if (!(ratio >= search.Ratio.Min * (1 - Slack) && ratio <= search.Ratio.Max * (1 + Slack)))
+                continue;
+            for (int axial = 1; axial <= table.MaxAxial; ++axial) {
+                const double height = (axial * (b + search.Insulation) - search.TargetTurnHeight) / search.TargetTurnHeight;
+                if (!(std::abs(height) <= search.Tolerance + Slack))
+                    continue;
+                for (int radial = 1; radial <= table.MaxRadial; ++radial) {
+                    const TRectangularCandidate candidate =
+                        RectangularDeviations(search, {a.Thickness, b, a.CornerRadius, axial, radial});
+                    if (MeetsTolerances(search, candidate))
+                        visit(candidate);
+                }
+            }
+        }
+}
+
 } // namespace
 
 double RectangularSection(double thickness, double width, double cornerRadius)
@@ -80,17 +106,19 @@ bool MeetsTolerances(const TRectangularWireSearch& search, const TRectangularCan
 std::vector<TRectangularCandidate> RectangularCandidates(const TRectangularWireSearch& search)
 {
     std::vector<TRectangularCandidate> found;
-    for (const TWireThickness& a : search.Table.Thicknesses)
-        for (const double b : search.Table.Widths)
-            for (int axial = 1; axial <= search.Table.MaxAxial; ++axial)
-                for (int radial = 1; radial <= search.Table.MaxRadial; ++radial) {
-                    const TRectangularCandidate candidate =
-                        RectangularDeviations(search, {a.Thickness, b, a.CornerRadius, axial, radial});
-                    if (MeetsTolerances(search, candidate))
-                        found.push_back(candidate);
-                }
+    ForEachRectangular(search, [&found](const TRectangularCandidate& candidate) { found.push_back(candidate); });
     std::sort(found.begin(), found.end(), Before);
     return found;
+}
+
+std::optional<TRectangularCandidate> BestRectangular(const TRectangularWireSearch& search)
+{
+    std::optional<TRectangularCandidate> best;
+    ForEachRectangular(search, [&best](const TRectangularCandidate& candidate) {
+        if (!best || Before(candidate, *best))
+            best = candidate;
+    });
+    return best;
 }
 
 std::string NoRectangularConductorMessage(const TRectangularWireSearch& search)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ bool MeetsTolerances(const TRectangularWireSearch& search, const TRectangularCan
 // Every (a, b, n_ax, n_rad) of the table that meets the tolerances, sorted by the sum of the two
 // deviations; ties go to fewer conductors, then to the smaller a. Empty when none fits.
 std::vector<TRectangularCandidate> RectangularCandidates(const TRectangularWireSearch& search);
+
+// The first of RectangularCandidates, without listing and sorting them all; none when none fits.
+std::optional<TRectangularCandidate> BestRectangular(const TRectangularWireSearch& search);
 
 // Russian, for EDesignError: that no conductor fits, what was needed and what was tried.
 std::string NoRectangularConductorMessage(const TRectangularWireSearch& search);

@@ -105,24 +105,28 @@ TWindingHeatResult HeatOf(const TWindingThermalInput& in, const TWindingHeat& he
 TCheck RiseCheck(const TWindingThermalInput& in, double rise, const char* key, const char* winding,
                  const char* stage)
 {
-    const std::string shown = std::string("Среднее превышение температуры обмотки ") + winding + " над маслом " +
-                              Shown(rise) + " °C";
-    if (rise > in.MaxRiseOverOil)
-        return {key, TCheckLevel::Warning,
-                shown + " больше " + Shown(in.MaxRiseOverOil) +
-                    " °C: слишком велики плотность теплового потока q или плотность тока J; уменьшите плотность "
-                    "тока — провод большего сечения на " + stage + " этапе."};
-    return {key, TCheckLevel::Passed, shown + " не больше " + Shown(in.MaxRiseOverOil) + " °C."};
+    const double most = in.MaxRiseOverOil;
+    const auto shown = [winding, rise] {
+        return std::string("Среднее превышение температуры обмотки ") + winding + " над маслом " + Shown(rise) + " °C";
+    };
+    if (rise > most)
+        return {key, TCheckLevel::Warning, [shown, most, stage] {
+                    return shown() + " больше " + Shown(most) +
+                           " °C: слишком велики плотность теплового потока q или плотность тока J; уменьшите плотность "
+                           "тока — провод большего сечения на " + stage + " этапе.";
+                }};
+    return {key, TCheckLevel::Passed, [shown, most] { return shown() + " не больше " + Shown(most) + " °C."; }};
 }
 
 TCheck RadialConductorsCheck(int n)
 {
-    const std::string shown = "Проводов НН по радиусу в слое n_rad = " + std::to_string(n);
+    const auto shown = [n] { return "Проводов НН по радиусу в слое n_rad = " + std::to_string(n); };
     if (n > 2)
-        return {"nrad", TCheckLevel::Warning,
-                shown + ", больше двух: средний провод греется сильнее крайних; возьмите на третьем этапе не "
-                        "больше двух проводов по радиусу."};
-    return {"nrad", TCheckLevel::Passed, shown + ", не больше двух."};
+        return {"nrad", TCheckLevel::Warning, [shown] {
+                    return shown() + ", больше двух: средний провод греется сильнее крайних; возьмите на третьем этапе не "
+                                     "больше двух проводов по радиусу.";
+                }};
+    return {"nrad", TCheckLevel::Passed, [shown] { return shown() + ", не больше двух."; }};
 }
 
 } // namespace

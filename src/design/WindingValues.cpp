@@ -85,13 +85,10 @@ std::optional<TRectangularCandidate> FirstRectangular(const TDesign& design, con
                                                       const TReferenceTables& tables)
 {
     try {
-        const std::vector<TRectangularCandidate> candidates =
-            RectangularCandidates(LvConductorSearch(LvWindingInputOf(design, values, tables)));
-        if (!candidates.empty())
-            return candidates.front();
+        return BestRectangular(LvConductorSearch(LvWindingInputOf(design, values, tables)));
     } catch (const EDesignError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 // The designer's corner radius of a rectangular conductor; 0 takes T14's by the thinner side.

@@ -32,7 +32,7 @@ void AddChecks(const Checks& checks, bool adviceAllowed, bool messages, TCandida
             if (adviceAllowed)
                 continue;
         }
-        verdict.Failed.push_back({check.Key, messages ? check.Message : std::string()});
+        verdict.Failed.push_back({check.Key, messages ? check.Message() : std::string()});
     }
 }
 

@@ -78,7 +78,7 @@ QString ChecksList(const TChecks& checks)
         return "<p>Проверок нет.</p>\n";
     QString html = "<ul>\n";
     for (const TCheck& check : checks) {
-        const QString message = Html(check.Message);
+        const QString message = Html(check.Message());
         if (check.Level == TCheckLevel::Failed)
             html += "<li class=\"warning\"><b>Не выдержано:</b> " + message + "</li>\n";
         else if (check.Level == TCheckLevel::Warning)

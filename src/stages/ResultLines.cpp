@@ -75,7 +75,7 @@ void TResultLines::Show(const std::vector<double>& values, const TChecks& checks
         bool warned = false;
         for (const TCheck& check : checks)
             if (shown && *lines_[i].CheckKey && check.Key == lines_[i].CheckKey) {
-                texts << QString::fromStdString(check.Message);
+                texts << QString::fromStdString(check.Message());
                 warned = warned || check.Level != TCheckLevel::Passed;
             }
         shown_[i].Check->setText(texts.join(u'\n'));
@@ -86,7 +86,7 @@ void TResultLines::Show(const std::vector<double>& values, const TChecks& checks
         const bool placed = std::any_of(lines_.begin(), lines_.end(),
                                         [&](const TLine& line) { return *line.CheckKey && check.Key == line.CheckKey; });
         if (shown && !placed && check.Level != TCheckLevel::Passed)
-            other << QString::fromStdString(check.Message);
+            other << QString::fromStdString(check.Message());
     }
     otherChecks_->setText(other.join(u'\n'));
 }

@@ -326,19 +326,19 @@ void VelkorDesignTest::ExitCodes()
         const TDesign design = LoadDesign(arguments.last().toStdString());
         const std::optional<TCheck> check = FindWarning(design, warned.toStdString());
         QVERIFY2(check, qPrintable(warned));
-        QVERIFY2(QString::fromStdString(check->Message).contains(mends), check->Message.c_str());
+        QVERIFY2(QString::fromStdString(check->Message()).contains(mends), check->Message().c_str());
         const QStringList lines = run.Error.split('\n', Qt::SkipEmptyParts);
         QVERIFY(!lines.isEmpty());
         for (const QString& line : lines)
             QVERIFY2(line.startsWith("velkor-design: этап "), qPrintable(line));
         QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                             [&](const QString& line) { return line.endsWith(QString::fromStdString(check->Message)); }),
+                             [&](const QString& line) { return line.endsWith(QString::fromStdString(check->Message())); }),
                  qPrintable(run.Error));
         // A report asked for is written all the same, and holds the warning.
         const qsizetype report = arguments.indexOf("--report");
         if (report >= 0)
             QVERIFY(QString::fromUtf8(ReadAll(arguments[report + 1]))
-                        .contains(QString::fromStdString(check->Message).toHtmlEscaped()));
+                        .contains(QString::fromStdString(check->Message()).toHtmlEscaped()));
     }
 }
 

@@ -415,7 +415,7 @@ TEST(DesignFlow, ExampleDThermalThroughTheTables)
     EXPECT_EQ(windings.Input.Lv.Insulation, 0.000225);
     EXPECT_EQ(ValueOfKey(windings.Values, "lambda").Confidence, TConfidence::High);
     for (const TCheck& check : windings.Result.Checks)
-        EXPECT_EQ(check.Level, check.Key == "nrad" ? TCheckLevel::Warning : TCheckLevel::Passed) << check.Message;
+        EXPECT_EQ(check.Level, check.Key == "nrad" ? TCheckLevel::Warning : TCheckLevel::Passed) << check.Message();
 
     const TTankThermalStage& tank = *design.TankThermal;
     EXPECT_EQ(tank.Result.Rows, 2);

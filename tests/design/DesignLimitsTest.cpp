@@ -162,7 +162,7 @@ TEST(DesignLimits, FailedExactlyWhereTheStagesFailTheirChecks)
                     if (row.Info.Stage == TStage(stage) && check.Key == row.Info.Key)
                         limit = &row;
                 const bool failed = limit && limit->State == TLimitState::Failed;
-                EXPECT_EQ(check.Level == TCheckLevel::Failed, failed) << variation.name << ": " << check.Message;
+                EXPECT_EQ(check.Level == TCheckLevel::Failed, failed) << variation.name << ": " << check.Message();
             }
     }
 }

@@ -53,7 +53,7 @@ TEST(HvWinding, ExampleDFigures)
     for (const ResultRow& row : ExampleResults)
         EXPECT_LT(RelativeError(r.*row.member, row.expected), 1e-5) << row.name << ": " << r.*row.member;
     for (const TCheck& check : r.Checks)
-        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message;
+        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message();
 }
 
 struct TapRow {
@@ -158,7 +158,7 @@ TEST(HvWinding, ChecksWarnWithTheirMend)
         bool found = false;
         for (const TCheck& check : CalcHvWinding(in).Checks)
             found = found || (check.Key == row.key && check.Level == TCheckLevel::Warning &&
-                              check.Message.find(row.advice) != std::string::npos);
+                              check.Message().find(row.advice) != std::string::npos);
         EXPECT_TRUE(found) << row.name;
     }
 }

@@ -54,9 +54,9 @@ TEST(LvWinding, ExampleDWarnsOnlyOfRadialParallels)
     const TLvWindingResult r = CalcLvWinding(ExampleLvWindingInput());
     for (const TCheck& check : r.Checks) {
         EXPECT_EQ(check.Level, check.Key == "nrad1" ? TCheckLevel::Warning : TCheckLevel::Passed)
-            << check.Key << ": " << check.Message;
+            << check.Key << ": " << check.Message();
         if (check.Key == "nrad1") {
-            EXPECT_NE(check.Message.find("радиальные параллели без транспозиции"), std::string::npos);
+            EXPECT_NE(check.Message().find("радиальные параллели без транспозиции"), std::string::npos);
         }
     }
 }
@@ -92,7 +92,7 @@ TEST(LvWinding, ChecksWarnWithTheirMend)
         bool found = false;
         for (const TCheck& check : CalcLvWinding(in).Checks)
             found = found || (check.Key == row.key && check.Level == TCheckLevel::Warning &&
-                              check.Message.find(row.advice) != std::string::npos);
+                              check.Message().find(row.advice) != std::string::npos);
         EXPECT_TRUE(found) << row.name;
     }
 }

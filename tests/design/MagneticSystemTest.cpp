@@ -55,7 +55,7 @@ TEST(MagneticSystem, ExampleDFigures)
         EXPECT_NEAR(r.Packs[i].Thickness, packs[i][1], 0.005e-3) << "pack " << i + 1;
     }
     for (const TCheck& check : r.Checks)
-        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message;
+        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message();
 }
 
 // The published fragments of a 250 kVA course project: Gс = Gс′ + Gс″ = 279.04 + 13.6 kg and
@@ -139,7 +139,7 @@ TEST(MagneticSystem, ChecksNameWhatToChange)
         const TMagneticSystemResult r = CalcMagneticSystem(in);
         const TCheck& check = CheckNamed(r.Checks, row.key);
         EXPECT_EQ(check.Level, row.level) << row.name;
-        EXPECT_NE(check.Message.find(row.says), std::string::npos) << row.name << ": " << check.Message;
+        EXPECT_NE(check.Message().find(row.says), std::string::npos) << row.name << ": " << check.Message();
     }
 }
 

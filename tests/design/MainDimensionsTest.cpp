@@ -88,7 +88,7 @@ TEST(MainDimensions, ChecksWarnWithTheirMend)
         bool found = false;
         for (const TCheck& check : r.Checks)
             if (check.Key == row.key && check.Level == row.level &&
-                check.Message.find(row.advice) != std::string::npos)
+                check.Message().find(row.advice) != std::string::npos)
                 found = true;
         EXPECT_TRUE(found) << row.name;
         EXPECT_TRUE(HasWarnings(r.Checks)) << row.name;

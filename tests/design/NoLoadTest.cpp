@@ -39,7 +39,7 @@ TEST(NoLoad, ExampleDFigures)
         EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << row.name << ": " << row.of(r);
     EXPECT_NEAR(r.Efficiency, 0.9785, 0.00005);
     for (const TCheck& check : r.Checks)
-        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message;
+        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message();
 }
 
 // Each guarantee over the design's tolerance fails with the earlier choice that mends it, and
@@ -65,9 +65,9 @@ TEST(NoLoad, GuaranteesNameWhatToChange)
         in.RatedShortCircuitLoss = row.scLossGiven;
         const TNoLoadResult r = CalcNoLoad(in);
         const TCheck& check = CheckNamed(r.Checks, row.key);
-        EXPECT_EQ(check.Level, row.says ? TCheckLevel::Failed : TCheckLevel::Passed) << row.name << ": " << check.Message;
+        EXPECT_EQ(check.Level, row.says ? TCheckLevel::Failed : TCheckLevel::Passed) << row.name << ": " << check.Message();
         if (row.says) {
-            EXPECT_NE(check.Message.find(row.says), std::string::npos) << row.name << ": " << check.Message;
+            EXPECT_NE(check.Message().find(row.says), std::string::npos) << row.name << ": " << check.Message();
         }
     }
 }

@@ -48,7 +48,7 @@ TEST(ShortCircuitLosses, ExampleDFigures)
     for (const ResultRow& row : ExampleResults)
         EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << row.name << ": " << row.of(r);
     for (const TCheck& check : r.Checks)
-        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message;
+        EXPECT_EQ(check.Level, TCheckLevel::Passed) << check.Key << ": " << check.Message();
 }
 
 struct FragmentRow {
@@ -129,8 +129,8 @@ TEST(ShortCircuitLosses, LossAgainstTheRating)
         const TShortCircuitLossesResult r = CalcShortCircuitLosses(in);
         EXPECT_NEAR(r.LossDeviation, row.shareOfRating - 1, 1e-12) << row.name;
         const TCheck& check = CheckOf(r, "Pk");
-        EXPECT_EQ(check.Level, row.level) << row.name << ": " << check.Message;
-        EXPECT_NE(check.Message.find(row.mends), std::string::npos) << row.name << ": " << check.Message;
+        EXPECT_EQ(check.Level, row.level) << row.name << ": " << check.Message();
+        EXPECT_NE(check.Message().find(row.mends), std::string::npos) << row.name << ": " << check.Message();
     }
 }
 
@@ -142,11 +142,11 @@ TEST(ShortCircuitLosses, EddyFactorAndHeatFluxLimits)
     in.Hv.CoolingSurface /= 2;  // q2 ≈ 1705 W/m²
     const TShortCircuitLossesResult r = CalcShortCircuitLosses(in);
     EXPECT_EQ(CheckOf(r, "kd1").Level, TCheckLevel::Warning);
-    EXPECT_NE(CheckOf(r, "kd1").Message.find("более тонкий провод"), std::string::npos);
+    EXPECT_NE(CheckOf(r, "kd1").Message().find("более тонкий провод"), std::string::npos);
     EXPECT_EQ(CheckOf(r, "kd2").Level, TCheckLevel::Passed);
     EXPECT_EQ(CheckOf(r, "q1").Level, TCheckLevel::Passed);
     EXPECT_EQ(CheckOf(r, "q2").Level, TCheckLevel::Failed);
-    EXPECT_NE(CheckOf(r, "q2").Message.find("четвертом этапе"), std::string::npos);
+    EXPECT_NE(CheckOf(r, "q2").Message().find("четвертом этапе"), std::string::npos);
 }
 
 struct ImpossibleRow {

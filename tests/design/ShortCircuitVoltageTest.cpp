@@ -57,8 +57,8 @@ TEST(ShortCircuitVoltage, ExampleDFigures)
         EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << row.name << ": " << row.of(r);
     for (const TCheck& check : r.Checks)
         EXPECT_EQ(check.Level, check.Key == "thetaK1" ? TCheckLevel::Failed : TCheckLevel::Passed)
-            << check.Key << ": " << check.Message;
-    EXPECT_NE(CheckOf(r, "thetaK1").Message.find("провод большего сечения на третьем этапе"), std::string::npos);
+            << check.Key << ": " << check.Message();
+    EXPECT_NE(CheckOf(r, "thetaK1").Message().find("провод большего сечения на третьем этапе"), std::string::npos);
 }
 
 // C1: ua = Pk/(10·S) = 2007/(10·100) = 2.007 %.
@@ -96,8 +96,8 @@ TEST(ShortCircuitVoltage, VoltageAgainstTheRating)
         const TShortCircuitVoltageResult r = CalcShortCircuitVoltage(in);
         EXPECT_NEAR(r.VoltageDeviation, row.shareOfRating - 1, 1e-12) << row.name;
         const TCheck& check = CheckOf(r, "uk");
-        EXPECT_EQ(check.Level, row.level) << row.name << ": " << check.Message;
-        EXPECT_NE(check.Message.find(row.mends), std::string::npos) << row.name << ": " << check.Message;
+        EXPECT_EQ(check.Level, row.level) << row.name << ": " << check.Message();
+        EXPECT_NE(check.Message().find(row.mends), std::string::npos) << row.name << ": " << check.Message();
     }
 }
 
@@ -125,7 +125,7 @@ TEST(ShortCircuitVoltage, StressAndTemperatureLimits)
     in.Heating.MaxStress = 15e6;
     const TShortCircuitVoltageResult low = CalcShortCircuitVoltage(in);
     EXPECT_EQ(CheckOf(low, "sigma1").Level, TCheckLevel::Failed);
-    EXPECT_NE(CheckOf(low, "sigma1").Message.find("увеличьте сечение провода обмотки на третьем этапе"),
+    EXPECT_NE(CheckOf(low, "sigma1").Message().find("увеличьте сечение провода обмотки на третьем этапе"),
               std::string::npos);
     EXPECT_EQ(CheckOf(low, "sigma2").Level, TCheckLevel::Passed);  // 14.0 MPa
     EXPECT_EQ(CheckOf(r, "thetaK1").Level, TCheckLevel::Failed);

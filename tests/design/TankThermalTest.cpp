@@ -55,7 +55,7 @@ void ExpectExampleD(const TTankThermalResult& r, const char* how)
     for (const ResultRow& row : ExampleResults)
         EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << how << ", " << row.name << ": " << row.of(r);
     for (const TCheck& check : r.Checks)
-        EXPECT_EQ(check.Level, TCheckLevel::Passed) << how << ", " << check.Key << ": " << check.Message;
+        EXPECT_EQ(check.Level, TCheckLevel::Passed) << how << ", " << check.Key << ": " << check.Message();
 }
 
 // Two rows as the example chose them, and the automatic counts, which choose the same.
@@ -149,7 +149,7 @@ TEST(TankThermal, FailingLimitsNameWhatToChange)
         for (const std::string& says : {std::string("больше допустимых"), std::string("больше рядов или труб"),
                                         smallest, std::string("Hяк"), std::string("меньшей плотностью тока"),
                                         std::string("меньшей индукцией Bс")})
-            EXPECT_NE(check.Message.find(says), std::string::npos) << key << ": " << says << " in " << check.Message;
+            EXPECT_NE(check.Message().find(says), std::string::npos) << key << ": " << says << " in " << check.Message();
     }
     // Twice the losses again: no rows that fit are enough, and the checks say so.
     in.ShortCircuitLoss *= 2;
@@ -157,8 +157,8 @@ TEST(TankThermal, FailingLimitsNameWhatToChange)
     const TTankThermalResult hotter = CalcTankThermal(in);
     EXPECT_FALSE(hotter.Smallest.Found);
     const TCheck& top = CheckNamed(hotter.Checks, "thetaTop");
-    EXPECT_NE(top.Message.find("даже наибольшее число рядов труб"), std::string::npos) << top.Message;
-    EXPECT_NE(top.Message.find("Hяк"), std::string::npos) << top.Message;
+    EXPECT_NE(top.Message().find("даже наибольшее число рядов труб"), std::string::npos) << top.Message();
+    EXPECT_NE(top.Message().find("Hяк"), std::string::npos) << top.Message();
 }
 
 bool MeetsLimits(const TTankThermalInput& in, int rows, int tubes)
@@ -225,7 +225,7 @@ TEST(TankThermal, SmallestNumberOfRadiators)
     EXPECT_EQ(hot.Radiators, in.MaxRadiators);
     const TCheck& surface = CheckNamed(hot.Checks, "surface");
     EXPECT_EQ(surface.Level, TCheckLevel::Warning);
-    EXPECT_NE(surface.Message.find("при наибольшем числе радиаторов 12"), std::string::npos) << surface.Message;
+    EXPECT_NE(surface.Message().find("при наибольшем числе радиаторов 12"), std::string::npos) << surface.Message();
 }
 
 // Step 6: the fewest rows whose surface reaches Пк′, tubes as many as fit unless given; no
@@ -276,7 +276,7 @@ TEST(TankThermal, AutomaticCounts)
     const TTankThermalResult hot = CalcTankThermal(in);
     const TCheck& surface = CheckNamed(hot.Checks, "surface");
     EXPECT_EQ(surface.Level, TCheckLevel::Warning);
-    EXPECT_NE(surface.Message.find("при наибольшем числе рядов труб 4"), std::string::npos) << surface.Message;
+    EXPECT_NE(surface.Message().find("при наибольшем числе рядов труб 4"), std::string::npos) << surface.Message();
 }
 
 TEST(TankThermal, ImpossibleInputsAreRefused)

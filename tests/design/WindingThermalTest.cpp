@@ -89,8 +89,8 @@ TEST(WindingThermal, HighRiseNamesTheCurrentDensity)
         const TWindingThermalResult r = CalcWindingThermal(in);
         const TCheck& check = CheckNamed(r.Checks, row.key);
         EXPECT_EQ(check.Level, TCheckLevel::Warning) << row.name;
-        EXPECT_NE(check.Message.find("уменьшите плотность тока"), std::string::npos) << row.name << check.Message;
-        EXPECT_NE(check.Message.find(row.stage), std::string::npos) << row.name << check.Message;
+        EXPECT_NE(check.Message().find("уменьшите плотность тока"), std::string::npos) << row.name << check.Message();
+        EXPECT_NE(check.Message().find(row.stage), std::string::npos) << row.name << check.Message();
     }
 }
 

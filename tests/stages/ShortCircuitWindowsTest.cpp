@@ -48,7 +48,7 @@ private slots:
         for (const TCheck& check : CurrentDesign().Design().ShortCircuitVoltage->Result.Checks)
             if (check.Key == "thetaK1") {
                 QCOMPARE(check.Level, TCheckLevel::Failed);
-                QVERIFY(shown.contains(QString::fromStdString(check.Message)));
+                QVERIFY(shown.contains(QString::fromStdString(check.Message())));
                 return;
             }
         QFAIL("no check of the LV temperature");

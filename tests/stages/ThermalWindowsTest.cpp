@@ -194,7 +194,7 @@ private slots:
         for (const TCheck& check : checks) {
             if (check.Level != TCheckLevel::Warning)
                 continue;
-            const QString message = QString::fromStdString(check.Message);
+            const QString message = QString::fromStdString(check.Message());
             const bool shown = std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
                 return label->isVisibleTo(Window(stage)) && label->text().contains(message) && label->font().bold();
             });

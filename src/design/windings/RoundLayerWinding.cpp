@@ -67,7 +67,7 @@ const TInterlayerRow& InterlayerRowOf(const TRoundLayerInput& in, double voltage
 }
 
 // «1» for the LV, «2» for the HV, as the method indexes the windings' quantities.
-std::string IndexOf(const std::string& w)
+const char* IndexOf(const std::string& w)
 {
     return w == "НН" ? "1" : "2";
 }
@@ -76,37 +76,46 @@ TCheck DensityCheck(const TRoundLayerInput& in, const std::string& w, double den
 {
     const double target = in.PhaseCurrent / in.RequiredSection;
     const double deviation = (density - target) / target;
-    const std::string j = "J" + IndexOf(w);
-    const std::string shown = j + " = " + Shown(density) + " А/м² отличается от " + j + "′ = " + Shown(target) +
-                              " А/м² на " + PercentText(deviation);
+    const std::string j = std::string("J") + IndexOf(w);
+    const auto shown = [index = IndexOf(w), density, target, deviation] {
+        const std::string j = std::string("J") + index;
+        return j + " = " + Shown(density) + " А/м² отличается от " + j + "′ = " + Shown(target) + " А/м² на " +
+               PercentText(deviation);
+    };
     if (std::abs(deviation) > in.DensityTolerance + 1e-12)
-        return {j, TCheckLevel::Warning,
-                shown + ", больше допуска " + PercentText(in.DensityTolerance) + ": выберите провод " +
-                    (deviation > 0 ? "большего" : "меньшего") + " диаметра или другое число параллельных проводов."};
-    return {j, TCheckLevel::Passed, shown + "."};
+        return {j, TCheckLevel::Warning, [shown, deviation, tolerance = in.DensityTolerance] {
+                    return shown() + ", больше допуска " + PercentText(tolerance) + ": выберите провод " +
+                           (deviation > 0 ? "большего" : "меньшего") + " диаметра или другое число параллельных проводов.";
+                }};
+    return {j, TCheckLevel::Passed, [shown] { return shown() + "."; }};
 }
 
 TCheck InterlayerCheck(double voltage, double limit, bool above)
 {
-    const std::string shown = "Uмсл = " + Shown(voltage) + " В";
     if (above)
-        return {"Umsl", TCheckLevel::Warning,
-                shown + " выше " + Shown(limit) +
-                    " В, предела таблицы междуслойной изоляции: взята ее последняя строка; рекомендуется "
-                    "непрерывная катушечная обмотка."};
-    return {"Umsl", TCheckLevel::Passed, shown + " не выше " + Shown(limit) + " В."};
+        return {"Umsl", TCheckLevel::Warning, [voltage, limit] {
+                    return "Uмсл = " + Shown(voltage) + " В выше " + Shown(limit) +
+                           " В, предела таблицы междуслойной изоляции: взята ее последняя строка; рекомендуется "
+                           "непрерывная катушечная обмотка.";
+                }};
+    return {"Umsl", TCheckLevel::Passed,
+            [voltage, limit] { return "Uмсл = " + Shown(voltage) + " В не выше " + Shown(limit) + " В."; }};
 }
 
-TCheck LayersCheck(const TRoundLayerInput& in, const std::string& w, int layers)
+TCheck LayersCheck(const TRoundLayerInput& in, const char* winding, int layers)
 {
-    const std::string key = "layers" + IndexOf(w);
-    const std::string shown = "Слоев обмотки " + w + " nсл" + IndexOf(w) + " = " + std::to_string(layers);
+    const char* index = IndexOf(winding);
+    const auto shown = [winding, index, layers] {
+        return std::string("Слоев обмотки ") + winding + " nсл" + index + " = " + std::to_string(layers);
+    };
+    const std::string key = std::string("layers") + index;
     if (layers > in.MaxLayers)
-        return {key, TCheckLevel::Warning,
-                shown + ", больше " + std::to_string(in.MaxLayers) +
-                    ": велики радиальный размер и перепад температуры внутри обмотки; рекомендуется "
-                    "непрерывная катушечная обмотка."};
-    return {key, TCheckLevel::Passed, shown + "."};
+        return {key, TCheckLevel::Warning, [shown, most = in.MaxLayers] {
+                    return shown() + ", больше " + std::to_string(most) +
+                           ": велики радиальный размер и перепад температуры внутри обмотки; рекомендуется "
+                           "непрерывная катушечная обмотка.";
+                }};
+    return {key, TCheckLevel::Passed, [shown] { return shown() + "."; }};
 }
 
 } // namespace
@@ -210,6 +219,6 @@ TRoundLayerResult CalcRoundLayerWinding(const TRoundLayerInput& in, const char* 
 
     r.Checks.push_back(DensityCheck(in, w, r.CurrentDensity));
     r.Checks.push_back(InterlayerCheck(r.InterlayerVoltage, in.Interlayer.back().UpTo, r.InterlayerAboveTable));
-    r.Checks.push_back(LayersCheck(in, w, r.Layers));
+    r.Checks.push_back(LayersCheck(in, winding, r.Layers));
     return r;
 }
