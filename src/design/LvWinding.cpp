@@ -318,6 +318,64 @@ void CalcDisc(const TLvWindingInput& in, TLvWindingResult& r)
     KeepBuild(r, disc);
 }
 
+THelicalWindingInput HelicalInputOf(const TLvWindingInput& in, int turns)
+{
+    THelicalWindingInput helical = in.Helical;
+    helical.PhaseCurrent = in.PhaseCurrent;
+    helical.Turns = turns;
+    helical.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    helical.ReferenceHeight = in.WindingHeight;
+    helical.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
+    helical.LimbCount = in.LimbCount;
+    helical.MetalDensity = in.MetalDensity;
+    helical.CoolingShare = in.CoolingShare;
+    helical.RatedPower = in.RatedPower;
+    return helical;
+}
+
+void CalcHelical(const TLvWindingInput& in, TLvWindingResult& r)
+{
+    const THelicalWindingResult helical = CalcHelicalWinding(HelicalInputOf(in, r.Turns));
+    const THelicalLayout& l = helical.Layout;
+    r.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    r.TargetTurnHeight = l.TargetPassHeight;
+    r.Conductor.Conductor = l.Conductor;
+    r.Conductor.SectionDeviation = l.SectionDeviation;
+    r.Conductor.HeightDeviation = l.HeightDeviation;
+    r.Conductor.Deviation = std::abs(l.SectionDeviation) + std::abs(l.HeightDeviation);
+    r.ConductorSection = l.ConductorSection;
+    r.InsulatedThickness = l.Conductor.Thickness + in.Helical.Insulation;
+    r.InsulatedWidth = l.Conductor.Width + in.Helical.Insulation;
+    r.ParallelCount = l.Passes * l.Conductor.AxialCount * l.Conductor.RadialCount;
+    r.TurnHeight = l.PassHeight;
+    r.Checks.push_back(InductionCheck(in, r.LimbInduction));
+    r.Checks.push_back(HeightCheck(in, l.Height));
+    r.Checks.push_back(DensityCheck(in, helical.CurrentDensity));
+    KeepBuild(r, helical);
+}
+
+void CalcFoil(const TLvWindingInput& in, TLvWindingResult& r)
+{
+    TFoilWindingInput input = in.Foil;
+    input.PhaseCurrent = in.PhaseCurrent;
+    input.Turns = r.Turns;
+    input.MeanCurrentDensity = in.MeanCurrentDensity;
+    input.ReferenceHeight = in.WindingHeight;
+    input.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
+    input.LimbCount = in.LimbCount;
+    input.MetalDensity = in.MetalDensity;
+    const TFoilWindingResult foil = CalcFoilWinding(input);
+    r.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
+    r.TurnsPerLayer = 1;
+    r.ParallelCount = 1;
+    r.ConductorSection = foil.Section;
+    r.TurnHeight = foil.StripHeight;
+    r.CoolingFaces = 1 + foil.Ducts;
+    r.Checks.push_back(InductionCheck(in, r.LimbInduction));
+    r.Checks.push_back(DensityCheck(in, foil.CurrentDensity));
+    KeepBuild(r, foil);
+}
+
 } // namespace
 
 TRectangularWireSearch LvConductorSearch(const TLvWindingInput& in)
@@ -338,6 +396,12 @@ std::vector<TDiscLayout> LvDiscCandidates(const TLvWindingInput& in)
     return DiscCandidates(DiscInputOf(in, TurnsOf(in)));
 }
 
+std::vector<THelicalLayout> LvHelicalCandidates(const TLvWindingInput& in)
+{
+    CheckInput(in);
+    return HelicalCandidates(HelicalInputOf(in, TurnsOf(in)));
+}
+
 TLvWindingResult CalcLvWinding(const TLvWindingInput& in)
 {
     CheckInput(in);
@@ -355,6 +419,12 @@ TLvWindingResult CalcLvWinding(const TLvWindingInput& in)
         break;
     case TWindingKind::Disc:
         CalcDisc(in, r);
+        break;
+    case TWindingKind::Helical:
+        CalcHelical(in, r);
+        break;
+    case TWindingKind::Foil:
+        CalcFoil(in, r);
         break;
     case TWindingKind::Cylindrical:
         CalcCylindrical(in, r);

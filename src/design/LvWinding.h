@@ -9,11 +9,13 @@
 #include "TableValue.h"
 #include "WindingConductors.h"
 #include "windings/DiscWinding.h"
+#include "windings/FoilWinding.h"
+#include "windings/HelicalWinding.h"
 #include "windings/RoundLayerWinding.h"
 
 // Stage 3, the LV winding, inner, next to the limb: a one- or two-layer cylindrical winding of
-// rectangular wire, a multilayer cylindrical winding of round wire (small units), or a
-// continuous disc winding (an LV of 6–10.5 kV). It sets the number of turns and with them the
+// rectangular wire, a multilayer cylindrical winding of round wire (small units), a continuous
+// disc winding (an LV of 6–10.5 kV), a helical winding (large currents) or a foil winding. It sets the number of turns and with them the
 // final voltage per turn, and the height of both windings.
 // Lengths in m, sections in m², current densities in A/m².
 struct TLvWindingInput {
@@ -37,6 +39,8 @@ struct TLvWindingInput {
     TWindingKind Kind = TWindingKind::Cylindrical;
     TRoundLayerInput Round;               // the round-wire winding's own choices; the rest from above
     TDiscWindingInput Disc;               // the disc winding's, the same
+    THelicalWindingInput Helical;         // the helical winding's
+    TFoilWindingInput Foil;               // the foil winding's
 
     int Layers = 2;                       // nсл1, 1 or 2
     TRectangularConductor Conductor;      // a = 0: the first candidate
@@ -86,6 +90,8 @@ struct TLvWindingResult {
     double MetalMass = 0;             // Go1, kg
     std::optional<TRoundLayerResult> RoundLayer;  // the round-wire winding, where it is one
     std::optional<TDiscWindingResult> Disc;       // the disc winding, the same
+    std::optional<THelicalWindingResult> Helical;
+    std::optional<TFoilWindingResult> Foil;
     TEddyArrangement Eddy;
     TWindingHeat Heat;
     TChecks Checks;
@@ -95,10 +101,12 @@ struct TLvWindingResult {
 // Raises EDesignError as CalcLvWinding does for an impossible input.
 TRectangularWireSearch LvConductorSearch(const TLvWindingInput& input);
 
-// The round wires (RoundLayerSearch) and the disc winding's conductors (DiscCandidates) for the
-// input, as the winding of that type would search them.
+// The round wires (RoundLayerSearch), the disc winding's conductors (DiscCandidates) and the
+// helical winding's (HelicalCandidates) for the input, as the winding of that type would
+// search them.
 TRoundWireSearch LvRoundWireSearch(const TLvWindingInput& input);
 std::vector<TDiscLayout> LvDiscCandidates(const TLvWindingInput& input);
+std::vector<THelicalLayout> LvHelicalCandidates(const TLvWindingInput& input);
 
 // Raises EDesignError for an input no winding can have, for zero turns, and, when the input
 // names no conductor, when none of the table fits (naming what was tried).

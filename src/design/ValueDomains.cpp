@@ -7,6 +7,8 @@ namespace {
 
 constexpr double NoOrYes[] = {0, 1};
 constexpr double ThreeWays[] = {0, 1, 2};
+constexpr double LvKinds[] = {0, 1, 2, 3, 4};
+constexpr double PassCounts[] = {1, 2, 4};
 
 struct TDeclared {
     std::string_view Section;
@@ -54,7 +56,7 @@ const TDeclared Declared[] = {
     {"lvWinding", "nax1", Parallels},
     {"lvWinding", "nrad1", Parallels},
     {"lvWinding", "rw1", {.Min = 0, .Max = 0.01}},
-    {"lvWinding", "type1", {.Choices = ThreeWays}},
+    {"lvWinding", "type1", {.Choices = LvKinds}},
     {"lvWinding", "ins1r", Gap},
     {"lvWinding", "sheets1", {.Min = 0, .Max = 1000, .Whole = true}},
     {"lvWinding", "coils1", {.Choices = ThreeWays}},
@@ -62,6 +64,15 @@ const TDeclared Declared[] = {
     {"lvWinding", "nv1", Parallels},
     {"lvWinding", "hk1", {.Min = 0, .Max = 0.1, .MinOpen = true}},
     {"lvWinding", "ku1", Fraction},
+    {"lvWinding", "dp1", {.Min = 0, .Max = 100, .Whole = true}},
+    {"lvWinding", "ch1", {.Choices = NoOrYes}},
+    {"lvWinding", "nx1", {.Choices = PassCounts}},
+    {"lvWinding", "edge1", Gap},
+    {"lvWinding", "dmv1", {.Min = 0, .Max = 0.01, .MinOpen = true}},
+    {"lvWinding", "wduct1", {.Min = 1, .Max = 10000, .Whole = true}},
+    {"lvWinding", "aduct1", Gap},
+    {"lvWinding", "kf1", Fraction},
+    {"lvWinding", "tf1", {.Min = 0, .Max = 0.01}},
     {"hvWinding", "ins2", Gap},
     {"hvWinding", "a22c", Gap},
     {"hvWinding", "nsl2in", {.Min = 0, .Max = 1e6, .Whole = true}},

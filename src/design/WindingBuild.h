@@ -1,6 +1,8 @@
 #pragma once
 
 #include "windings/DiscWinding.h"
+#include "windings/FoilWinding.h"
+#include "windings/HelicalWinding.h"
 #include "windings/RoundLayerWinding.h"
 
 // What a winding's stage hands to and takes from the winding type it is built as. The LV's and
@@ -73,4 +75,41 @@ void KeepBuild(TStageResult& r, const TDiscWindingResult& disc)
     r.Heat = disc.Heat;
     r.Checks.insert(r.Checks.end(), disc.Checks.begin(), disc.Checks.end());
     r.Disc = disc;
+}
+
+// The LV's own types: the helical and the foil winding.
+template <class TStageResult>
+void KeepBuild(TStageResult& r, const THelicalWindingResult& helical)
+{
+    r.Section = helical.Layout.Section;
+    r.CurrentDensity = helical.CurrentDensity;
+    r.Height = helical.Layout.Height;
+    r.RadialSize = helical.Layout.RadialSize;
+    r.InnerDiameter = helical.InnerDiameter;
+    r.OuterDiameter = helical.OuterDiameter;
+    r.MeanDiameter = helical.MeanDiameter;
+    r.CoolingSurface = helical.CoolingSurface;
+    r.MetalMass = helical.MetalMass;
+    r.Eddy = helical.Eddy;
+    r.Heat = helical.Heat;
+    r.Checks.insert(r.Checks.end(), helical.Checks.begin(), helical.Checks.end());
+    r.Helical = helical;
+}
+
+template <class TStageResult>
+void KeepBuild(TStageResult& r, const TFoilWindingResult& foil)
+{
+    r.Section = foil.Section;
+    r.CurrentDensity = foil.CurrentDensity;
+    r.Height = foil.Height;
+    r.RadialSize = foil.RadialSize;
+    r.InnerDiameter = foil.InnerDiameter;
+    r.OuterDiameter = foil.OuterDiameter;
+    r.MeanDiameter = foil.MeanDiameter;
+    r.CoolingSurface = foil.CoolingSurface;
+    r.MetalMass = foil.MetalMass;
+    r.Eddy = foil.Eddy;
+    r.Heat = foil.Heat;
+    r.Checks.insert(r.Checks.end(), foil.Checks.begin(), foil.Checks.end());
+    r.Foil = foil;
 }

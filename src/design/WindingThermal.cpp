@@ -22,6 +22,7 @@ void CheckHeat(const TWindingHeat& heat, double flux, const std::string& w)
             RequirePositive(heat.ChannelRatio, "отношение канала к радиальному размеру обмотки " + w + " hк/a");
         return;
     case THeatForm::RoundLayer:
+    case THeatForm::Foil:
         RequirePositive(heat.WireDiameter, "диаметр провода " + w + " d");
         RequireNonNegative(heat.InterlayerInsulation, "междуслойная изоляция " + w + " δмсл");
         RequireWhole(heat.CoilLayers, "число слоев катушки " + w, 1, 10000);
@@ -73,13 +74,15 @@ TWindingHeatResult HeatOf(const TWindingThermalInput& in, const TWindingHeat& he
 {
     TWindingHeatResult r;
     const double lambda = in.InsulationConductivity;
-    if (heat.Form == THeatForm::RoundLayer) {
-        // Across the thicker coil, by conduction through the wire layers and their paper.
+    if (heat.Form == THeatForm::RoundLayer || heat.Form == THeatForm::Foil) {
+        // Across the thicker coil or block of foil turns, by conduction through the metal
+        // and its insulation.
         const double d = heat.WireDiameter;
         const double insulated = heat.InsulatedDiameter;
         const double between = heat.InterlayerInsulation;
-        r.LossDensity = in.Resistivity * heat.CurrentDensity * heat.CurrentDensity * (std::numbers::pi * d * d / 4) /
-                        (insulated * (insulated + between));
+        const double loss = in.Resistivity * heat.CurrentDensity * heat.CurrentDensity;
+        r.LossDensity = heat.Form == THeatForm::Foil ? loss * d / insulated
+                                                     : loss * (std::numbers::pi * d * d / 4) / (insulated * (insulated + between));
         r.LayerConductivity = lambda * insulated / (insulated - d);
         r.MeanConductivity = (insulated + between) / (insulated / r.LayerConductivity + between / lambda);
         r.CoilThickness = heat.CoilLayers * insulated + (heat.CoilLayers - 1) * between;

@@ -103,11 +103,15 @@ void AddRadiusValue(TValueList& list, const std::string& key, const std::string&
 
 TWindingKind LvKindOf(double value)
 {
-    switch (RequireWhole(value, "тип обмотки НН", 0, 2)) {
+    switch (RequireWhole(value, "тип обмотки НН", 0, 4)) {
     case 1:
         return TWindingKind::RoundLayer;
     case 2:
         return TWindingKind::Disc;
+    case 3:
+        return TWindingKind::Helical;
+    case 4:
+        return TWindingKind::Foil;
     default:
         return TWindingKind::Cylindrical;
     }
@@ -174,6 +178,47 @@ void FillDisc(TDiscWindingInput& disc, const std::vector<TTableValue>& values, c
     }
 }
 
+void FillHelical(THelicalWindingInput& helical, const std::vector<TTableValue>& values, const TReferenceTables& tables)
+{
+    const auto value = [&](std::string_view key) { return ValueOf(values, key); };
+    helical.Wires = RectangularWiresOf(tables);
+    helical.Insulation = value("ins1");
+    helical.Channel = value("hk1");
+    helical.Shrinkage = value("ku1");
+    helical.PassAllowance = value("dp1");
+    helical.Channels = RequireWhole(value("ch1"), "радиальные каналы винтовой обмотки", 0, 1) == 1;
+    helical.RadialCount = {Number(tables, "HelicalChoices", "MinRadial"), Number(tables, "HelicalChoices", "MaxRadial")};
+    helical.MaxUntransposed = int(Number(tables, "HelicalChoices", "MaxUntransposed"));
+    helical.MinCurrent = Number(tables, "HelicalChoices", "MinCurrent");
+    helical.MinPower = Number(tables, "HelicalChoices", "MinPower");
+    if (const TTableValue* passes = FindValue(values, "nx1"))
+        helical.Passes = RequireWhole(passes->Value, "число ходов винтовой обмотки nх", 1, 4);  // 3: refused there
+    const TTableValue* a = FindValue(values, "aw1");
+    if (a && a->Value != 0) {
+        RequirePositive(a->Value, "толщина провода НН a");
+        const double b = value("bw1");
+        const TTableValue* r = FindValue(values, "rw1");
+        helical.Conductor = {a->Value, b, StripRadiusOf(a->Value, b, r ? r->Value : 0, tables),
+                             RequireWhole(value("nax1"), "число проводов хода НН по высоте n_axp", 1, 2),
+                             RequireWhole(value("nrad1"), "число проводов хода НН по радиусу n_rad", 1, 64)};
+        if (helical.Passes == 0)
+            helical.Passes = 1;
+    }
+}
+
+void FillFoil(TFoilWindingInput& foil, const std::vector<TTableValue>& values, const TReferenceTables& tables)
+{
+    const auto value = [&](std::string_view key) { return ValueOf(values, key); };
+    foil.Thicknesses = Numbers(tables, "FoilChoices", "Thicknesses");
+    foil.EdgeMargin = value("edge1");
+    foil.TurnInsulation = value("dmv1");
+    foil.TurnsPerDuct = RequireWhole(value("wduct1"), "витков ленты на один осевой канал", 1, 10000);
+    foil.DuctWidth = value("aduct1");
+    foil.CoolingShare = value("kf1");
+    if (const TTableValue* t = FindValue(values, "tf1"))
+        foil.Thickness = t->Value;
+}
+
 // The round-wire winding's choices of the paper and the coils, by the keys of its winding.
 void AddRoundLayerValues(TValueList& list, const std::string& index)
 {
@@ -231,6 +276,74 @@ void AddDiscValues(TValueList& list, const TTableRow& choices, const std::string
     AddConductorValue(list, {nax.c_str(), "n_ax", naxName.c_str(), ""}, first ? c.AxialCount : 0, {1, 2}, tables, "T14");
     AddConductorValue(list, {nrad.c_str(), "n_rad", nradName.c_str(), ""}, c.RadialCount, {1, 4}, tables, "T14");
     AddRadiusValue(list, rw, w, tables);
+}
+
+std::optional<THelicalLayout> FirstHelical(const TDesign& design, const std::vector<TTableValue>& values,
+                                           const TReferenceTables& tables)
+{
+    try {
+        const std::vector<THelicalLayout> candidates = LvHelicalCandidates(LvWindingInputOf(design, values, tables));
+        if (!candidates.empty())
+            return candidates.front();
+    } catch (const EDesignError&) {
+    }
+    return std::nullopt;
+}
+
+// The helical winding's own values: its channels, the passes and the conductor, whose defaults
+// are the first candidate's.
+void AddHelicalValues(TValueList& list, const TDesign& design, const TReferenceTables& tables)
+{
+    const TTableRow choices = LookUpRow(tables, "HelicalChoices", {});
+    list.FromRow({"hk1", "hк", "Радиальный канал между ходами винтовой обмотки", "м"}, choices, "Channel");
+    list.FromRow({"ku1", "kу", "Коэффициент усадки прокладок", ""}, choices, "Shrinkage");
+    list.FromRow({"dp1", "Δп", "Припуск на шаг винта и транспозиции, ходов", ""}, choices, "PassAllowance");
+    list.FromRow({"ch1", "каналы", "Радиальные каналы между ходами: 1 — между всеми, 0 — нет", ""}, choices, "Channels");
+    const std::optional<THelicalLayout> rule = FirstHelical(design, list.Values(), tables);
+    const json& node = TableNode(tables, "HelicalChoices");
+    list.Add({"nx1", "nх", "Число ходов винтовой обмотки: 1, 2 или 4 (по умолчанию первое, при котором провод подходит)",
+              ""},
+             {double(rule ? rule->Passes : 1), {1, 4}}, "HelicalChoices",
+             "W2: одноходовая, если провод подходит, иначе двух- или четырехходовая; " + node.value("source", ""),
+             TConfidence::Low);
+    const std::optional<THelicalLayout> first = FirstHelical(design, list.Values(), tables);
+    const TRectangularWireTable wires = RectangularWiresOf(tables);
+    const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
+    AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
+                      {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
+    AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,
+                      {wires.Widths.front(), wires.Widths.back()}, tables, "T14");
+    AddConductorValue(list, {"nax1", "n_axp", "Число проводов хода НН по высоте", ""}, c.AxialCount, {1, 2}, tables,
+                      "T14");
+    AddConductorValue(list, {"nrad1", "n_rad", "Число проводов хода НН по радиусу", ""}, c.RadialCount,
+                      {Number(tables, "HelicalChoices", "MinRadial"), Number(tables, "HelicalChoices", "MaxRadial")},
+                      tables, "T14");
+    AddRadiusValue(list, "rw1", "НН", tables);
+}
+
+// The foil winding's values: the strip, whose default is the thinnest that carries the
+// current, its margins and insulation, the ducts.
+void AddFoilValues(TValueList& list, const TDesign& design, const TReferenceTables& tables)
+{
+    const TTableRow choices = LookUpRow(tables, "FoilChoices", {});
+    list.FromRow({"edge1", "Δкр", "Закраина ленты у каждого торца", "м"}, choices, "EdgeMargin");
+    list.FromRow({"dmv1", "δмв", "Изоляция между витками ленты", "м"}, choices, "TurnInsulation");
+    list.FromRow({"wduct1", "wк", "Витков ленты на один осевой канал", ""}, choices, "TurnsPerDuct");
+    list.FromRow({"aduct1", "aк", "Ширина осевого канала", "м"}, choices, "DuctWidth");
+    list.FromRow({"kf1", "k", "Доля охлаждаемой поверхности фольговой обмотки", ""}, choices, "CoolingShare");
+    double strip = 0;
+    try {
+        TLvWindingInput in = LvWindingInputOf(design, list.Values(), tables);
+        in.Foil.Thickness = 0;
+        strip = CalcLvWinding(in).Foil->Thickness;
+    } catch (const EDesignError&) {
+    }
+    const std::vector<double> strips = Numbers(tables, "FoilChoices", "Thicknesses");
+    const json& node = TableNode(tables, "FoilChoices");
+    list.Add({"tf1", "t", "Толщина ленты НН", "м"}, {strip, {strips.front(), strips.back()}}, "FoilChoices",
+             "FoilChoices: " + node.value("source", "") +
+                 "; по умолчанию самая тонкая лента списка не тоньше 0,97·t′ (0 — ни одна не подходит)",
+             TConfidence::Low);
 }
 
 } // namespace
@@ -309,15 +422,17 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
     // The type: a disc winding for an LV of 3 kV and more in the larger units; round wire where
     // no rectangular conductor gives enough turns in a layer (small units); else rectangular.
     const TRating& rating = design.Rating;
-    const double usual = rating.LowVoltage >= 3 && rating.RatedPower >= 630 ? 2 : first ? 0 : 1;
+    const bool large = LvPhaseOf(rating).Current > list.Value("I1max") || rating.RatedPower > list.Value("S1max");
+    const double usual = rating.LowVoltage >= 3 && rating.RatedPower >= 630 ? 2 : large ? 3 : first ? 0 : 1;
     const json& kinds = TableNode(tables, "T13");
     list.Add({"type1", "тип НН",
               "Тип обмотки НН: 0 — цилиндрическая из прямоугольного провода, 1 — многослойная цилиндрическая "
-              "из круглого провода, 2 — непрерывная катушечная",
+              "из круглого провода, 2 — непрерывная катушечная, 3 — винтовая, 4 — фольговая",
               ""},
-             {usual, {0, 2}}, "T13",
+             {usual, {0, 4}}, "T13",
              "T13: " + kinds.value("source", "") +
-                 "; по умолчанию катушечная для НН от 3 кВ и 630 кВА, круглый провод, если прямоугольный не подходит",
+                 "; по умолчанию катушечная для НН от 3 кВ и 630 кВА, винтовая при токе или мощности выше "
+                 "цилиндрической, круглый провод, если прямоугольный не подходит",
              TConfidence::Low);
     switch (LvKindOf(list.Value("type1"))) {
     case TWindingKind::Cylindrical: {
@@ -361,6 +476,12 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
                           return std::nullopt;
                       },
                       tables);
+        break;
+    case TWindingKind::Helical:
+        AddHelicalValues(list, design, tables);
+        break;
+    case TWindingKind::Foil:
+        AddFoilValues(list, design, tables);
         break;
     }
     return list.Take();
@@ -432,6 +553,14 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
     case TWindingKind::Disc:
         FillDisc(in.Disc, values, tables, "1", "ins1");
         in.Disc.Tolerance = in.ConductorTolerance;
+        break;
+    case TWindingKind::Helical:
+        FillHelical(in.Helical, values, tables);
+        in.Helical.Tolerance = in.ConductorTolerance;
+        in.Helical.Ratio = in.ConductorRatio;
+        break;
+    case TWindingKind::Foil:
+        FillFoil(in.Foil, values, tables);
         break;
     }
     return in;

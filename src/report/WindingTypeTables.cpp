@@ -12,6 +12,10 @@ QString TypeName(TWindingKind kind, bool enamelled)
     case TWindingKind::RoundLayer:
         return enamelled ? "многослойная цилиндрическая обмотка из эмалированного круглого провода"
                          : "многослойная цилиндрическая обмотка из круглого провода ПБ";
+    case TWindingKind::Helical:
+        return "винтовая обмотка из прямоугольного провода";
+    case TWindingKind::Foil:
+        return "фольговая (ленточная) обмотка";
     case TWindingKind::Disc:
         break;
     }
@@ -77,6 +81,48 @@ QString RoundTable(const TRoundLayerResult& r, const QString& index)
     });
 }
 
+QString HelicalTable(const THelicalWindingResult& h, const THelicalWindingInput& in)
+{
+    const THelicalLayout& l = h.Layout;
+    const TRectangularConductor& c = l.Conductor;
+    return QuantityTable({
+        {"Число ходов", "nх", double(l.Passes), ""},
+        {"Осевых положений хода", "Nпоз", double(l.Positions), ""},
+        {"Радиальных каналов", "Nк", double(l.ChannelCount), ""},
+        {"Радиальный канал", "hк", in.Channel, "м"},
+        {"Высота хода, расчетная", "hв′", l.TargetPassHeight, "м"},
+        {"Толщина провода", "a", c.Thickness, "м"},
+        {"Ширина провода", "b", c.Width, "м"},
+        {"Радиус закругления", "r", c.CornerRadius, "м"},
+        {"Проводов хода по высоте", "n_axp", double(c.AxialCount), ""},
+        {"Проводов хода по радиусу", "n_rad", double(c.RadialCount), ""},
+        {"Сечение провода", "П″", l.ConductorSection, "м²"},
+        {"Сечение витка", "П1", l.Section, "м²"},
+        {"Отклонение сечения", "ΔП", l.SectionDeviation * 100, "%"},
+        {"Высота хода", "hв", l.PassHeight, "м"},
+        {"Отклонение высоты хода", "Δhв", l.HeightDeviation * 100, "%"},
+        {"Высота обмотки", "l1", l.Height, "м"},
+        {"Радиальный размер", "a1", l.RadialSize, "м"},
+        {"Охлаждаемых ходов", "nх·w1", double(h.CooledPasses), ""},
+    });
+}
+
+QString FoilTable(const TFoilWindingResult& f, const TFoilWindingInput& in)
+{
+    return QuantityTable({
+        {"Высота ленты", "hл", f.StripHeight, "м"},
+        {"Закраина у торца", "Δкр", in.EdgeMargin, "м"},
+        {"Толщина ленты, расчетная", "t′", f.RequiredThickness, "м"},
+        {"Толщина ленты", "t", f.Thickness, "м"},
+        {"Изоляция между витками", "δмв", in.TurnInsulation, "м"},
+        {"Сечение витка", "П1", f.Section, "м²"},
+        {"Осевых каналов", "nк,ф", double(f.Ducts), ""},
+        {"Ширина канала", "aк", in.DuctWidth, "м"},
+        {"Витков в толстейшем пакете", "wпак", double(f.BlockTurns), ""},
+        {"Радиальный размер", "a1", f.RadialSize, "м"},
+    });
+}
+
 } // namespace
 
 QString LvWindingTypeTable(const TLvWindingStage& stage)
@@ -87,6 +133,10 @@ QString LvWindingTypeTable(const TLvWindingStage& stage)
         html += DiscTable(*r.Disc, stage.Input.Disc, "1");
     else if (r.RoundLayer)
         html += RoundTable(*r.RoundLayer, "1");
+    else if (r.Helical)
+        html += HelicalTable(*r.Helical, stage.Input.Helical);
+    else if (r.Foil)
+        html += FoilTable(*r.Foil, stage.Input.Foil);
     return html;
 }
 

@@ -11,7 +11,19 @@ namespace {
 
 const char* KindName(TWindingKind kind)
 {
-    return kind == TWindingKind::Disc ? "disc" : kind == TWindingKind::RoundLayer ? "round" : "rect";
+    switch (kind) {
+    case TWindingKind::Disc:
+        return "disc";
+    case TWindingKind::RoundLayer:
+        return "round";
+    case TWindingKind::Helical:
+        return "helical";
+    case TWindingKind::Foil:
+        return "foil";
+    case TWindingKind::Cylindrical:
+        break;
+    }
+    return "rect";
 }
 
 int Warnings(const TDesign& d)

@@ -11,6 +11,8 @@
 #include "ReferenceTables.h"
 #include "WindingThermal.h"
 #include "WindingValues.h"
+#include "windings/FoilWinding.h"
+#include "windings/HelicalWinding.h"
 
 // The winding types against the worked examples E1–E4 of the method for them: each fed the
 // example's own stage-2 figures and choices, each figure to 1e-5.
@@ -258,6 +260,214 @@ TEST(WindingTypes, E3DiscHv)
     EXPECT_EQ(r.Eddy.RadialConductors, 10);
     EXPECT_EQ(r.Heat.Form, THeatForm::Disc);
     EXPECT_LT(RelativeError(r.Heat.ChannelRatio, 0.16129), 1e-5);
+}
+
+// E3 and E3a: the helical LV of 1000 kVA 10/0.4 kV, two-way by the default rule, and one-way
+// fixed by the designer, which stacks two conductors in a pass.
+THelicalWindingInput E3Helical()
+{
+    THelicalWindingInput in;
+    in.PhaseCurrent = 1000 / (std::sqrt(3.0) * 0.4);
+    in.Turns = 18;
+    in.RequiredSection = in.PhaseCurrent / 3.34288e6;
+    in.ReferenceHeight = 0.626858;
+    in.InnerDiameter = 0.225 + 2 * 0.015;
+    in.RatedPower = 1000;
+    in.Wires = RectangularWiresOf(Tables());
+    return in;
+}
+
+TEST(WindingTypes, E3HelicalLv)
+{
+    const THelicalWindingResult r = CalcHelicalWinding(E3Helical());
+    const THelicalLayout& l = r.Layout;
+    EXPECT_EQ(l.Passes, 2);
+    EXPECT_EQ(l.Positions, 44);
+    EXPECT_EQ(l.ChannelCount, 43);
+    EXPECT_EQ(l.Conductor.Thickness, 0.0019);
+    EXPECT_EQ(l.Conductor.Width, 0.009);
+    EXPECT_EQ(l.Conductor.CornerRadius, 0.00065);
+    EXPECT_EQ(l.Conductor.AxialCount, 1);
+    EXPECT_EQ(l.Conductor.RadialCount, 13);
+    EXPECT_EQ(r.CooledPasses, 36);
+    ExpectRows<THelicalWindingResult>(
+        r,
+        {{"П1′", [](const auto& r) { return r.Layout.Section / (1 + r.Layout.SectionDeviation); }, 431.776e-6},
+         {"hв′", [](const auto& r) { return r.Layout.TargetPassHeight; }, 9.60473e-3},
+         {"П″", [](const auto& r) { return r.Layout.ConductorSection; }, 16.7373e-6},
+         {"П1", [](const auto& r) { return r.Layout.Section; }, 435.17e-6},
+         {"J1", [](const auto& r) { return r.CurrentDensity; }, 3.31681e6},
+         {"hв", [](const auto& r) { return r.Layout.PassHeight; }, 9.45e-3},
+         {"l1", [](const auto& r) { return r.Layout.Height; }, 0.62005},
+         {"a1", [](const auto& r) { return r.Layout.RadialSize; }, 0.03055},
+         {"D1″", [](const auto& r) { return r.OuterDiameter; }, 0.3161},
+         {"D1ср", [](const auto& r) { return r.MeanDiameter; }, 0.28555},
+         {"П01", [](const auto& r) { return r.CoolingSurface; }, 5.81309},
+         {"Go1", [](const auto& r) { return r.MetalMass; }, 187.618},
+         {"hк/a1", [](const auto& r) { return r.Heat.ChannelRatio; }, 0.163666}},
+        "E3 LV");
+    // The chosen and the next candidate of the rule by their sums of deviations, small
+    // differences that the example's six-digit inputs carry to 1e-6 only; and the
+    // transposition warning of 13 conductors.
+    const std::vector<THelicalLayout> candidates = HelicalCandidates(E3Helical());
+    ASSERT_GE(candidates.size(), 2u);
+    const auto deviations = [](const THelicalLayout& l) {
+        return std::abs(l.SectionDeviation) + std::abs(l.HeightDeviation);
+    };
+    EXPECT_NEAR(deviations(candidates[0]), 0.0239713, 1e-6);
+    EXPECT_EQ(candidates[1].Conductor.Thickness, 0.00224);
+    EXPECT_EQ(candidates[1].Conductor.Width, 0.009);
+    EXPECT_EQ(candidates[1].Conductor.RadialCount, 11);
+    EXPECT_NEAR(deviations(candidates[1]), 0.0248299, 1e-6);
+    EXPECT_EQ(CheckNamed(r.Checks, "nradh1").Level, TCheckLevel::Warning);
+    EXPECT_EQ(CheckNamed(r.Checks, "helical1").Level, TCheckLevel::Passed);
+    EXPECT_FALSE(r.Eddy.Round);
+    EXPECT_EQ(r.Eddy.AxialConductors, 36);
+    EXPECT_EQ(r.Eddy.RadialConductors, 13);
+    EXPECT_EQ(r.Heat.Form, THeatForm::Disc);
+    EXPECT_EQ(r.Heat.Conductors, 1);
+}
+
+TEST(WindingTypes, E3aOneWayHelicalLv)
+{
+    THelicalWindingInput in = E3Helical();
+    in.Passes = 1;
+    const THelicalWindingResult r = CalcHelicalWinding(in);
+    const THelicalLayout& l = r.Layout;
+    EXPECT_EQ(l.Positions, 22);
+    EXPECT_EQ(l.ChannelCount, 21);
+    EXPECT_EQ(l.Conductor.Thickness, 0.00265);
+    EXPECT_EQ(l.Conductor.Width, 0.0118);
+    EXPECT_EQ(l.Conductor.AxialCount, 2);
+    EXPECT_EQ(l.Conductor.RadialCount, 7);
+    EXPECT_EQ(r.CooledPasses, 18);
+    ExpectRows<THelicalWindingResult>(r,
+                                      {{"hв′", [](const auto& r) { return r.Layout.TargetPassHeight; }, 23.9595e-3},
+                                       {"П″", [](const auto& r) { return r.Layout.ConductorSection; }, 30.7206e-6},
+                                       {"П1", [](const auto& r) { return r.Layout.Section; }, 430.089e-6},
+                                       {"J1", [](const auto& r) { return r.CurrentDensity; }, 3.356e6},
+                                       {"hв", [](const auto& r) { return r.Layout.PassHeight; }, 24.5e-3},
+                                       {"l1", [](const auto& r) { return r.Layout.Height; }, 0.63875},
+                                       {"a1", [](const auto& r) { return r.Layout.RadialSize; }, 0.0217},
+                                       {"D1″", [](const auto& r) { return r.OuterDiameter; }, 0.2984},
+                                       {"П01", [](const auto& r) { return r.CoolingSurface; }, 3.25301},
+                                       {"Go1", [](const auto& r) { return r.MetalMass; }, 179.68},
+                                       {"hк/a1", [](const auto& r) { return r.Heat.ChannelRatio; }, 0.230415}},
+                                      "E3a LV");
+    EXPECT_EQ(r.Eddy.AxialConductors, 36);
+    EXPECT_EQ(r.Eddy.RadialConductors, 7);
+    EXPECT_EQ(r.Heat.Conductors, 2);
+
+    // Its internal drop with two conductors stacked between the channels, k3 at hк/a1 beyond 0.20.
+    TWindingThermalInput heat;
+    heat.LvHeatFlux = 1506.71;
+    heat.Lv = r.Heat;
+    heat.HvHeatFlux = 697.283;
+    heat.Hv = {THeatForm::Disc, 0.000225, 1};
+    heat.Hv.ChannelRatio = 0.005 / 0.0281;
+    const TWindingThermalResult t = CalcWindingThermal(heat);
+    EXPECT_LT(RelativeError(t.Lv.InternalDrop, 1.99418), 1e-5);
+    EXPECT_EQ(t.Lv.ChannelFactor, 0.80);
+    EXPECT_LT(RelativeError(t.Lv.SurfaceDrop, 24.8524), 1e-5);
+    EXPECT_LT(RelativeError(t.Hv.ChannelFactor, 0.82758), 1e-5);
+}
+
+// E5: a copper foil LV on the worked 250 kVA design's stage 2.
+TFoilWindingInput E5Foil()
+{
+    TFoilWindingInput in;
+    in.PhaseCurrent = 250 / (std::sqrt(3.0) * 0.4);
+    in.Turns = 34;
+    in.MeanCurrentDensity = 3.16116e6;
+    in.ReferenceHeight = 0.295499;
+    in.InnerDiameter = 0.165 + 2 * 0.004;
+    in.Thicknesses = Tables().Data().at("tables").at("FoilChoices").at("Thicknesses").get<std::vector<double>>();
+    return in;
+}
+
+TEST(WindingTypes, E5FoilLv)
+{
+    const TFoilWindingResult r = CalcFoilWinding(E5Foil());
+    EXPECT_EQ(r.Thickness, 0.00045);
+    EXPECT_EQ(r.Ducts, 2);
+    EXPECT_EQ(r.BlockTurns, 12);
+    ExpectRows<TFoilWindingResult>(r,
+                                   {{"hл", [](const auto& r) { return r.StripHeight; }, 0.275499},
+                                    {"t′", [](const auto& r) { return r.RequiredThickness; }, 0.414336e-3},
+                                    {"П1", [](const auto& r) { return r.Section; }, 123.975e-6},
+                                    {"J1", [](const auto& r) { return r.CurrentDensity; }, 2.91063e6},
+                                    {"a1", [](const auto& r) { return r.RadialSize; }, 0.0304},
+                                    {"D1″", [](const auto& r) { return r.OuterDiameter; }, 0.2338},
+                                    {"D1ср", [](const auto& r) { return r.MeanDiameter; }, 0.2034},
+                                    {"П01", [](const auto& r) { return r.CoolingSurface; }, 2.889},
+                                    {"Go1", [](const auto& r) { return r.MetalMass; }, 71.9157}},
+                                   "E5 LV");
+    EXPECT_EQ(r.Eddy.AxialConductors, 1);
+    EXPECT_EQ(r.Eddy.RadialConductors, 34);
+    EXPECT_LT(RelativeError(r.Eddy.AxialSize * 0.95 / r.Height, 0.885702), 1e-5);
+    EXPECT_EQ(CheckNamed(r.Checks, "foil1").Level, TCheckLevel::Warning);
+
+    TWindingThermalInput heat;
+    heat.LvHeatFlux = 506.307;
+    heat.Lv = r.Heat;
+    heat.HvHeatFlux = 396.857;
+    heat.Hv = {THeatForm::RoundLayer, (0.000937 - 0.00085) / 2, 1, 0.00085, 0.000937, 0.00024, 11, 2.54362e6};
+    const TWindingThermalResult t = CalcWindingThermal(heat);
+    EXPECT_LT(RelativeError(t.Lv.LossDensity, 135972), 1e-5);
+    EXPECT_LT(RelativeError(t.Lv.MeanConductivity, 0.68), 1e-9);
+    EXPECT_LT(RelativeError(t.Lv.CoilThickness, 0.0072), 1e-9);
+    EXPECT_LT(RelativeError(t.Lv.InternalDrop, 1.29573), 1e-5);
+    EXPECT_LT(RelativeError(t.Lv.MeanInternalDrop, 0.863821), 1e-5);
+    EXPECT_LT(RelativeError(t.Lv.SurfaceDrop, 11.9534), 1e-5);
+    EXPECT_LT(RelativeError(t.Lv.MeanRise, 12.8173), 1e-5);
+}
+
+// The helical and foil windings refuse what they cannot build and warn where the method does.
+TEST(WindingTypes, HelicalAndFoilChecks)
+{
+    {
+        THelicalWindingInput in = E3Helical();  // a small current: a cylindrical winding would do
+        in.PhaseCurrent = 250;
+        in.RequiredSection = 250 / 3.34288e6;
+        in.RatedPower = 100;
+        in.Channel = 0.0035;
+        const THelicalWindingResult r = CalcHelicalWinding(in);
+        EXPECT_EQ(CheckNamed(r.Checks, "helical1").Level, TCheckLevel::Warning);
+        EXPECT_EQ(CheckNamed(r.Checks, "helicalS").Level, TCheckLevel::Warning);
+        EXPECT_EQ(CheckNamed(r.Checks, "hk1").Level, TCheckLevel::Warning);
+    }
+    {
+        THelicalWindingInput in = E3Helical();  // no wire can carry it in 16 conductors
+        in.RequiredSection = 5e-3;
+        try {
+            CalcHelicalWinding(in);
+            ADD_FAILURE() << "no conductor";
+        } catch (const EDesignError& error) {
+            EXPECT_NE(error.Message().find("nх = 4, n_axp = 2"), std::string::npos) << error.Message();
+        }
+        in = E3Helical();  // the channels fill the winding
+        in.Passes = 4;
+        in.Channel = 0.006;
+        in.ReferenceHeight = 0.4;
+        in.Conductor = {0.0019, 0.009, 0.00065, 1, 13};
+        EXPECT_THROW(CalcHelicalWinding(in), EDesignError);
+        in.Passes = 3;
+        EXPECT_THROW(CalcHelicalWinding(in), EDesignError);
+    }
+    {
+        TFoilWindingInput in = E5Foil();  // a current no strip of the list carries
+        in.PhaseCurrent = 4000;
+        EXPECT_THROW(CalcFoilWinding(in), EDesignError);
+        in = E5Foil();  // margins that leave no strip
+        in.EdgeMargin = 0.2;
+        EXPECT_THROW(CalcFoilWinding(in), EDesignError);
+        in = E5Foil();  // the designer's strip and ducts stand as given
+        in.Thickness = 0.0005;
+        in.Ducts = 0;
+        const TFoilWindingResult r = CalcFoilWinding(in);
+        EXPECT_EQ(r.BlockTurns, 34);
+        EXPECT_LT(RelativeError(r.RadialSize, 34 * 0.00065), 1e-12);
+    }
 }
 
 // E4: 1600 kVA 35/10.5 kV, Y/Д: a 10.5 kV disc LV, and a 35 kV disc HV with two reinforced

@@ -7,7 +7,8 @@ namespace DesignJson {
 namespace {
 
 inline constexpr TEnumName<THeatForm> HeatFormNames[] = {
-    {THeatForm::RectangularLayer, "RectangularLayer"}, {THeatForm::RoundLayer, "RoundLayer"}, {THeatForm::Disc, "Disc"}};
+    {THeatForm::RectangularLayer, "RectangularLayer"}, {THeatForm::RoundLayer, "RoundLayer"}, {THeatForm::Disc, "Disc"},
+    {THeatForm::Foil, "Foil"}};
 
 const TFields<TWindingHeat> HeatFields{
     {{"Insulation", &TWindingHeat::Insulation},

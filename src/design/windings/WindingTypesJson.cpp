@@ -10,7 +10,10 @@ namespace DesignJson {
 namespace {
 
 inline constexpr TEnumName<TWindingKind> KindNames[] = {
-    {TWindingKind::Cylindrical, "Cylindrical"}, {TWindingKind::RoundLayer, "RoundLayer"}, {TWindingKind::Disc, "Disc"}};
+    {TWindingKind::Cylindrical, "Cylindrical"}, {TWindingKind::RoundLayer, "RoundLayer"}, {TWindingKind::Disc, "Disc"},
+    {TWindingKind::Helical, "Helical"}, {TWindingKind::Foil, "Foil"}};
+inline constexpr TEnumName<TWindingKind> HvKindNames[] = {{TWindingKind::RoundLayer, "RoundLayer"},
+                                                           {TWindingKind::Disc, "Disc"}};
 inline constexpr TEnumName<TCoilSplit> CoilNames[] = {
     {TCoilSplit::ByLayers, "ByLayers"}, {TCoilSplit::One, "One"}, {TCoilSplit::Two, "Two"}};
 inline constexpr TEnumName<TRoundWireKind> WireKindNames[] = {
@@ -228,6 +231,129 @@ TDiscWindingResult DiscResultFrom(const TObject& o)
     return r;
 }
 
+// ---- The helical winding
+
+const TFields<THelicalWindingInput> HelicalInputFields{
+    {{"Insulation", &THelicalWindingInput::Insulation},
+     {"Channel", &THelicalWindingInput::Channel},
+     {"Shrinkage", &THelicalWindingInput::Shrinkage},
+     {"PassAllowance", &THelicalWindingInput::PassAllowance},
+     {"Tolerance", &THelicalWindingInput::Tolerance},
+     {"MinCurrent", &THelicalWindingInput::MinCurrent},
+     {"MinPower", &THelicalWindingInput::MinPower},
+     {"MinChannel", &THelicalWindingInput::MinChannel}},
+    {{"Passes", &THelicalWindingInput::Passes},
+     {"AxialPerPass", &THelicalWindingInput::AxialPerPass},
+     {"MaxUntransposed", &THelicalWindingInput::MaxUntransposed}}};
+
+json HelicalInputToJson(const THelicalWindingInput& in)
+{
+    json j = RecordToJson(in, HelicalInputFields);
+    j["Channels"] = in.Channels;
+    j["Conductor"] = RecordToJson(in.Conductor, ConductorFields);
+    j["Ratio"] = RangeToJson(in.Ratio);
+    j["RadialCount"] = RangeToJson(in.RadialCount);
+    return j;
+}
+
+THelicalWindingInput HelicalInputFrom(const TObject& o)
+{
+    THelicalWindingInput in = RecordFrom(o, HelicalInputFields);
+    in.Channels = o.Required("Channels").is_boolean() && o.Required("Channels").get<bool>();
+    in.Conductor = RecordFrom(o.Object("Conductor"), ConductorFields);
+    in.Ratio = RangeFrom(o.Object("Ratio"));
+    in.RadialCount = RangeFrom(o.Object("RadialCount"));
+    return in;
+}
+
+const TFields<THelicalLayout> HelicalLayoutFields{
+    {{"TargetPassHeight", &THelicalLayout::TargetPassHeight},
+     {"ConductorSection", &THelicalLayout::ConductorSection},
+     {"Section", &THelicalLayout::Section},
+     {"PassHeight", &THelicalLayout::PassHeight},
+     {"Height", &THelicalLayout::Height},
+     {"RadialSize", &THelicalLayout::RadialSize},
+     {"SectionDeviation", &THelicalLayout::SectionDeviation},
+     {"HeightDeviation", &THelicalLayout::HeightDeviation}},
+    {{"Passes", &THelicalLayout::Passes},
+     {"Positions", &THelicalLayout::Positions},
+     {"ChannelCount", &THelicalLayout::ChannelCount}}};
+
+const TFields<THelicalWindingResult> HelicalResultFields{
+    {{"CurrentDensity", &THelicalWindingResult::CurrentDensity},
+     {"InnerDiameter", &THelicalWindingResult::InnerDiameter},
+     {"OuterDiameter", &THelicalWindingResult::OuterDiameter},
+     {"MeanDiameter", &THelicalWindingResult::MeanDiameter},
+     {"CoolingSurface", &THelicalWindingResult::CoolingSurface},
+     {"MetalMass", &THelicalWindingResult::MetalMass}},
+    {{"CooledPasses", &THelicalWindingResult::CooledPasses}}};
+
+json HelicalResultToJson(const THelicalWindingResult& r)
+{
+    json j = RecordToJson(r, HelicalResultFields);
+    json layout = RecordToJson(r.Layout, HelicalLayoutFields);
+    layout["Conductor"] = RecordToJson(r.Layout.Conductor, ConductorFields);
+    j["Layout"] = layout;
+    WriteHandOver(j, r.Eddy, r.Heat);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+THelicalWindingResult HelicalResultFrom(const TObject& o)
+{
+    THelicalWindingResult r = RecordFrom(o, HelicalResultFields);
+    const TObject layout = o.Object("Layout");
+    r.Layout = RecordFrom(layout, HelicalLayoutFields);
+    r.Layout.Conductor = RecordFrom(layout.Object("Conductor"), ConductorFields);
+    r.Eddy = EddyFrom(o.Object("Eddy"));
+    r.Heat = HeatFrom(o.Object("Heat"));
+    r.Checks = ChecksFrom(o, "Checks");
+    return r;
+}
+
+// ---- The foil winding
+
+const TFields<TFoilWindingInput> FoilInputFields{
+    {{"CoolingShare", &TFoilWindingInput::CoolingShare},
+     {"Thickness", &TFoilWindingInput::Thickness},
+     {"MinShare", &TFoilWindingInput::MinShare},
+     {"EdgeMargin", &TFoilWindingInput::EdgeMargin},
+     {"TurnInsulation", &TFoilWindingInput::TurnInsulation},
+     {"DuctWidth", &TFoilWindingInput::DuctWidth}},
+    {{"Ducts", &TFoilWindingInput::Ducts}, {"TurnsPerDuct", &TFoilWindingInput::TurnsPerDuct}}};
+
+const TFields<TFoilWindingResult> FoilResultFields{
+    {{"StripHeight", &TFoilWindingResult::StripHeight},
+     {"Height", &TFoilWindingResult::Height},
+     {"RequiredThickness", &TFoilWindingResult::RequiredThickness},
+     {"Thickness", &TFoilWindingResult::Thickness},
+     {"Section", &TFoilWindingResult::Section},
+     {"CurrentDensity", &TFoilWindingResult::CurrentDensity},
+     {"RadialSize", &TFoilWindingResult::RadialSize},
+     {"InnerDiameter", &TFoilWindingResult::InnerDiameter},
+     {"OuterDiameter", &TFoilWindingResult::OuterDiameter},
+     {"MeanDiameter", &TFoilWindingResult::MeanDiameter},
+     {"CoolingSurface", &TFoilWindingResult::CoolingSurface},
+     {"MetalMass", &TFoilWindingResult::MetalMass}},
+    {{"Ducts", &TFoilWindingResult::Ducts}, {"BlockTurns", &TFoilWindingResult::BlockTurns}}};
+
+json FoilResultToJson(const TFoilWindingResult& r)
+{
+    json j = RecordToJson(r, FoilResultFields);
+    WriteHandOver(j, r.Eddy, r.Heat);
+    j["Checks"] = ChecksToJson(r.Checks);
+    return j;
+}
+
+TFoilWindingResult FoilResultFrom(const TObject& o)
+{
+    TFoilWindingResult r = RecordFrom(o, FoilResultFields);
+    r.Eddy = EddyFrom(o.Object("Eddy"));
+    r.Heat = HeatFrom(o.Object("Heat"));
+    r.Checks = ChecksFrom(o, "Checks");
+    return r;
+}
+
 } // namespace
 
 void WriteLvTypeInput(json& j, const TLvWindingInput& in)
@@ -237,6 +363,10 @@ void WriteLvTypeInput(json& j, const TLvWindingInput& in)
         j["Round"] = RoundInputToJson(in.Round);
     if (in.Kind == TWindingKind::Disc)
         j["Disc"] = DiscInputToJson(in.Disc);
+    if (in.Kind == TWindingKind::Helical)
+        j["Helical"] = HelicalInputToJson(in.Helical);
+    if (in.Kind == TWindingKind::Foil)
+        j["Foil"] = RecordToJson(in.Foil, FoilInputFields);
 }
 
 void ReadLvTypeInput(const TObject& o, TLvWindingInput& in)
@@ -246,6 +376,10 @@ void ReadLvTypeInput(const TObject& o, TLvWindingInput& in)
         in.Round = RoundInputFrom(o.Object("Round"));
     if (in.Kind == TWindingKind::Disc)
         in.Disc = DiscInputFrom(o.Object("Disc"));
+    if (in.Kind == TWindingKind::Helical)
+        in.Helical = HelicalInputFrom(o.Object("Helical"));
+    if (in.Kind == TWindingKind::Foil)
+        in.Foil = RecordFrom(o.Object("Foil"), FoilInputFields);
 }
 
 void WriteLvTypeResult(json& j, const TLvWindingResult& r)
@@ -256,6 +390,10 @@ void WriteLvTypeResult(json& j, const TLvWindingResult& r)
         j["RoundLayer"] = RoundResultToJson(*r.RoundLayer);
     if (r.Disc)
         j["Disc"] = DiscResultToJson(*r.Disc);
+    if (r.Helical)
+        j["Helical"] = HelicalResultToJson(*r.Helical);
+    if (r.Foil)
+        j["Foil"] = FoilResultToJson(*r.Foil);
 }
 
 void ReadLvTypeResult(const TObject& o, const TLvWindingInput& in, TLvWindingResult& r)
@@ -265,6 +403,10 @@ void ReadLvTypeResult(const TObject& o, const TLvWindingInput& in, TLvWindingRes
         r.RoundLayer = RoundResultFrom(o.Object("RoundLayer"));
     if (o.Find("Disc"))
         r.Disc = DiscResultFrom(o.Object("Disc"));
+    if (o.Find("Helical"))
+        r.Helical = HelicalResultFrom(o.Object("Helical"));
+    if (o.Find("Foil"))
+        r.Foil = FoilResultFrom(o.Object("Foil"));
     if (o.Find("Eddy")) {
         r.Eddy = EddyFrom(o.Object("Eddy"));
         r.Heat = HeatFrom(o.Object("Heat"));
@@ -288,7 +430,7 @@ void WriteHvTypeInput(json& j, const THvWindingInput& in)
 
 void ReadHvTypeInput(const TObject& o, THvWindingInput& in)
 {
-    in.Kind = o.Enum("Kind", KindNames, TWindingKind::RoundLayer);
+    in.Kind = o.Enum("Kind", HvKindNames, TWindingKind::RoundLayer);
     in.WireKind = o.Enum("WireKind", WireKindNames, TRoundWireKind::Paper);
     in.Coils = o.Enum("Coils", CoilNames, TCoilSplit::ByLayers);
     if (in.Kind == TWindingKind::Disc)
@@ -308,7 +450,7 @@ void WriteHvTypeResult(json& j, const THvWindingResult& r)
 
 void ReadHvTypeResult(const TObject& o, const THvWindingInput& in, THvWindingResult& r)
 {
-    r.Kind = o.Enum("Kind", KindNames, TWindingKind::RoundLayer);
+    r.Kind = o.Enum("Kind", HvKindNames, TWindingKind::RoundLayer);
     if (o.Find("Disc"))
         r.Disc = DiscResultFrom(o.Object("Disc"));
     if (o.Find("Eddy")) {
