@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <simdjson.h>
+
 #include "Design.h"
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "IndentedJson.h"
 #include "SystemErrorText.h"
 
 std::function<void()> BeforeDesignFileRename;
@@ -37,7 +40,7 @@ std::string SystemError()
     return SystemErrorText(errno);
 }
 
-std::string ReadAll(const fs::path& file)
+simdjson::padded_string ReadAll(const fs::path& file)
 {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
@@ -48,7 +51,7 @@ std::string ReadAll(const fs::path& file)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         FileFail(file, "не удалось открыть: " + SystemError());
-    std::string text(size, '\0');
+    simdjson::padded_string text(size);
     in.read(text.data(), std::streamsize(size));
     if (std::size_t(in.gcount()) != size)
         FileFail(file, "не удалось прочитать целиком");
@@ -161,7 +164,9 @@ private:
     json* value_ = nullptr;
 };
 
-json ParseText(const fs::path& file, const std::string& text)
+// The slow parser, kept for what the fast one refuses: its messages name the byte at fault, and
+// it reads a few texts the fast one does not (integers beyond 64 bits).
+json ParseTextSlowly(const fs::path& file, const std::string& text)
 {
     try {
         TDocumentBuilder builder(file);
@@ -174,6 +179,69 @@ json ParseText(const fs::path& file, const std::string& text)
     } catch (const json::exception&) {
         FileFail(file, "это не файл проекта: в нем число вне допустимого диапазона");
     }
+}
+
+// The parsed text given to the builder in the order of the text, as the slow parser gives it,
+// so that a key given twice and the nesting are found by one piece of code.
+void Replay(const simdjson::dom::element& element, TDocumentBuilder& builder)
+{
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+    case element_type::OBJECT:
+        builder.start_object(0);
+        for (const simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
+            std::string key(field.key);
+            builder.key(key);
+            Replay(field.value, builder);
+        }
+        builder.end_object();
+        break;
+    case element_type::ARRAY:
+        builder.start_array(0);
+        for (const simdjson::dom::element item : simdjson::dom::array(element))
+            Replay(item, builder);
+        builder.end_array();
+        break;
+    case element_type::STRING: {
+        std::string value{std::string_view(element)};
+        builder.string(value);
+        break;
+    }
+    case element_type::INT64: {
+        // As the slow parser reads them: a whole number from 0 up is unsigned.
+        const std::int64_t value = element;
+        if (value >= 0)
+            builder.number_unsigned(json::number_unsigned_t(value));
+        else
+            builder.number_integer(value);
+        break;
+    }
+    case element_type::UINT64:
+        builder.number_unsigned(std::uint64_t(element));
+        break;
+    case element_type::DOUBLE:
+        builder.number_float(double(element), {});
+        break;
+    case element_type::BOOL:
+        builder.boolean(bool(element));
+        break;
+    case element_type::NULL_VALUE:
+        builder.null();
+        break;
+    }
+}
+
+json ParseText(const fs::path& file, const simdjson::padded_string& text)
+{
+    // A parser of its own for each file: one kept would keep buffers of some times the largest
+    // file read, and making one costs next to nothing.
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS)
+        return ParseTextSlowly(file, std::string(std::string_view(text)));
+    TDocumentBuilder builder(file);
+    Replay(root, builder);
+    return builder.Document();
 }
 
 void WriteAll(int fd, const std::string& text, const fs::path& file)
@@ -211,8 +279,14 @@ fs::path LinkedFile(fs::path file)
 std::string TemporaryName(const fs::path& file)
 {
     static std::atomic<unsigned> counter{0};
-    return "." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-           std::to_string(counter++) + ".tmp";
+    std::string name = ".";
+    name += file.filename().string();
+    for (const std::string& part : {std::to_string(::getpid()), std::to_string(counter++)}) {
+        name += '.';
+        name += part;
+    }
+    name += ".tmp";
+    return name;
 }
 
 constexpr int MostTemporaryNamesTried = 1000;
@@ -232,8 +306,7 @@ int CreateTemporaryBeside(const fs::path& file, fs::path& temporary)
 
 TDesign LoadDesign(const fs::path& file)
 {
-    const std::string text = ReadAll(file);
-    const json document = ParseText(file, text);
+    const json document = ParseText(file, ReadAll(file));
     try {
         return DesignFromJson(document);
     } catch (const EDesignFileError& error) {
@@ -243,7 +316,11 @@ TDesign LoadDesign(const fs::path& file)
 
 void SaveDesign(const fs::path& file, const TDesign& design)
 {
-    const std::string text = DesignToJson(design).dump(2) + "\n";
+    // The text's room is kept for the next save.
+    thread_local std::string text;
+    text.clear();
+    AppendIndentedJson(text, DesignToJson(design));
+    text += '\n';
     const fs::path target = LinkedFile(file);
     fs::path temporary;
     const int fd = CreateTemporaryBeside(target, temporary);

@@ -162,3 +162,19 @@ TEST_F(DesignFileIoTest, DuplicateKeyIsRefusedByItsName)
 }
 
 } // namespace
+
+// The fast reader hands what it cannot read to the slow one: a whole number beyond 64 bits
+// kept under a key of a newer version still loads, and a fault after a doubled key is still
+// named as the doubled key.
+TEST_F(DesignFileIoTest, WhatOnlyTheSlowReaderReadsIsReadAsBefore)
+{
+    std::string text = DesignToJson(example_).dump();
+    text.insert(1, R"("fromNewerVersion": 123456789012345678901234567890, )");
+    ASSERT_EQ(LoadError(text), "loaded");
+    EXPECT_EQ(LoadDesign(folder_ / "bad.json").Extras.at("fromNewerVersion"), 123456789012345678901234567890.0);
+
+    std::string doubled = DesignToJson(example_).dump();
+    doubled.insert(1, R"("format": "velkor-design", )");
+    doubled.pop_back();
+    EXPECT_NE(LoadError(doubled).find("ключ «format» указан дважды"), std::string::npos) << LoadError(doubled);
+}
