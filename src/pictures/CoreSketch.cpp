@@ -11,7 +11,6 @@
 #include "FinitePositive.h"
 #include "LimbDrawing.h"
 #include "PictureText.h"
-#include "PictureView.h"
 
 namespace {
 
@@ -332,20 +331,4 @@ bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design
     DrawValueLines(painter, layout->Table, table);
     painter.restore();
     return true;
-}
-
-QWidget* MakeCoreSketchView(const TDesign& design, QWidget* parent)
-{
-    return MakePictureView(
-        [design](QPainter& painter, const QRectF& area) { return DrawCoreSketch(painter, area, design); },
-        QSize(420, 240), parent);
-}
-
-QImage RenderCoreSketch(const TDesign& design, QSize size, double scale, char32_t decimalMark)
-{
-    return RenderPicture(
-        [&design, decimalMark](QPainter& painter, const QRectF& area) {
-            return DrawCoreSketch(painter, area, design, decimalMark);
-        },
-        size, scale);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <QSize>
-#include <QWidget>
 
 #include "DecimalMark.h"
 #include "Design.h"
@@ -18,8 +15,3 @@
 // nothing, while stage 7 is not computed and up to date or its figures cannot be drawn.
 bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design,
                     char32_t decimalMark = DecimalMark);
-
-// The sketch as a widget for the stage window (it keeps a copy of the design), and as an image
-// for the report.
-QWidget* MakeCoreSketchView(const TDesign& design, QWidget* parent);
-QImage RenderCoreSketch(const TDesign& design, QSize size, double scale = 1, char32_t decimalMark = DecimalMark);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "DrawingMarks.h"
-#include "PictureView.h"
 #include "PictureText.h"
 
 namespace {
@@ -86,21 +85,4 @@ bool DrawLeakageFieldChart(QPainter& painter, const QRectF& area, const TShortCi
     }
     painter.restore();
     return true;
-}
-
-QWidget* MakeLeakageFieldChartView(const TShortCircuitVoltageStage& stage, QWidget* parent)
-{
-    return MakePictureView(
-        [stage](QPainter& painter, const QRectF& area) { return DrawLeakageFieldChart(painter, area, stage); },
-        QSize(300, 220), parent);
-}
-
-QImage RenderLeakageFieldChart(const TShortCircuitVoltageStage& stage, QSize size, double scale,
-                               char32_t decimalMark)
-{
-    return RenderPicture(
-        [&stage, decimalMark](QPainter& painter, const QRectF& area) {
-            return DrawLeakageFieldChart(painter, area, stage, decimalMark);
-        },
-        size, scale);
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "PictureView.h"
 #include "PictureText.h"
 
 namespace {
@@ -107,20 +106,4 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     }
     painter.restore();
     return true;
-}
-
-QWidget* MakeLossShareChartView(const TShortCircuitLossesStage& stage, QWidget* parent)
-{
-    return MakePictureView(
-        [stage](QPainter& painter, const QRectF& area) { return DrawLossShareChart(painter, area, stage); },
-        QSize(300, 250), parent);
-}
-
-QImage RenderLossShareChart(const TShortCircuitLossesStage& stage, QSize size, double scale, char32_t decimalMark)
-{
-    return RenderPicture(
-        [&stage, decimalMark](QPainter& painter, const QRectF& area) {
-            return DrawLossShareChart(painter, area, stage, decimalMark);
-        },
-        size, scale);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <QSize>
-#include <QWidget>
 
 #include "DecimalMark.h"
 #include "Design.h"
@@ -15,8 +12,3 @@
 // itself into area; gives false, and draws nothing, when the losses are not finite and positive.
 bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircuitLossesStage& stage,
                         char32_t decimalMark = DecimalMark);
-
-// The chart as a widget for the stage window, and as an image for the report.
-QWidget* MakeLossShareChartView(const TShortCircuitLossesStage& stage, QWidget* parent);
-QImage RenderLossShareChart(const TShortCircuitLossesStage& stage, QSize size, double scale = 1,
-                            char32_t decimalMark = DecimalMark);

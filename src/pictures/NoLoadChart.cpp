@@ -10,7 +10,6 @@
 #include "DrawingMarks.h"
 #include "FinitePositive.h"
 #include "PictureText.h"
-#include "PictureView.h"
 
 namespace {
 
@@ -205,20 +204,4 @@ bool DrawNoLoadChart(QPainter& painter, const QRectF& area, const TNoLoadStage& 
                Qt::AlignRight);
     painter.restore();
     return true;
-}
-
-QWidget* MakeNoLoadChartView(const TNoLoadStage& stage, QWidget* parent)
-{
-    return MakePictureView(
-        [stage](QPainter& painter, const QRectF& area) { return DrawNoLoadChart(painter, area, stage); },
-        QSize(360, 240), parent);
-}
-
-QImage RenderNoLoadChart(const TNoLoadStage& stage, QSize size, double scale, char32_t decimalMark)
-{
-    return RenderPicture(
-        [&stage, decimalMark](QPainter& painter, const QRectF& area) {
-            return DrawNoLoadChart(painter, area, stage, decimalMark);
-        },
-        size, scale);
 }

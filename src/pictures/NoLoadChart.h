@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <QSize>
-#include <QWidget>
 
 #include "DecimalMark.h"
 #include "Design.h"
@@ -16,8 +13,3 @@
 // has fewer than two points or its figures are not finite and positive.
 bool DrawNoLoadChart(QPainter& painter, const QRectF& area, const TNoLoadStage& stage,
                      char32_t decimalMark = DecimalMark);
-
-// The chart as a widget for the stage window, and as an image for the report.
-QWidget* MakeNoLoadChartView(const TNoLoadStage& stage, QWidget* parent);
-QImage RenderNoLoadChart(const TNoLoadStage& stage, QSize size, double scale = 1,
-                         char32_t decimalMark = DecimalMark);

@@ -11,33 +11,35 @@ void UsePictureFont(QPainter& painter)
     painter.setFont(font);
 }
 
-class TPictureView : public QWidget {
-public:
-    TPictureView(TDrawPicture draw, QSize minimumSize, QWidget* parent)
-        : QWidget(parent), draw_(std::move(draw))
-    {
-        setMinimumSize(minimumSize);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        UsePictureFont(painter);
-        draw_(painter, QRectF(rect()));
-    }
-
-private:
-    TDrawPicture draw_;
-};
-
 }  // namespace
+
+TPictureView::TPictureView(QSize minimumSize, QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(minimumSize);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TPictureView::Show(TDrawPicture draw)
+{
+    draw_ = std::move(draw);
+    update();
+}
+
+void TPictureView::paintEvent(QPaintEvent*)
+{
+    if (!draw_)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    UsePictureFont(painter);
+    draw_(painter, QRectF(rect()));
+}
 
 QWidget* MakePictureView(TDrawPicture draw, QSize minimumSize, QWidget* parent)
 {
-    return new TPictureView(std::move(draw), minimumSize, parent);
+    auto* view = new TPictureView(minimumSize, parent);
+    view->Show(std::move(draw));
+    return view;
 }
 
 QImage RenderPicture(const TDrawPicture& draw, QSize size, double scale)

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "PictureText.h"
-#include "PictureView.h"
 
 namespace {
 
@@ -96,21 +95,4 @@ bool DrawShortCircuitLimitsChart(QPainter& painter, const QRectF& area, const TS
     }
     painter.restore();
     return true;
-}
-
-QWidget* MakeShortCircuitLimitsChartView(const TShortCircuitVoltageStage& stage, QWidget* parent)
-{
-    return MakePictureView([stage](QPainter& painter,
-                                   const QRectF& area) { return DrawShortCircuitLimitsChart(painter, area, stage); },
-                           QSize(320, 160), parent);
-}
-
-QImage RenderShortCircuitLimitsChart(const TShortCircuitVoltageStage& stage, QSize size, double scale,
-                                     char32_t decimalMark)
-{
-    return RenderPicture(
-        [&stage, decimalMark](QPainter& painter, const QRectF& area) {
-            return DrawShortCircuitLimitsChart(painter, area, stage, decimalMark);
-        },
-        size, scale);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <QSize>
-#include <QWidget>
 
 #include "DecimalMark.h"
 #include "Design.h"
@@ -16,8 +13,3 @@
 // draws nothing, when a figure or limit is not finite and positive.
 bool DrawShortCircuitLimitsChart(QPainter& painter, const QRectF& area, const TShortCircuitVoltageStage& stage,
                                  char32_t decimalMark = DecimalMark);
-
-// The chart as a widget for the stage window, and as an image for the report.
-QWidget* MakeShortCircuitLimitsChartView(const TShortCircuitVoltageStage& stage, QWidget* parent);
-QImage RenderShortCircuitLimitsChart(const TShortCircuitVoltageStage& stage, QSize size, double scale = 1,
-                                     char32_t decimalMark = DecimalMark);

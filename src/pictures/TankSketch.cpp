@@ -14,7 +14,6 @@
 #include "FinitePositive.h"
 #include "LimbDrawing.h"
 #include "PictureText.h"
-#include "PictureView.h"
 
 namespace {
 
@@ -511,20 +510,4 @@ bool DrawTankSketch(QPainter& painter, const QRectF& area, const TDesign& design
         DrawTable(painter, layout->Corner, *layout->Table);
     painter.restore();
     return true;
-}
-
-QWidget* MakeTankSketchView(const TDesign& design, QWidget* parent)
-{
-    return MakePictureView(
-        [design](QPainter& painter, const QRectF& area) { return DrawTankSketch(painter, area, design); },
-        QSize(420, 260), parent);
-}
-
-QImage RenderTankSketch(const TDesign& design, QSize size, double scale, char32_t decimalMark)
-{
-    return RenderPicture(
-        [&design, decimalMark](QPainter& painter, const QRectF& area) {
-            return DrawTankSketch(painter, area, design, decimalMark);
-        },
-        size, scale);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <QSize>
-#include <QWidget>
 
 #include "DecimalMark.h"
 #include "Design.h"
@@ -22,8 +19,3 @@
 // is not computed and up to date or its figures cannot be drawn.
 bool DrawTankSketch(QPainter& painter, const QRectF& area, const TDesign& design,
                     char32_t decimalMark = DecimalMark);
-
-// The sketch as a widget for the stage window (it keeps a copy of the design), and as an image
-// for the report.
-QWidget* MakeTankSketchView(const TDesign& design, QWidget* parent);
-QImage RenderTankSketch(const TDesign& design, QSize size, double scale = 1, char32_t decimalMark = DecimalMark);

@@ -11,7 +11,6 @@
 #include "ChartAxis.h"
 #include "DrawingMarks.h"
 #include "PictureText.h"
-#include "PictureView.h"
 
 namespace {
 
@@ -373,20 +372,4 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
         DrawLegend(painter, chosen->Legend, legend, chosen->Columns);
     painter.restore();
     return true;
-}
-
-QWidget* MakeTemperatureChartView(const TDesign& design, QWidget* parent)
-{
-    return MakePictureView(
-        [design](QPainter& painter, const QRectF& area) { return DrawTemperatureChart(painter, area, design); },
-        QSize(360, 240), parent);
-}
-
-QImage RenderTemperatureChart(const TDesign& design, QSize size, double scale, char32_t decimalMark)
-{
-    return RenderPicture(
-        [&design, decimalMark](QPainter& painter, const QRectF& area) {
-            return DrawTemperatureChart(painter, area, design, decimalMark);
-        },
-        size, scale);
 }

@@ -205,25 +205,6 @@ bool DrawWindingSection(QPainter& painter, const QRectF& area, const TDesign& de
     return true;
 }
 
-TWindingSectionView::TWindingSectionView(TStage winding, QWidget* parent) : QWidget(parent), winding_(winding)
-{
-    setMinimumSize(260, 240);
-}
-
-void TWindingSectionView::Show(const TDesign& design)
-{
-    design_ = design;
-    update();
-}
-
-void TWindingSectionView::paintEvent(QPaintEvent*)
-{
-    if (!design_)
-        return;
-    QPainter painter(this);
-    DrawWindingSection(painter, QRectF(rect()), *design_, winding_);
-}
-
 QImage RenderWindingSection(const TDesign& design, TStage winding, QSize size, double scale, char32_t decimalMark)
 {
     return RenderPicture([&](QPainter& painter, const QRectF& area) {

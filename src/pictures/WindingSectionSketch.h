@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
-#include <QWidget>
 
 #include "DecimalMark.h"
 #include "Design.h"
@@ -19,20 +16,6 @@
 // nothing, while the winding is not computed and up to date.
 bool DrawWindingSection(QPainter& painter, const QRectF& area, const TDesign& design, TStage winding,
                         char32_t decimalMark = DecimalMark);
-
-// The section in a stage window, drawn afresh at every size for the design last shown.
-class TWindingSectionView : public QWidget {
-public:
-    explicit TWindingSectionView(TStage winding, QWidget* parent = nullptr);
-    void Show(const TDesign& design);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    TStage winding_;
-    std::optional<TDesign> design_;
-};
 
 // For the report; a null image where there is nothing to draw.
 QImage RenderWindingSection(const TDesign& design, TStage winding, QSize size, double scale, char32_t decimalMark);

@@ -1,5 +1,7 @@
 #include "ReportPictures.h"
 
+#include <type_traits>
+
 #include <QPainter>
 
 #include "BetaSweepChart.h"
@@ -32,9 +34,11 @@ const QSize TankSketchSize(ReportPictureWidth, 520);
 const QSize TemperatureChartSize(ReportPictureWidth, 380);
 const QSize OutlineDrawingSize(ReportPictureWidth, 215);
 
-QImage RenderSketch(const TDrawPicture& draw, QSize size = SketchSize)
+// The picture of a record, drawn finer than the screen for print.
+template <typename Record>
+QImage Printed(TDrawRecord<Record> draw, const std::type_identity_t<Record>& record, QSize size)
 {
-    return RenderPicture(draw, size, PrintScale);
+    return RenderPicture(draw, record, size, PrintScale, ReportDecimalMark);
 }
 
 }  // namespace
@@ -47,34 +51,25 @@ TReportPictures ReportPictures(const TDesign& design)
     const TMainDimensionsStage& stage = *design.MainDimensions;
     pictures.Chart = RenderBetaSweepChart(stage.Sweep, stage.Result.NormalisedBeta, ChartSize, PrintScale,
                                           ReportDecimalMark);
-    pictures.Sketch = RenderSketch([&stage](QPainter& painter, const QRectF& area) {
-        return DrawMainDimensionsSketch(painter, area, stage, ReportDecimalMark);
-    });
+    pictures.Sketch = Printed(DrawMainDimensionsSketch, stage, SketchSize);
     // Without an up-to-date LV winding the sketch would only be stage 2's again.
     if (design.LvWinding && design.State(TStage::LvWinding) == TStageState::Computed)
-        pictures.WindingsSketch = RenderSketch([&design](QPainter& painter, const QRectF& area) {
-            return DrawWindingsSketch(painter, area, design, ReportDecimalMark);
-        });
+        pictures.WindingsSketch = Printed(DrawWindingsSketch, design, SketchSize);
     if (design.ShortCircuitLosses)
-        pictures.LossShareChart =
-            RenderLossShareChart(*design.ShortCircuitLosses, LossShareSize, PrintScale, ReportDecimalMark);
+        pictures.LossShareChart = Printed(DrawLossShareChart, *design.ShortCircuitLosses, LossShareSize);
     if (const auto& stage = design.ShortCircuitVoltage) {
-        pictures.LeakageFieldChart = RenderLeakageFieldChart(*stage, LeakageFieldSize, PrintScale, ReportDecimalMark);
-        pictures.LimitsChart = RenderShortCircuitLimitsChart(*stage, LimitsSize, PrintScale, ReportDecimalMark);
+        pictures.LeakageFieldChart = Printed(DrawLeakageFieldChart, *stage, LeakageFieldSize);
+        pictures.LimitsChart = Printed(DrawShortCircuitLimitsChart, *stage, LimitsSize);
     }
     if (design.MagneticSystem && design.State(TStage::MagneticSystem) == TStageState::Computed)
-        pictures.CoreSketch = RenderSketch([&design](QPainter& painter, const QRectF& area) {
-            return DrawCoreSketch(painter, area, design, ReportDecimalMark);
-        }, CoreSketchSize);
+        pictures.CoreSketch = Printed(DrawCoreSketch, design, CoreSketchSize);
     if (design.NoLoad)
-        pictures.NoLoadChart = RenderNoLoadChart(*design.NoLoad, NoLoadChartSize, PrintScale, ReportDecimalMark);
-    // Both draw nothing, and give a null image, while stage 10 is out of date.
+        pictures.NoLoadChart = Printed(DrawNoLoadChart, *design.NoLoad, NoLoadChartSize);
+    // They draw nothing, and give a null image, while stage 10 is out of date.
     if (design.TankThermal) {
-        pictures.TankSketch = RenderTankSketch(design, TankSketchSize, PrintScale, ReportDecimalMark);
-        pictures.TemperatureChart = RenderTemperatureChart(design, TemperatureChartSize, PrintScale, ReportDecimalMark);
-        pictures.OutlineDrawing = RenderSketch([&design](QPainter& painter, const QRectF& area) {
-            return DrawOutlineDrawing(painter, area, design, ReportDecimalMark);
-        }, OutlineDrawingSize);
+        pictures.TankSketch = Printed(DrawTankSketch, design, TankSketchSize);
+        pictures.TemperatureChart = Printed(DrawTemperatureChart, design, TemperatureChartSize);
+        pictures.OutlineDrawing = Printed(DrawOutlineDrawing, design, OutlineDrawingSize);
     }
     return pictures;
 }

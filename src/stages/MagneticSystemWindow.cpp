@@ -4,6 +4,7 @@
 #include "CoreValues.h"
 #include "FigureTable.h"
 #include "StageText.h"
+#include "PictureView.h"
 
 namespace {
 
@@ -95,5 +96,5 @@ void TMagneticSystemWindow::ShowResults(const TDesign& design, bool computed)
         return;
     }
     ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                {MakeCoreSketchView(design, nullptr), MakePackTable(stage->Result)});
+                {MakePictureView(PictureOf(DrawCoreSketch, design), QSize(420, 240), nullptr), MakePackTable(stage->Result)});
 }

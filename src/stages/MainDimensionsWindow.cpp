@@ -6,6 +6,7 @@
 
 #include "BetaSweepChart.h"
 #include "Guard.h"
+#include "PictureView.h"
 #include "MainDimensionsResults.h"
 #include "MainDimensionsValues.h"
 #include "RatingPanel.h"
@@ -13,13 +14,14 @@
 #include "SketchView.h"
 #include "StageLook.h"
 #include "TableValuesPanel.h"
+#include "WindingsSketch.h"
 
 TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TStageWindow(current, TStage::MainDimensions, neighbours)
 {
     rating_ = new TRatingPanel(BuiltInReferenceTables());
     results_ = new TMainDimensionsResults;
-    sketch_ = new TSketchView;
+    sketch_ = MakeSketchView();
 
     chartPlace_ = new QVBoxLayout;
     auto* chartColumn = new QVBoxLayout;
@@ -57,7 +59,7 @@ void TMainDimensionsWindow::ShowResults(const TDesign& design, bool computed)
     rating_->Show(design);
     const TMainDimensionsStage* stage = computed && design.MainDimensions ? &*design.MainDimensions : nullptr;
     results_->Show(stage);
-    sketch_->Show(stage ? &design : nullptr);
+    sketch_->Show(stage ? PictureOf(DrawWindingsSketch, design) : TDrawPicture());
 
     // The chart module is loaded only once there is a sweep to show.
     delete chart_;

@@ -5,7 +5,7 @@
 class QVBoxLayout;
 class TMainDimensionsResults;
 class TRatingPanel;
-class TSketchView;
+class TPictureView;
 
 // The main dimensions of the transformer, the second stage: the rating data it needs, the
 // choices and table values it uses, its results with their checks, the β sweep and a sketch of
@@ -22,7 +22,7 @@ private:
 
     TRatingPanel* rating_;
     TMainDimensionsResults* results_;
-    TSketchView* sketch_;
+    TPictureView* sketch_;
     QVBoxLayout* chartPlace_;
     QWidget* chart_ = nullptr;
 };

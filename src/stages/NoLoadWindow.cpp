@@ -5,6 +5,7 @@
 #include "CoreValues.h"
 #include "NoLoadChart.h"
 #include "ReferenceTables.h"
+#include "PictureView.h"
 
 namespace {
 
@@ -93,5 +94,5 @@ void TNoLoadWindow::ShowResults(const TDesign& design, bool computed)
         return;
     }
     ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                {MakeNoLoadChartView(*stage, nullptr)});
+                {MakePictureView(PictureOf(DrawNoLoadChart, *stage), QSize(360, 240), nullptr)});
 }

@@ -2,6 +2,7 @@
 
 #include "LossShareChart.h"
 #include "ShortCircuitValues.h"
+#include "PictureView.h"
 
 namespace {
 
@@ -102,5 +103,5 @@ void TShortCircuitLossesWindow::ShowResults(const TDesign& design, bool computed
         return;
     }
     ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                {MakeLossShareChartView(*stage, nullptr)});
+                {MakePictureView(PictureOf(DrawLossShareChart, *stage), QSize(300, 250), nullptr)});
 }

@@ -3,6 +3,7 @@
 #include "LeakageFieldChart.h"
 #include "ShortCircuitLimitsChart.h"
 #include "ShortCircuitValues.h"
+#include "PictureView.h"
 
 namespace {
 
@@ -135,5 +136,6 @@ void TShortCircuitVoltageWindow::ShowResults(const TDesign& design, bool compute
         return;
     }
     ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                {MakeLeakageFieldChartView(*stage, nullptr), MakeShortCircuitLimitsChartView(*stage, nullptr)});
+                {MakePictureView(PictureOf(DrawLeakageFieldChart, *stage), QSize(300, 220), nullptr),
+                 MakePictureView(PictureOf(DrawShortCircuitLimitsChart, *stage), QSize(320, 160), nullptr)});
 }

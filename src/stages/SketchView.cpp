@@ -1,37 +1,17 @@
 #include "SketchView.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
-#include "WindingsSketch.h"
+#include "PictureView.h"
 #include "StageLook.h"
 
-TSketchView::TSketchView(QWidget* parent) : QWidget(parent)
+TPictureView* MakeSketchView()
 {
-    setMinimumSize(240, 220);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return new TPictureView(QSize(240, 220));
 }
 
-void TSketchView::Show(const TDesign* design)
-{
-    if (design)
-        design_ = *design;
-    else
-        design_.reset();
-    update();
-}
-
-void TSketchView::paintEvent(QPaintEvent*)
-{
-    if (!design_)
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawWindingsSketch(painter, QRectF(rect()), *design_);
-}
-
-QVBoxLayout* SketchColumn(TSketchView* sketch)
+QVBoxLayout* SketchColumn(QWidget* sketch)
 {
     auto* box = new QVBoxLayout;
     box->addWidget(sketch);

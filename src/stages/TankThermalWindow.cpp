@@ -14,6 +14,7 @@
 #include "TankSketch.h"
 #include "TemperatureChart.h"
 #include "ThermalValues.h"
+#include "PictureView.h"
 
 namespace {
 
@@ -165,7 +166,8 @@ void TTankThermalWindow::ShowResults(const TDesign& design, bool computed)
         return;
     }
     ShowFigures(design, earlier, ResultValues(stage->Result), stage->Result.Checks,
-                {MakeTankSketchView(design, nullptr), MakeTemperatureChartView(design, nullptr),
+                {MakePictureView(PictureOf(DrawTankSketch, design), QSize(420, 260), nullptr),
+                 MakePictureView(PictureOf(DrawTemperatureChart, design), QSize(360, 240), nullptr),
                  MakeArrangement(*stage)});
 }
 

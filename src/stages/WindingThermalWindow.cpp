@@ -2,8 +2,10 @@
 
 #include "DesignErrors.h"
 #include "ReferenceTables.h"
+#include "PictureView.h"
 #include "SketchView.h"
 #include "ThermalValues.h"
+#include "WindingsSketch.h"
 
 namespace {
 
@@ -68,8 +70,8 @@ std::vector<double> ResultValues(const TWindingThermalResult& r)
 
 QWidget* MakeWindingsSketch(const TDesign& design)
 {
-    auto* sketch = new TSketchView;
-    sketch->Show(&design);
+    TPictureView* sketch = MakeSketchView();
+    sketch->Show(PictureOf(DrawWindingsSketch, design));
     return sketch;
 }
 

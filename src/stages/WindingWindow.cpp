@@ -6,17 +6,19 @@
 
 #include "FigureTable.h"
 #include "Guard.h"
+#include "PictureView.h"
 #include "SketchView.h"
 #include "StageLook.h"
 #include "WindingSectionSketch.h"
+#include "WindingsSketch.h"
 
 TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
                                const TWindingParts& parts)
-    : TStageWindow(current, stage, neighbours)
+    : TStageWindow(current, stage, neighbours), winding_(stage)
 {
     earlier_ = new TResultLines(QStringLiteral("из предыдущих этапов"), parts.Earlier);
     results_ = new TResultLines(QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), parts.Results);
-    sketch_ = new TSketchView;
+    sketch_ = MakeSketchView();
     candidates_ = new TFigureTable(parts.CandidateColumns, true);
     candidates_->setObjectName(QStringLiteral("Candidates"));
     candidates_->setToolTip(QStringLiteral("Щелкните провод, чтобы рассчитать обмотку с ним"));
@@ -26,7 +28,7 @@ TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TSta
     candidatesColumn->addWidget(candidates_, 1);
     pictures_ = new QHBoxLayout;
     pictures_->addLayout(SketchColumn(sketch_), 1);
-    section_ = new TWindingSectionView(stage);
+    section_ = new TPictureView(QSize(260, 240));
     section_->setObjectName(QStringLiteral("WindingSection"));
     auto* sectionColumn = new QVBoxLayout;
     sectionColumn->addWidget(MakeHeading(QStringLiteral("Сечение обмотки")));
@@ -61,8 +63,10 @@ void TWindingWindow::ShowWinding(const TDesign& design, const std::vector<double
                                  const std::vector<TListedConductor>& candidates, const TListedConductor& used)
 {
     earlier_->Show(earlier);
-    sketch_->Show(design.MainDimensions ? &design : nullptr);
-    section_->Show(design);
+    sketch_->Show(design.MainDimensions ? PictureOf(DrawWindingsSketch, design) : TDrawPicture());
+    section_->Show([design, winding = winding_](QPainter& painter, const QRectF& area) {
+        return DrawWindingSection(painter, area, design, winding);
+    });
     results_->Show(results, checks);
     listed_ = candidates;
     int marked = -1;

@@ -10,8 +10,7 @@
 class QHBoxLayout;
 class QLayout;
 class TFigureTable;
-class TSketchView;
-class TWindingSectionView;
+class TPictureView;
 
 // A conductor of a winding window's list: its row and the table values that choose it.
 struct TListedConductor {
@@ -48,11 +47,12 @@ protected:
                      const TListedConductor& used);
 
 private:
+    TStage winding_;
     TResultLines* earlier_;
     TResultLines* results_;
     TFigureTable* candidates_;
-    TSketchView* sketch_;
-    TWindingSectionView* section_;
+    TPictureView* sketch_;
+    TPictureView* section_;
     QHBoxLayout* pictures_;
     std::vector<TListedConductor> listed_;  // by the rows of the candidates
 };

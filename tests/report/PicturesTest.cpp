@@ -18,6 +18,7 @@
 #include "ReferenceTables.h"
 #include "ShortCircuitLimitsChart.h"
 #include "TankSketch.h"
+#include "PictureView.h"
 #include "TemperatureChart.h"
 #include "WindingsSketch.h"
 
@@ -558,7 +559,7 @@ void PicturesTest::TemperatureChartShowsTheLimitsWhereTheyAre()
     const QRgb fails = qRgb(210, 0, 0);
     TDesign design = ExampleDesign();
     for (const QSize size : {QSize(640, 400), QSize(300, 520)}) {
-        const QImage chart = RenderTemperatureChart(design, size, 1, U',');
+        const QImage chart = RenderPicture(DrawTemperatureChart, design, size, 1, U',');
         const std::vector<int> zero = VerticalLines(chart, air), oil = VerticalLines(chart, topOil),
                                winding = VerticalLines(chart, windings);
         QVERIFY(!zero.empty() && oil.size() == 1 && winding.size() == 1);
@@ -568,7 +569,7 @@ void PicturesTest::TemperatureChartShowsTheLimitsWhereTheyAre()
         QCOMPARE(CountColour(chart, fails), 0);
     }
     TankWith(design, "rows", 0);
-    QVERIFY(CountColour(RenderTemperatureChart(design, QSize(640, 400), 1, U','), fails) > 100);
+    QVERIFY(CountColour(RenderPicture(DrawTemperatureChart, design, QSize(640, 400), 1, U','), fails) > 100);
 }
 
 QTEST_MAIN(PicturesTest)
