@@ -133,12 +133,12 @@ QString DesignChoiceSection(const TDesign& design)
         options.Points = 0;
         result = SearchDesigns(design, tables, grid, options);
     } catch (const EDesignError& error) {
-        return "<h2>Выбор проекта</h2>\n<p class=\"note\">Подбор по сетке выборов не выполнен: " +
+        return "<h2 id=\"choice\">Выбор проекта</h2>\n<p class=\"note\">Подбор по сетке выборов не выполнен: " +
                Html(error.Message()) + "</p>\n";
     }
     const bool toc = cost->Input.Prices.NoLoadLoss > 0 || cost->Input.Prices.LoadLoss > 0;
 
-    QString html = "<h2>Выбор проекта</h2>\n<p>Цель подбора — наименьшая " +
+    QString html = "<h2 id=\"choice\">Выбор проекта</h2>\n<p>Цель подбора — наименьшая " +
                    QString(toc ? "полная стоимость владения TOC = стоимость материалов + A·Px + B·Pк"
                                : "стоимость материалов (A = B = 0)") +
                    ". Перебираются все сочетания выборов сетки; вариант считается, только если все гарантии "

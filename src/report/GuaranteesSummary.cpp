@@ -99,7 +99,7 @@ QString AdvisedStages(const TDesign& design)
     for (const TStageRecord& record : StageRecords(design))
         if (std::any_of(record.Checks->begin(), record.Checks->end(),
                         [](const TCheck& check) { return check.Level == TCheckLevel::Warning; }))
-            stages << QString::number(int(record.Stage));
+            stages << StageLink(int(record.Stage), QString::number(int(record.Stage)));
     if (stages.isEmpty())
         return {};
     return "<p class=\"note\">Советы проверок (не пределы) на этапах " + stages.join(", ") +
@@ -133,7 +133,7 @@ QString GuaranteesSummary(const TDesign& design)
                      failed);
     }
     const std::vector<TDesignLimit> limits = DesignLimits(design);
-    return KeptTogether("<h2>Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
+    return KeptTogether("<h2 id=\"summary\">Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
                         "ГОСТ 11677 (таблица T31), пределы превышения температуры (таблица T29).</p>\n" +
                         table.Html() + Conclusion(DesignVerdict(limits), StaleStages(design))) +
            KeptTogether(LimitsTable(limits) + AdvisedStages(design));

@@ -66,7 +66,7 @@ QString RatingSection(const TDesign& design)
     for (qsizetype i = 0; i < half; i += 2)
         table.AddRow({cells[i], cells[i + 1], i + half < cells.size() ? cells[i + half] : QString(),
                       i + half + 1 < cells.size() ? cells[i + half + 1] : QString()});
-    return "<h2>Номинальные данные</h2>\n" + table.Html();
+    return "<h2 id=\"rating\">Номинальные данные</h2>\n" + table.Html();
 }
 
 QString ElectricalQuantitiesSection(const TDesign& design)

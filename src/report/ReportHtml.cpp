@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 #include "DataSheetSection.h"
 #include "DesignChoiceSection.h"
 #include "Design.h"
@@ -46,6 +48,7 @@ body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 10pt; color
 h1 { font-size: 18pt; color: #000080; margin-bottom: 4px; }
 h2 { font-size: 14pt; color: #000080; margin-top: 18px; }
 h2.stage { page-break-before: always; }
+a { color: #000080; text-decoration: none; }
 h3 { font-size: 11pt; color: #000080; margin-top: 12px; }
 table { border-collapse: collapse; width: 100%; margin-bottom: 6px; }
 th { background-color: #e6eaf2; text-align: left; font-weight: bold; font-size: 8pt; }
@@ -104,6 +107,19 @@ QString StateText(const TStageAtAGlance& stage)
     return {};
 }
 
+// Where the contents name the sections beside the stages, once the report holds them all.
+const QString ContentsPlace = "<!--other sections-->";
+
+QString OtherSections(const QString& html)
+{
+    static const QRegularExpression heading("<h2[^>]* id=\"([a-z]+)\">([^<]*)</h2>");
+    QStringList links;
+    for (const QRegularExpressionMatch& section : heading.globalMatch(html))
+        if (section.captured(1) != "stages")
+            links << "<a href=\"#" + section.captured(1) + "\">" + section.captured(2) + "</a>";
+    return links.isEmpty() ? QString() : "<p>Другие разделы: " + links.join(" · ") + ".</p>\n";
+}
+
 // With pages, the table is the report's contents too.
 QString StagesOverview(const TDesign& design, const std::optional<TStagePages>& pages)
 {
@@ -122,19 +138,22 @@ QString StagesOverview(const TDesign& design, const std::optional<TStagePages>& 
                 symbols << Html(symbol);
             state += "; <span class=\"outofdate\">после расчета изменены " + symbols.join(", ") + "</span>";
         }
-        QStringList cells{Html(QString::number(number) + ". " + StageNames[number - 1]), state};
+        QStringList cells{StageLink(number, Html(QString::number(number) + ". " + StageNames[number - 1])), state};
         if (pages)
-            cells << ((*pages)[number - 1] > 0 ? QString::number((*pages)[number - 1]) : QString());
+            cells << ((*pages)[number - 1] > 0 ? QString::number((*pages)[number - 1]) : QString(ContentsPagePlaceholder));
         table.AddRow(cells, stage.State != TGlanceState::NotComputed && stage.State != TGlanceState::Computed);
     }
-    return "<h2 class=\"stage\">Этапы расчета</h2>\n" + table.Html();
+    return "<h2 id=\"stages\">Этапы расчета</h2>\n" + table.Html() + ContentsPlace;
 }
 
-// Every stage after the first starts a page of its own.
+// Every stage after the second starts a page of its own; the first is a few lines, which the
+// second follows.
 QString StageHeading(const TDesign& design, TStage stage)
 {
     const QString number = QString::number(int(stage));
-    QString html = (stage == TStage::ElectricalQuantities ? "<h2>" : "<h2 class=\"stage\">") + number + ". " +
+    const bool followsOn = stage == TStage::ElectricalQuantities || stage == TStage::MainDimensions;
+    QString html = (followsOn ? QString("<h2") : QString("<h2 class=\"stage\"")) + " id=\"" +
+                   StageAnchor(int(stage)) + "\">" + number + ". " +
                    Html(QString(StageNames[int(stage) - 1])) + "</h2>\n";
     if (design.State(stage) == TStageState::OutOfDate)
         html += "<p class=\"outofdate\">Результаты этапа устарели: предыдущий этап рассчитан заново, "
@@ -226,5 +245,5 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     html += DesignChoiceSection(design);
     html += TableValuesList(design, sources);
     html += sources.Html();
-    return html + "</body>\n</html>\n";
+    return html.replace(ContentsPlace, OtherSections(html)) + "</body>\n</html>\n";
 }

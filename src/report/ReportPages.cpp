@@ -1,6 +1,8 @@
 #include "ReportPages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -102,37 +104,59 @@ QTextTable* Contents(const QTextDocument& document)
     return nullptr;
 }
 
-// The HTML reader ends a table whose last cell holds text with an empty block, which keeps the
-// margin above what follows; a blank cell filled in needs it too.
-void EndWithEmptyBlock(QTextDocument& document, const QTextTable& table)
-{
-    QTextCursor after(&document);
-    after.setPosition(table.lastPosition() + 1);
-    after.insertBlock(after.blockFormat(), after.blockCharFormat());
-    after.movePosition(QTextCursor::PreviousBlock);
-    after.setBlockFormat(QTextBlockFormat());
-}
-
-// The numbers take no more room than the blanks, so every page stays as it was.
+// Each number, or the blank, takes one line in place of the placeholder's: the table keeps its
+// height, and the layout only redoes the table.
 void FillInPages(QTextDocument& document, const TStagePages& pages)
 {
     QTextTable* contents = Contents(document);
     if (!contents)
         return;
-    EditFrom(document, contents->firstPosition() - 1, [&] {
-        bool lastFilled = false;
-        for (int row = 1; row < contents->rows(); ++row) {
-            const int stage = StageNamed(contents->cellAt(row, 0).firstCursorPosition().block());
-            lastFilled = stage >= 0 && pages[stage] > 0;
-            if (lastFilled)
-                contents->cellAt(row, 2).firstCursorPosition().insertText(QString::number(pages[stage]));
-        }
-        if (lastFilled)
-            EndWithEmptyBlock(document, *contents);
-    });
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (int row = 1; row < contents->rows(); ++row) {
+        const int stage = StageNamed(contents->cellAt(row, 0).firstCursorPosition().block());
+        QTextCursor cell = contents->cellAt(row, 2).firstCursorPosition();
+        cell.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cell.insertText(stage >= 0 && pages[stage] > 0 ? QString::number(pages[stage]) : QString());
+    }
+    edit.endEditBlock();
 }
 
 }  // namespace
+
+std::vector<TSplitRow> SplitRows(const QTextDocument& document, double pageHeight)
+{
+    std::vector<TSplitRow> split;
+    const auto page = [pageHeight](double y) { return int(std::floor(y / pageHeight)); };
+    std::vector<QTextFrame*> frames{document.rootFrame()};
+    while (!frames.empty()) {
+        QTextFrame* frame = frames.back();
+        frames.pop_back();
+        for (QTextFrame* child : frame->childFrames())
+            frames.push_back(child);
+        auto* table = qobject_cast<QTextTable*>(frame);
+        // A table of one cell only keeps a block together; its own rows are the ones to keep.
+        if (!table || (table->rows() == 1 && table->columns() == 1))
+            continue;
+        for (int row = 0; row < table->rows(); ++row) {
+            int first = std::numeric_limits<int>::max();
+            int last = 0;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                const QTextBlock end = cell.lastCursorPosition().block().next();
+                for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid() && block != end;
+                     block = block.next()) {
+                    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+                    first = std::min(first, page(box.top()));
+                    last = std::max(last, page(box.bottom() - 1));
+                }
+            }
+            if (last > first)
+                split.push_back({table, row, first});
+        }
+    }
+    return split;
+}
 
 void LayOutPages(QTextDocument& document, QSizeF page, const QString& html)
 {
@@ -143,5 +167,23 @@ void LayOutPages(QTextDocument& document, QSizeF page, const QString& html)
         BreakBefore(document, lone);
         lone = FirstLoneHeading(document, page.height());
     }
+    // The whole layout first: an edit while the toolkit's layout of the pages below is still pending
+    // leaves those pages out.
+    document.pageCount();
     FillInPages(document, StagePages(document, page.height()));
+}
+
+std::vector<TLaidOutHeading> LaidOutHeadings(const QTextDocument& document, double pageHeight)
+{
+    std::vector<TLaidOutHeading> headings;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!IsHeading(block))
+            continue;
+        const double top = document.documentLayout()->blockBoundingRect(block).top();
+        const int page = int(top / pageHeight);
+        const QStringList anchors = block.begin().atEnd() ? QStringList() : block.begin().fragment().charFormat().anchorNames();
+        headings.push_back({block.text(), block.blockFormat().headingLevel(), anchors.value(0), page,
+                            top - page * pageHeight});
+    }
+    return headings;
 }

@@ -30,5 +30,5 @@ QString TReportSources::Html() const
     QStringList lines;
     for (std::size_t i = 0; i < sources_.size(); ++i)
         lines << "[" + QString::number(i + 1) + "] " + ::Html(sources_[i]);
-    return "<h2 class=\"stage\">Источники</h2>\n<p class=\"sources\">" + lines.join("<br>\n") + "</p>\n";
+    return "<h2 class=\"stage\" id=\"sources\">Источники</h2>\n<p class=\"sources\">" + lines.join("<br>\n") + "</p>\n";
 }

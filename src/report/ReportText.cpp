@@ -22,3 +22,13 @@ QString Html(const QString& text)
         return (text.left(LongestText) + "…").toHtmlEscaped();
     return text.toHtmlEscaped();
 }
+
+QString StageAnchor(int stage)
+{
+    return "stage-" + QString::number(stage);
+}
+
+QString StageLink(int stage, const QString& text)
+{
+    return "<a href=\"#" + StageAnchor(stage) + "\">" + text + "</a>";
+}

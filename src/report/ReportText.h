@@ -16,3 +16,7 @@ QString ReportNumber(double value);
 // Text for HTML; a text longer than any a design holds is cut short.
 QString Html(const std::string& text);
 QString Html(const QString& text);
+
+// The anchor of stage `stage`'s section, and a link to it around `text` (HTML already).
+QString StageAnchor(int stage);
+QString StageLink(int stage, const QString& text);

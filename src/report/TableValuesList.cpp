@@ -41,7 +41,7 @@ QString TableValuesList(const TDesign& design, const TReportSources& sources)
             entered += v.Overridden;
             unused += !shown;
         }
-    QString html = "<h2>Приложение. Значения, заданные проектировщиком</h2>\n"
+    QString html = "<h2 id=\"appendix\">Приложение. Значения, заданные проектировщиком</h2>\n"
                    "<p>Все табличные значения и выбор проектировщика каждого этапа, с источником и "
                    "достоверностью, приведены в разделе этапа (таблица «Выбор проектировщика и табличные "
                    "значения»). ";

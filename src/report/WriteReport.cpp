@@ -14,6 +14,7 @@
 
 #include "Design.h"
 #include "ReportErrors.h"
+#include "PdfNavigation.h"
 #include "ReportHtml.h"
 #include "ReportPages.h"
 #include "ReportPictures.h"
@@ -94,10 +95,29 @@ void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pic
     out.write(ReportHtml(design, images, QDate::currentDate()).toUtf8());
 }
 
+// The bookmarks of the sections and their parts, and the places that the report's links name,
+// each a little above its heading.
+TPdfNavigation Navigation(const QTextDocument& document, const QPageLayout& layout, double pageHeight)
+{
+    const double points = 72.0 / 96;
+    const double top = layout.fullRectPoints().height() - layout.paintRectPoints().top() + 4;
+    TPdfNavigation navigation;
+    for (const TLaidOutHeading& heading : LaidOutHeadings(document, pageHeight)) {
+        const TPdfPlace place{heading.Page, top - heading.Top * points};
+        navigation.Bookmarks.push_back({heading.Title, heading.Level - 1, place});
+        if (!heading.Anchor.isEmpty())
+            navigation.Anchors.emplace(heading.Anchor, place);
+    }
+    return navigation;
+}
+
 // The pictures go in as the document's own resources. The pages are laid out at the screen's
 // 96 pixels to the inch, so that the pictures' widths mean the same as in the browser.
 void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
 {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     QTextDocument document;
     TReportImages sources;
     const auto add = [&document](const char* name, const QImage& image) {
@@ -121,7 +141,7 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     font.setPointSizeF(10);
     document.setDefaultFont(font);
 
-    QPdfWriter writer(&out);
+    QPdfWriter writer(&buffer);
     writer.setResolution(96);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 20), QPageLayout::Millimeter);
@@ -147,6 +167,9 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
         if (!stale.empty())
             DrawDraftMark(painter, page, DraftText(stale));
     }
+    painter.end();
+    AddNavigation(pdf, Navigation(document, writer.pageLayout(), page.height()));
+    out.write(pdf);
 }
 
 }  // namespace

@@ -437,7 +437,7 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QVERIFY(text.contains("<td>3652,1</td>") && text.contains("<td>4,4834</td>"));
     QVERIFY(text.contains("<td>392,24</td>") && text.contains("<td>742,32</td>"));
     // Through the tank: the windings over the oil, the top oil and the windings over the air.
-    QVERIFY(text.contains("<td>10. Тепловой расчет бака</td><td>рассчитан</td>"));
+    QVERIFY(text.contains("<td><a href=\"#stage-10\">10. Тепловой расчет бака</a></td><td>рассчитан</td>"));
     QVERIFY(text.contains("<td>19,524</td>") && text.contains("<td>19,977</td>"));
     QVERIFY(text.contains("<td>50,456</td>") && text.contains("<td>61,57</td>") && text.contains("<td>62,023</td>"));
     // The chart, both sketches of the limb, the loss share, the leakage field, the short

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <limits>
+#include <map>
 
 #include <QFile>
 #include <QImage>
@@ -44,6 +46,19 @@ QString PdfText(const QString& file, QStringList options = {})
     process.start(pdftotext, options << "-enc" << "UTF-8" << file << "-");
     if (!process.waitForFinished() || process.exitCode() != 0)
         return "pdftotext failed";
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's outline and links as pdftohtml reads them, in its XML; null without it.
+QString PdfOutlineAndLinks(const QString& file)
+{
+    const QString pdftohtml = QStandardPaths::findExecutable("pdftohtml");
+    if (pdftohtml.isEmpty())
+        return {};
+    QProcess process;
+    process.start(pdftohtml, {"-xml", "-i", "-stdout", "-q", file});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return "pdftohtml failed";
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -99,6 +114,8 @@ private slots:
     void PdfIsADocumentWithTheReportsTexts();
     void PdfContentsNameEachStagesPage();
     void PdfLeavesNoHeadingAtAPagesFoot();
+    void PdfHasBookmarksAndLinksToTheSections();
+    void HtmlLinksLeadToTheSections();
     void ReportThatCannotBeWrittenChangesNothing_data();
     void ReportThatCannotBeWrittenChangesNothing();
 
@@ -256,11 +273,11 @@ void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
                                              "<td>4,9087</td><td>3,4353</td><td><b>принят</b>")));
     QCOMPARE(html.count("<b>принят</b>"), 2);
     // Three conductors side by side across a layer: the LV winding's one warning.
-    QVERIFY(html.contains("<td>3. Расчет обмотки низкого напряжения</td><td><span class=\"warning\"><b>рассчитан, "
+    QVERIFY(html.contains("<td><a href=\"#stage-3\">3. Расчет обмотки низкого напряжения</a></td><td><span class=\"warning\"><b>рассчитан, "
                           "предупреждений: 1</b></span></td>"));
-    QVERIFY(html.contains("<td>4. Расчет обмотки высокого напряжения</td><td>рассчитан</td>"));
+    QVERIFY(html.contains("<td><a href=\"#stage-4\">4. Расчет обмотки высокого напряжения</a></td><td>рассчитан</td>"));
     // The LV winding's 254.6 °C after a short circuit is a failed limit, not advice.
-    QVERIFY(html.contains(QRegularExpression("<td>6\\. [^<]*</td><td><span class=\"warning\"><b>не выдержано "
+    QVERIFY(html.contains(QRegularExpression("<td><a href=\"#stage-6\">6\\. [^<]*</a></td><td><span class=\"warning\"><b>не выдержано "
                                              "пределов: 1</b></span></td>")));
 
     design.HvWinding->Candidates.erase(design.HvWinding->Candidates.begin());
@@ -334,7 +351,7 @@ void ReportTest::AutoTransformerIsNamedAsSuchWithoutAType()
     QVERIFY(html.contains("<h1>Автотрансформатор 250 кВА, 10/0,4 кВ</h1>\n<p class=\"title\">Расчет по этапам"));
     QVERIFY(!html.contains("ТМ-250/10"));
     QVERIFY(html.contains("этапы 2–10 рассчитываются только для двухобмоточного трансформатора"));
-    QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td><span class=\"outofdate\">устарел"));
+    QVERIFY(html.contains("<td><a href=\"#stage-10\">10. Тепловой расчет бака</a></td><td><span class=\"outofdate\">устарел"));
     WriteReport(dir_.filePath("auto.pdf").toStdString(), design);
 }
 
@@ -348,7 +365,7 @@ void ReportTest::ValuesListNamesEveryValueOfEveryStage()
     design.Overrides.Set(TStage::TankThermal, "Hyk", 0.35);
     ComputeTankThermal(design, BuiltInReferenceTables());
     const QString html = WriteHtml(design);
-    const qsizetype list = html.indexOf("Приложение. Значения, заданные проектировщиком");
+    const qsizetype list = html.indexOf("Приложение. Значения, заданные проектировщиком</h2>");
     QVERIFY(list > html.indexOf("10. Тепловой расчет бака</h2>"));
     int entered = 0;
     int elsewhere = 0;
@@ -356,7 +373,7 @@ void ReportTest::ValuesListNamesEveryValueOfEveryStage()
         for (const TTableValue& v : *record.Values) {
             const QString name = "<td>" + QString::fromStdString(v.Name).toHtmlEscaped() + "</td><td>" +
                                  QString::fromStdString(v.Symbol).toHtmlEscaped() + "</td>";
-            const qsizetype section = html.indexOf("<h2 class=\"stage\">" + QString::number(int(record.Stage)) + ". ");
+            const qsizetype section = html.indexOf(" id=\"stage-" + QString::number(int(record.Stage)) + "\">");
             const bool inSection = html.indexOf(name, section) > section && html.indexOf(name, section) < list;
             const bool listed = html.indexOf("<td>" + QString::number(int(record.Stage)) + "</td>" + name, list) > list;
             QVERIFY2(inSection != listed || v.Overridden, qPrintable(name));
@@ -380,8 +397,8 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
 {
     const TDesign design = ExampleD();
     const QString html = WriteHtml(design);
-    const qsizetype start = html.indexOf("<h2 class=\"stage\">Источники</h2>\n<p class=\"sources\">");
-    QVERIFY(start > html.indexOf("Приложение. Значения, заданные проектировщиком"));
+    const qsizetype start = html.indexOf("<h2 class=\"stage\" id=\"sources\">Источники</h2>\n<p class=\"sources\">");
+    QVERIFY(start > html.indexOf("Приложение. Значения, заданные проектировщиком</h2>"));
     const QString list = html.mid(start, html.indexOf("</p>", start) - start);
     QStringList listed;
     const QRegularExpression line("\\[(\\d+)\\] ([^<]*)");
@@ -399,8 +416,8 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
             const QString row = "<td>" + QString::fromStdString(v.Name).toHtmlEscaped() + "</td><td>" +
                                 QString::fromStdString(v.Symbol).toHtmlEscaped() + "</td>";
             qsizetype at = html.indexOf(
-                row, html.indexOf("<h2 class=\"stage\">" + QString::number(int(record.Stage)) + ". "));
-            if (at > html.indexOf("Приложение. Значения"))
+                row, html.indexOf(" id=\"stage-" + QString::number(int(record.Stage)) + "\">"));
+            if (at > html.indexOf("Приложение. Значения, заданные проектировщиком</h2>"))
                 at = html.indexOf("<td>" + QString::number(int(record.Stage)) + "</td>" + row);
             const QString reference = "[" + QString::number(sources.indexOf(source) + 1) + "]";
             QVERIFY2(html.mid(at, html.indexOf("</tr>", at) - at).contains("<td>" + reference + "</td>"),
@@ -506,11 +523,11 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
     TDesign design = ExampleD();
     MarkLaterStagesOutOfDate(design, TStage::ElectricalQuantities);
     const QString html = WriteHtml(design);
-    QVERIFY(html.contains("<td>1. Расчет основных электрических величин</td><td>рассчитан</td>"));
-    QVERIFY(html.contains("<td>2. Расчет основных размеров трансформатора</td><td><span class=\"outofdate\">"
+    QVERIFY(html.contains("<td><a href=\"#stage-1\">1. Расчет основных электрических величин</a></td><td>рассчитан</td>"));
+    QVERIFY(html.contains("<td><a href=\"#stage-2\">2. Расчет основных размеров трансформатора</a></td><td><span class=\"outofdate\">"
                           "устарел: предыдущий этап рассчитан заново</span></td>"));
     QVERIFY(html.contains("<p class=\"outofdate\">Результаты этапа устарели"));
-    QVERIFY(html.contains("<td>10. Тепловой расчет бака</td><td><span class=\"outofdate\">устарел"));
+    QVERIFY(html.contains("<td><a href=\"#stage-10\">10. Тепловой расчет бака</a></td><td><span class=\"outofdate\">устарел"));
     // The pictures of out-of-date stages would show what no longer holds.
     QVERIFY(html.contains("Эскиз обмоток не построен"));
     QVERIFY(html.contains("Эскиз магнитной системы не построен"));
@@ -519,12 +536,12 @@ void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
 
     design.TankThermal.reset();
     design.States[int(TStage::TankThermal) - 1] = TStageState::NotComputed;
-    QVERIFY(WriteHtml(design).contains("<td>10. Тепловой расчет бака</td><td>не рассчитан</td>"));
+    QVERIFY(WriteHtml(design).contains("<td><a href=\"#stage-10\">10. Тепловой расчет бака</a></td><td>не рассчитан</td>"));
 
     // A design file edited by hand: the stage's figures are not those of its values any more.
     design = ExampleD();
     design.Overrides.Set(TStage::TankThermal, "Hyk", 0.4);
-    QVERIFY(WriteHtml(design).contains("<td>10. Тепловой расчет бака</td><td>рассчитан; <span class=\"outofdate\">"
+    QVERIFY(WriteHtml(design).contains("<td><a href=\"#stage-10\">10. Тепловой расчет бака</a></td><td>рассчитан; <span class=\"outofdate\">"
                                        "после расчета изменены Hяк</span></td>"));
 }
 
@@ -535,7 +552,7 @@ void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
     MarkLaterStagesOutOfDate(design, TStage::MainDimensions);
     const QString html = WriteHtml(design);
     const qsizetype summary = html.indexOf("Сводка:");
-    const QString summaryPart = html.mid(summary, html.indexOf("<h2 class=\"stage\">") - summary);
+    const QString summaryPart = html.mid(summary, html.indexOf("<h2 class=\"stage\"") - summary);
     QVERIFY(!summaryPart.contains("в допуске"));
     QVERIFY(!summaryPart.contains("в норме"));
     QVERIFY(!summaryPart.contains("выдержаны."));
@@ -543,7 +560,7 @@ void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
             summary);
     QVERIFY(!WriteHtml(ExampleD()).contains("Черновик"));
     // Nor do the stale stages' own sections judge their figures.
-    const QString later = html.mid(html.indexOf("<h2 class=\"stage\">3. "));
+    const QString later = html.mid(html.indexOf("<h2 class=\"stage\" id=\"stage-3\">"));
     for (const char* verdict : {">в норме<", ">в допуске<", "<li>В норме"})
         QVERIFY2(!later.contains(verdict), verdict);
     QVERIFY(later.contains("<li>Не оценено, этап устарел"));
@@ -705,7 +722,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
                        "<td>Температура обмотки НН после короткого замыкания θк1</td><td>6</td>"
                        "<td>не более 250 °C</td><td>254,62 °C</td><td>-1,8466</td><td><span class=\"warning\">"
                        "<b>не выдержано ⚠</b></span></td></tr>",
-                       "<p class=\"note\">Советы проверок (не пределы) на этапах 3, 9 — см. разделы этих этапов.</p>"};
+                       "<p class=\"note\">Советы проверок (не пределы) на этапах <a href=\"#stage-3\">3</a>, <a href=\"#stage-9\">9</a> — см. разделы этих этапов.</p>"};
     // Without tubes the walls alone cannot carry Example D's losses away.
     QTest::newRow("smooth tank: the top oil and the windings above their limits, named") << TDesignChange([](TDesign& d) {
         d.Overrides.Set(TStage::TankThermal, "rows", 0);
@@ -733,7 +750,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign()
     change(design);
     const QString html = WriteHtml(design);
     const qsizetype summary = html.indexOf("Сводка: заданные и рассчитанные величины");
-    QVERIFY(summary > 0 && summary < html.indexOf("<h2 class=\"stage\">"));
+    QVERIFY(summary > 0 && summary < html.indexOf("<h2 class=\"stage\""));
     for (const QString& row : rows)
         QVERIFY2(html.indexOf(row) > summary, qPrintable(row));
 }
@@ -820,6 +837,62 @@ void ReportTest::PdfLeavesNoHeadingAtAPagesFoot()
         QVERIFY(!lines.isEmpty());
         QVERIFY2(!headings.contains(lines.last().trimmed()), qPrintable(lines.last()));
     }
+}
+
+// Each section a bookmark on its page, its parts under it; the contents lead to each stage's page.
+void ReportTest::PdfHasBookmarksAndLinksToTheSections()
+{
+    const TDesign design = ExampleD();
+    const QString file = dir_.filePath("navigation.pdf");
+    WriteReport(file.toStdString(), design);
+    const QString xml = PdfOutlineAndLinks(file);
+    if (xml.isNull())
+        QSKIP("pdftohtml is not installed: the PDF's outline is not read back");
+    const QRegularExpression item("<item page=\"(\\d+)\">([^<]+)</item>");
+    std::map<QString, int> bookmarks;
+    for (const QRegularExpressionMatch& match : item.globalMatch(xml))
+        bookmarks.emplace(match.captured(2), match.captured(1).toInt());
+    const QRegularExpression section("<h2[^>]* id=\"([^\"]+)\">([^<]+)</h2>");
+    int sections = 0;
+    for (const QRegularExpressionMatch& match : section.globalMatch(WriteHtml(design))) {
+        const QString title = match.captured(2).replace("&quot;", "\"");
+        QVERIFY2(bookmarks.count(title), qPrintable(title));
+        const QString page = QString::number(bookmarks[title]);
+        QVERIFY2(PdfText(file, {"-f", page, "-l", page}).contains(title), qPrintable(title + ", p. " + page));
+        ++sections;
+    }
+    QCOMPARE(sections, StageCount + 7);
+    QVERIFY(bookmarks.count("Проверки"));
+
+    // The contents' page: a link to each stage's page.
+    const QString contentsPage = QString::number(bookmarks["Этапы расчета"]);
+    const QString contents = xml.section("<page number=\"" + contentsPage + "\"", 1, 1).section("</page>", 0, 0);
+    for (int stage = 1; stage <= StageCount; ++stage) {
+        const auto heading = std::find_if(bookmarks.begin(), bookmarks.end(), [stage](const auto& b) {
+            return b.first.startsWith(QString::number(stage) + ". ");
+        });
+        QVERIFY(heading != bookmarks.end());
+        QVERIFY2(contents.contains(QRegularExpression("<a href=\"[^\"]*#" + QString::number(heading->second) +
+                                                      "\">" + QString::number(stage) + "\\.")),
+                 qPrintable(heading->first));
+    }
+}
+
+// Every link within the report leads to an anchor, and every section has one that is linked.
+void ReportTest::HtmlLinksLeadToTheSections()
+{
+    const QString html = WriteHtml(ExampleD());
+    QStringList ids;
+    for (const QRegularExpressionMatch& match : QRegularExpression(" id=\"([^\"]+)\"").globalMatch(html))
+        ids << match.captured(1);
+    QStringList links;
+    for (const QRegularExpressionMatch& match : QRegularExpression(" href=\"#([^\"]+)\"").globalMatch(html))
+        links << match.captured(1);
+    for (const QString& link : links)
+        QVERIFY2(ids.contains(link), qPrintable(link));
+    QCOMPARE(html.count("<h2"), ids.size());
+    for (const QString& id : ids)
+        QVERIFY2(id == "stages" || links.contains(id), qPrintable(id));
 }
 
 void ReportTest::ReportThatCannotBeWrittenChangesNothing_data()
