@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fields/MainDimensionsFields.h"
 #include "fields/SharedQuantities.h"
 #include "fields/WindingFields.h"
 
@@ -104,9 +105,9 @@ TDesignAtAGlance DesignAtAGlance(const TDesign& design)
                               Figure("фазный ток НН", "Iф1", "А", e.PhaseCurrentLV)};
     }
     if (const auto* s = Look(design, design.MainDimensions, main))
-        main.Figures = {Figure("диаметр стержня", "dн", "м", s->Result.NormalisedDiameter),
-                        Figure("отношение при dн", "βн", "", s->Result.NormalisedBeta),
-                        Figure("высота обмоток", "l", "м", s->Result.WindingHeight)};
+        main.Figures = {Figure(MainDimensionsResultFields, s->Result, "NormalisedDiameter"),
+                        Figure(MainDimensionsResultFields, s->Result, "NormalisedBeta"),
+                        Figure(MainDimensionsResultFields, s->Result, "WindingHeight")};
     if (const auto* s = Look(design, design.LvWinding, lv))
         lv.Figures = {Figure(LvResultFields, s->Result, "Turns"), Figure(LvResultFields, s->Result, "CurrentDensity")};
     if (const auto* s = Look(design, design.HvWinding, hv))

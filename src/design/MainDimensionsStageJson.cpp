@@ -2,73 +2,15 @@
 
 #include "EnumNames.h"
 #include "RecordFieldsJson.h"
+#include "fields/MainDimensionsFields.h"
 
 namespace DesignJson {
 
 namespace {
 
-const TFields<TMainDimensionsInput> InputFields{
-    {{"RatedPower", &TMainDimensionsInput::RatedPower},
-     {"LimbCount", &TMainDimensionsInput::LimbCount},
-     {"LimbPower", &TMainDimensionsInput::LimbPower},
-     {"ActiveScVoltage", &TMainDimensionsInput::ActiveScVoltage},
-     {"ReactiveScVoltage", &TMainDimensionsInput::ReactiveScVoltage},
-     {"ShortCircuitLoss", &TMainDimensionsInput::ShortCircuitLoss},
-     {"Frequency", &TMainDimensionsInput::Frequency},
-     {"TestVoltageLV", &TMainDimensionsInput::TestVoltageLV},
-     {"TestVoltageHV", &TMainDimensionsInput::TestVoltageHV},
-     {"LimbToLvGap", &TMainDimensionsInput::LimbToLvGap},
-     {"LvHvGap", &TMainDimensionsInput::LvHvGap},
-     {"LvHvCylinder", &TMainDimensionsInput::LvHvCylinder},
-     {"WindingToYoke", &TMainDimensionsInput::WindingToYoke},
-     {"HvHvGap", &TMainDimensionsInput::HvHvGap},
-     {"LimbInduction", &TMainDimensionsInput::LimbInduction},
-     {"StackingFactor", &TMainDimensionsInput::StackingFactor},
-     {"CircleFillFactor", &TMainDimensionsInput::CircleFillFactor},
-     {"ChannelCoefficient", &TMainDimensionsInput::ChannelCoefficient},
-     {"RogowskiCoefficient", &TMainDimensionsInput::RogowskiCoefficient},
-     {"Beta", &TMainDimensionsInput::Beta},
-     {"DiameterRatio", &TMainDimensionsInput::DiameterRatio},
-     {"HvWidthRatio", &TMainDimensionsInput::HvWidthRatio},
-     {"BasicLossShare", &TMainDimensionsInput::BasicLossShare},
-     {"CurrentDensityLimit", &TMainDimensionsInput::CurrentDensityLimit}}};
-
-const TFields<TDiameterCandidate> CandidateFields{
-    {{"Diameter", &TDiameterCandidate::Diameter}, {"Beta", &TDiameterCandidate::Beta}}};
-
-const TFields<TMainDimensionsResult> ResultFields{
-    {{"CoreFactor", &TMainDimensionsResult::CoreFactor},
-     {"ReducedChannelWidth", &TMainDimensionsResult::ReducedChannelWidth},
-     {"ReducedGap", &TMainDimensionsResult::ReducedGap},
-     {"DiameterConstant", &TMainDimensionsResult::DiameterConstant},
-     {"BetaRoot", &TMainDimensionsResult::BetaRoot},
-     {"Diameter", &TMainDimensionsResult::Diameter},
-     {"NormalisedDiameter", &TMainDimensionsResult::NormalisedDiameter},
-     {"NormalisedBeta", &TMainDimensionsResult::NormalisedBeta},
-     {"ChannelDiameter", &TMainDimensionsResult::ChannelDiameter},
-     {"WindingHeight", &TMainDimensionsResult::WindingHeight},
-     {"LimbSection", &TMainDimensionsResult::LimbSection},
-     {"TurnVoltage", &TMainDimensionsResult::TurnVoltage},
-     {"MeanCurrentDensity", &TMainDimensionsResult::MeanCurrentDensity},
-     {"LimbPitch", &TMainDimensionsResult::LimbPitch}}};
-
-const TFields<TBetaSweepPoint> SweepPointFields{
-    {{"Beta", &TBetaSweepPoint::Beta},
-     {"Diameter", &TBetaSweepPoint::Diameter},
-     {"LimbMass", &TBetaSweepPoint::LimbMass},
-     {"CornerMass", &TBetaSweepPoint::CornerMass},
-     {"YokeMass", &TBetaSweepPoint::YokeMass},
-     {"SteelMass", &TBetaSweepPoint::SteelMass},
-     {"MetalMass", &TBetaSweepPoint::MetalMass},
-     {"RelativeCost", &TBetaSweepPoint::RelativeCost},
-     {"NoLoadLoss", &TBetaSweepPoint::NoLoadLoss},
-     {"MagnetisingPower", &TBetaSweepPoint::MagnetisingPower},
-     {"NoLoadCurrent", &TBetaSweepPoint::NoLoadCurrent},
-     {"MeanCurrentDensity", &TBetaSweepPoint::MeanCurrentDensity}}};
-
 json InputToJson(const TMainDimensionsInput& in)
 {
-    json j = RecordToJson(in, InputFields);
+    json j = RecordToJson(in, MainDimensionsInputFields);
     j["Metal"] = NameOf(MetalNames, in.Metal);
     j["ChosenDiameter"] = in.ChosenDiameter;
     j["RecommendedBeta"] = RangeToJson(in.RecommendedBeta);
@@ -78,7 +20,7 @@ json InputToJson(const TMainDimensionsInput& in)
 
 TMainDimensionsInput InputFrom(const TObject& o)
 {
-    TMainDimensionsInput in = RecordFrom(o, InputFields);
+    TMainDimensionsInput in = RecordFrom(o, MainDimensionsInputFields);
     in.Metal = o.Enum("Metal", MetalNames);
     in.ChosenDiameter = o.Number("ChosenDiameter", TNumber::NonNegative);  // 0: the nearest of the series
     in.RecommendedBeta = RangeFrom(o.Object("RecommendedBeta"));
@@ -88,17 +30,17 @@ TMainDimensionsInput InputFrom(const TObject& o)
 
 json CandidateToJson(const TDiameterCandidate& c)
 {
-    return RecordToJson(c, CandidateFields);
+    return RecordToJson(c, DiameterCandidateFields);
 }
 
 TDiameterCandidate CandidateFrom(const TObject& o)
 {
-    return RecordFrom(o, CandidateFields);
+    return RecordFrom(o, DiameterCandidateFields);
 }
 
 json ResultToJson(const TMainDimensionsResult& r)
 {
-    json j = RecordToJson(r, ResultFields);
+    json j = RecordToJson(r, MainDimensionsResultFields);
     j["Candidates"] = ListToJson(r.Candidates, CandidateToJson);
     j["Checks"] = ChecksToJson(r.Checks);
     return j;
@@ -106,7 +48,7 @@ json ResultToJson(const TMainDimensionsResult& r)
 
 TMainDimensionsResult ResultFrom(const TObject& o)
 {
-    TMainDimensionsResult r = RecordFrom(o, ResultFields);
+    TMainDimensionsResult r = RecordFrom(o, MainDimensionsResultFields);
     r.Candidates = ListFrom(o, "Candidates", CandidateFrom);
     r.Checks = ChecksFrom(o, "Checks");
     return r;
@@ -114,12 +56,12 @@ TMainDimensionsResult ResultFrom(const TObject& o)
 
 json SweepPointToJson(const TBetaSweepPoint& p)
 {
-    return RecordToJson(p, SweepPointFields);
+    return RecordToJson(p, BetaSweepPointFields);
 }
 
 TBetaSweepPoint SweepPointFrom(const TObject& o)
 {
-    return RecordFrom(o, SweepPointFields);
+    return RecordFrom(o, BetaSweepPointFields);
 }
 
 } // namespace

@@ -8,29 +8,16 @@
 #include "ReportText.h"
 #include "StageParts.h"
 #include "WindingTypeTables.h"
+#include "fields/WindingFields.h"
 
 namespace {
 
 QString InputsTable(const THvWindingInput& in)
 {
-    return QuantityTable({
-        {"Фазное напряжение обмотки ВН", "Uф2", in.PhaseVoltage, "В"},
-        {"Фазный ток обмотки ВН", "Iф2", in.PhaseCurrent, "А"},
-        {"Отношение фазных напряжений", "Uф2/Uф1", in.VoltageRatio, ""},
-        {"Номинальная мощность", "S", in.RatedPower, "кВА"},
-        {"Класс напряжения обмотки ВН", "Uкл", in.VoltageClass, "кВ"},
-        {"Число активных стержней", "c", in.LimbCount, ""},
-        {"Число витков обмотки НН", "w1", double(in.LvTurns), ""},
-        {"Напряжение одного витка", "uв", in.TurnVoltage, "В"},
-        {"Средняя плотность тока", "Jср", in.MeanCurrentDensity, "А/м²"},
-        {"Плотность тока обмотки НН", "J1", in.LvCurrentDensity, "А/м²"},
-        {"Высота обмотки", "l1", in.WindingHeight, "м"},
-        {"Наружный диаметр обмотки НН", "D1″", in.LvOuterDiameter, "м"},
-        {"Канал между обмотками НН и ВН", "a12", in.LvHvGap, "м"},
-        {"Расстояние между обмотками ВН соседних стержней", "a22", in.HvHvGap, "м"},
-        {"Регулирование", "±", in.TapRange, "%"},
-        {"Ступень регулирования", "", in.TapStep, "%"},
-    });
+    return QuantityTable(Rows(HvInputFields, in,
+                              {"PhaseVoltage", "PhaseCurrent", "VoltageRatio", "RatedPower", "VoltageClass",
+                               "LimbCount", "LvTurns", "TurnVoltage", "MeanCurrentDensity", "LvCurrentDensity",
+                               "WindingHeight", "LvOuterDiameter", "LvHvGap", "HvHvGap", "TapRange", "TapStep"}));
 }
 
 QString TapTable(const THvWindingStage& stage)
@@ -68,37 +55,18 @@ QString CandidatesTable(const THvWindingStage& stage)
 
 QString ResultsTable(const THvWindingResult& r)
 {
-    return QuantityTable({
-        {"Число витков на номинальном ответвлении", "w2н", double(r.NominalTurns), ""},
-        {"Число витков одной ступени", "wр", double(r.TapStepTurns), ""},
-        {"Число витков на верхнем ответвлении", "w2", double(r.Turns), ""},
-        {"Требуемая плотность тока", "J2′", r.TargetCurrentDensity, "А/м²"},
-        {"Требуемое сечение витка", "П2′", r.RequiredSection, "м²"},
-        {"Расчетный диаметр провода", "d′расч", r.RequiredDiameter, "м"},
-        {"Диаметр провода", "d", r.Conductor.Diameter, "м"},
-        {"Число параллельных проводов", "nв2", double(r.Conductor.ParallelCount), ""},
-        {"Диаметр провода с изоляцией", "d′", r.InsulatedDiameter, "м"},
-        {"Сечение витка", "П2", r.Section, "м²"},
-        {"Плотность тока", "J2", r.CurrentDensity, "А/м²"},
-        {"Число витков в слое", "wсл2", double(r.TurnsPerLayer), ""},
-        {"Число слоев", "nсл2", double(r.Layers), ""},
-        {"Напряжение между слоями", "Uмсл", r.InterlayerVoltage, "В"},
-        {"Листов кабельной бумаги между слоями", "", double(r.InterlayerSheets), ""},
-        {"Междуслойная изоляция", "δмсл", r.InterlayerInsulation, "м"},
-        {"Выступ междуслойной изоляции за торец", "", r.InterlayerOverhang, "м"},
-        {"Слоев во внутренней катушке", "nсл2′", double(r.InnerCoilLayers), ""},
-        {"Слоев в наружной катушке", "nсл2″", double(r.OuterCoilLayers), ""},
-        {"Каналов между катушками", "nк", double(r.CoilChannels), ""},
-        {"Радиальный размер обмотки", "a2", r.RadialSize, "м"},
-        {"Внутренний диаметр", "D2′", r.InnerDiameter, "м"},
-        {"Наружный диаметр", "D2″", r.OuterDiameter, "м"},
-        {"Средний диаметр", "D2ср", r.MeanDiameter, "м"},
-        {"Расстояние между осями стержней", "C", r.LimbPitch, "м"},
-        {"Число охлаждаемых поверхностей", "n", double(r.CoolingFaces), ""},
-        {"Охлаждаемая поверхность", "П02", r.CoolingSurface, "м²"},
-        {"Масса металла обмотки, все витки", "Go2", r.MetalMass, "кг"},
-        {"Масса металла витков номинального ответвления", "Go2н", r.NominalMetalMass, "кг"},
-    });
+    std::vector<TQuantityRow> rows = Rows(HvResultFields, r,
+                                          {"NominalTurns", "TapStepTurns", "Turns", "TargetCurrentDensity",
+                                           "RequiredSection", "RequiredDiameter"});
+    for (const char* key : {"Diameter", "ParallelCount"})
+        rows.push_back(Row(RoundCandidateFields, r.Conductor, key));
+    for (const char* key : {"InsulatedDiameter", "Section", "CurrentDensity", "TurnsPerLayer", "Layers",
+                            "InterlayerVoltage", "InterlayerSheets", "InterlayerInsulation", "InterlayerOverhang",
+                            "InnerCoilLayers", "OuterCoilLayers", "CoilChannels", "RadialSize", "InnerDiameter",
+                            "OuterDiameter", "MeanDiameter", "LimbPitch", "CoolingFaces", "CoolingSurface",
+                            "MetalMass", "NominalMetalMass"})
+        rows.push_back(Row(HvResultFields, r, key));
+    return QuantityTable(rows);
 }
 
 }  // namespace

@@ -7,49 +7,45 @@
 #include "ReportPictures.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "fields/MainDimensionsFields.h"
 
 namespace {
 
 QString InputsTable(const TMainDimensionsInput& in)
 {
-    return QuantityTable({
-        {"Номинальная мощность", "S", in.RatedPower, "кВА"},
-        {"Число активных стержней", "c", in.LimbCount, ""},
-        {"Мощность одного стержня", "S′", in.LimbPower, "кВА"},
-        {"Активная составляющая напряжения КЗ", "ua", in.ActiveScVoltage, "%"},
-        {"Реактивная составляющая напряжения КЗ", "up", in.ReactiveScVoltage, "%"},
-        {"Потери короткого замыкания", "Pк", in.ShortCircuitLoss, "Вт"},
-        {"Частота", "f", in.Frequency, "Гц"},
-    });
+    return QuantityTable(Rows(MainDimensionsInputFields, in,
+                              {"RatedPower", "LimbCount", "LimbPower", "ActiveScVoltage", "ReactiveScVoltage",
+                               "ShortCircuitLoss", "Frequency"}));
 }
 
 QString ResultsTable(const TMainDimensionsResult& r)
 {
-    return QuantityTable({
-        {"Коэффициент заполнения сталью", "kc", r.CoreFactor, ""},
-        {"Приведенная ширина каналов обмоток", "(a1 + a2)/3", r.ReducedChannelWidth, "м"},
-        {"Ширина приведенного канала рассеяния", "ap", r.ReducedGap, "м"},
-        {"Постоянная диаметра", "A", r.DiameterConstant, "м"},
-        {"Корень четвертой степени из β", "x", r.BetaRoot, ""},
-        {"Расчетный диаметр стержня", "d", r.Diameter, "м"},
-        {"Нормализованный диаметр стержня", "dн", r.NormalisedDiameter, "м"},
-        {"β при нормализованном диаметре", "βн", r.NormalisedBeta, ""},
-        {"Средний диаметр канала между обмотками", "d12", r.ChannelDiameter, "м"},
-        {"Высота обмотки", "l", r.WindingHeight, "м"},
-        {"Активное сечение стержня", "Пс", r.LimbSection, "м²"},
-        {"Напряжение одного витка", "uв", r.TurnVoltage, "В"},
-        {"Средняя плотность тока", "Jср", r.MeanCurrentDensity, "А/м²"},
-        {"Расстояние между осями стержней (оценка)", "C", r.LimbPitch, "м"},
-    });
+    return QuantityTable(Rows(MainDimensionsResultFields, r,
+                              {"CoreFactor", "ReducedChannelWidth", "ReducedGap", "DiameterConstant", "BetaRoot",
+                               "Diameter", "NormalisedDiameter", "NormalisedBeta", "ChannelDiameter", "WindingHeight",
+                               "LimbSection", "TurnVoltage", "MeanCurrentDensity", "LimbPitch"}));
+}
+
+// A column of the sweep: its heading "Jср, А/мм²" and its figures in that unit.
+QString Heading(const char* key)
+{
+    const TQuantity& q = QuantityOf(BetaSweepPointFields, key);
+    const QString symbol = QString::fromUtf8(q.Symbol);
+    return *q.Unit.Shown ? symbol + QStringLiteral(", ") + QString::fromUtf8(q.Unit.Shown) : symbol;
 }
 
 QString SweepTable(const std::vector<TBetaSweepPoint>& sweep)
 {
-    THtmlTable table{"β", "d, м", "Gст, кг", "Go, кг", "Cа.ч, у.е.", "Px, Вт", "i0, %", "Jср, А/м²"};
-    for (const TBetaSweepPoint& p : sweep)
-        table.AddRow({ReportNumber(p.Beta), ReportNumber(p.Diameter), ReportNumber(p.SteelMass),
-                      ReportNumber(p.MetalMass), ReportNumber(p.RelativeCost), ReportNumber(p.NoLoadLoss),
-                      ReportNumber(p.NoLoadCurrent), ReportNumber(p.MeanCurrentDensity)});
+    THtmlTable table{Heading("Beta"),         Heading("Diameter"),   Heading("SteelMass"),
+                     Heading("MetalMass"),    Heading("RelativeCost"), Heading("NoLoadLoss"),
+                     Heading("NoLoadCurrent"), Heading("MeanCurrentDensity")};
+    for (const TBetaSweepPoint& p : sweep) {
+        QStringList cells;
+        for (const char* key : {"Beta", "Diameter", "SteelMass", "MetalMass", "RelativeCost", "NoLoadLoss",
+                                "NoLoadCurrent", "MeanCurrentDensity"})
+            cells << ReportNumber(QuantityOf(BetaSweepPointFields, key).Shown(ValueOf(BetaSweepPointFields, p, key)));
+        table.AddRow(cells);
+    }
     return table.Html();
 }
 

@@ -8,24 +8,27 @@
 #include "StageText.h"
 #include "WindingPhase.h"
 #include "WindingValues.h"
+#include "fields/SharedQuantities.h"
+#include "fields/WindingFields.h"
 
 namespace {
 
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
+    const auto& f = HvInputFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"PhaseVoltageHV", "фазное напряжение ВН  Uф2=", "В", ""},
-        {"PhaseCurrentHV", "фазный ток ВН  Iф2=", "А", ""},
-        {"TapRange", "регулирование напряжения  ±", "%", ""},
-        {"TapStep", "ступень регулирования", "%", ""},
-        {"LvTurns", "число витков НН  w1=", "", ""},
-        {"GivenTurnVoltage", "напряжение витка  uв=", "В", ""},
-        {"MeanCurrentDensity", "средняя плотность тока  Jср=", "А/м²", ""},
-        {"LvCurrentDensity", "плотность тока НН  J1=", "А/м²", ""},
-        {"LvHeight", "высота обмоток  l1=", "м", ""},
-        {"LvOuterDiameter", "наружный диаметр НН  D1″=", "м", ""},
-        {"LvHvGap", "канал НН — ВН  a12=", "м", ""},
-        {"HvHvGap", "между обмотками ВН соседних стержней  a22=", "м", ""},
+        {"PhaseVoltageHV", Quantities::PhaseVoltageHv},
+        {"PhaseCurrentHV", Quantities::PhaseCurrentHv},
+        Line(f, "TapRange"),
+        Line(f, "TapStep"),
+        Line(f, "LvTurns"),
+        {"GivenTurnVoltage", Quantities::TurnVoltage},
+        Line(f, "MeanCurrentDensity"),
+        Line(f, "LvCurrentDensity"),
+        {"LvHeight", Quantities::LvHeight},
+        Line(f, "LvOuterDiameter"),
+        Line(f, "LvHvGap"),
+        Line(f, "HvHvGap"),
     };
     return lines;
 }
@@ -49,50 +52,43 @@ std::vector<double> EarlierValues(const TDesign& design)
             main ? main->HvHvGap : 0};
 }
 
-// In the order of the method's steps; named after the result's fields.
+// In the order of the method's steps.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& f = HvResultFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"NominalTurns", "витков на номинальном ответвлении  w2н=", "", ""},
-        {"TapStepTurns", "витков на ступень  wр=", "", ""},
-        {"Turns", "витков на верхнем ответвлении  w2=", "", ""},
-        {"TargetCurrentDensity", "ориентировочная плотность тока  J2′=", "А/м²", ""},
-        {"RequiredSection", "требуемое сечение витка  П2′=", "м²", ""},
-        {"RequiredDiameter", "требуемый диаметр провода  d≈", "м", ""},
-        {"Diameter", "диаметр провода  d=", "м", ""},
-        {"InsulatedDiameter", "диаметр провода в изоляции  d′=", "м", ""},
-        {"Section", "сечение витка  П2=", "м²", ""},
-        {"CurrentDensity", "плотность тока  J2=", "А/м²", "J2"},
-        {"TurnsPerLayer", "витков в слое  wсл2=", "", ""},
-        {"Layers", "число слоев  nсл2=", "", ""},
-        {"InterlayerVoltage", "напряжение двух слоев  Uмсл=", "В", "Umsl"},
-        {"InterlayerSheets", "листов кабельной бумаги между слоями", "", ""},
-        {"InterlayerInsulation", "междуслойная изоляция  δмсл=", "м", ""},
-        {"InnerCoilLayers", "слоев внутренней катушки  nсл2′=", "", ""},
-        {"OuterCoilLayers", "слоев наружной катушки  nсл2″=", "", ""},
-        {"RadialSize", "радиальный размер  a2=", "м", ""},
-        {"InnerDiameter", "внутренний диаметр  D2′=", "м", ""},
-        {"OuterDiameter", "наружный диаметр  D2″=", "м", ""},
-        {"MeanDiameter", "средний диаметр  D2ср=", "м", ""},
-        {"LimbPitch", "расстояние между осями стержней  C=", "м", ""},
-        {"CoolingSurface", "охлаждаемая поверхность  П02=", "м²", ""},
-        {"MetalMass", "масса металла, все витки  Gо2=", "кг", ""},
-        {"NominalMetalMass", "масса металла, номинальные витки  Gо2н=", "кг", ""},
+        Line(f, "NominalTurns"),
+        Line(f, "TapStepTurns"),
+        Line(f, "Turns"),
+        Line(f, "TargetCurrentDensity"),
+        Line(f, "RequiredSection"),
+        Line(f, "RequiredDiameter"),
+        Line(RoundCandidateFields, "Diameter"),
+        Line(f, "InsulatedDiameter"),
+        Line(f, "Section"),
+        Line(f, "CurrentDensity", "J2"),
+        Line(f, "TurnsPerLayer"),
+        Line(f, "Layers"),
+        Line(f, "InterlayerVoltage", "Umsl"),
+        Line(f, "InterlayerSheets"),
+        Line(f, "InterlayerInsulation"),
+        Line(f, "InnerCoilLayers"),
+        Line(f, "OuterCoilLayers"),
+        Line(f, "RadialSize"),
+        Line(f, "InnerDiameter"),
+        Line(f, "OuterDiameter"),
+        Line(f, "MeanDiameter"),
+        Line(f, "LimbPitch"),
+        Line(f, "CoolingSurface"),
+        Line(f, "MetalMass"),
+        Line(f, "NominalMetalMass"),
     };
     return lines;
 }
 
 std::vector<double> ResultValues(const THvWindingResult& r)
 {
-    return {double(r.NominalTurns),   double(r.TapStepTurns),    double(r.Turns),
-            r.TargetCurrentDensity,   r.RequiredSection,         r.RequiredDiameter,
-            r.Conductor.Diameter,     r.InsulatedDiameter,       r.Section,
-            r.CurrentDensity,         double(r.TurnsPerLayer),   double(r.Layers),
-            r.InterlayerVoltage,      double(r.InterlayerSheets), r.InterlayerInsulation,
-            double(r.InnerCoilLayers), double(r.OuterCoilLayers), r.RadialSize,
-            r.InnerDiameter,          r.OuterDiameter,           r.MeanDiameter,
-            r.LimbPitch,              r.CoolingSurface,          r.MetalMass,
-            r.NominalMetalMass};
+    return ValuesOf(ResultLines(), Source(HvResultFields, r), Source(RoundCandidateFields, r.Conductor));
 }
 
 // Its diameter in mm, as the wire tables give it, and the deviation in %.

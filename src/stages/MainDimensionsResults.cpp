@@ -15,36 +15,30 @@
 #include "StageText.h"
 #include "StageWindow.h"
 #include "TableValueText.h"
+#include "fields/MainDimensionsFields.h"
 
 namespace {
 
-// In the order of the method's steps; named after the result's fields.
+// In the order of the method's steps.
 const std::vector<TResultLines::TLine>& Lines()
 {
+    const auto& f = MainDimensionsResultFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"ReducedChannelWidth", "приведенная ширина обмоток  (a1+a2)/3=", "м", ""},
-        {"ReducedGap", "ширина канала рассеяния  ap=", "м", ""},
-        {"CoreFactor", "коэффициент заполнения сталью  kc=", "", ""},
-        {"DiameterConstant", "постоянная  A=", "м", ""},
-        {"BetaRoot", "⁴√β  x=", "", ""},
-        {"Diameter", "диаметр стержня  d=", "м", ""},
-        {"NormalisedBeta", "отношение при dн  βн=", "", "beta"},
-        {"ChannelDiameter", "средний диаметр канала  d12=", "м", ""},
-        {"WindingHeight", "высота обмоток  l=", "м", ""},
-        {"LimbSection", "активное сечение стержня  Пс=", "м²", ""},
-        {"TurnVoltage", "напряжение витка  uв=", "В", ""},
-        {"MeanCurrentDensity", "средняя плотность тока  Jср=", "А/м²", "Jav"},
-        {"LimbPitch", "расстояние между осями  C≈", "м", ""},
+        Line(f, "ReducedChannelWidth"),
+        Line(f, "ReducedGap"),
+        Line(f, "CoreFactor"),
+        Line(f, "DiameterConstant"),
+        Line(f, "BetaRoot"),
+        Line(f, "Diameter"),
+        Line(f, "NormalisedBeta", "beta"),
+        Line(f, "ChannelDiameter"),
+        Line(f, "WindingHeight"),
+        Line(f, "LimbSection"),
+        Line(f, "TurnVoltage"),
+        Line(f, "MeanCurrentDensity", "Jav"),
+        Line(f, "LimbPitch"),
     };
     return lines;
-}
-
-std::vector<double> Values(const TMainDimensionsResult& r)
-{
-    return {r.ReducedChannelWidth, r.ReducedGap,    r.CoreFactor,     r.DiameterConstant,
-            r.BetaRoot,            r.Diameter,      r.NormalisedBeta, r.ChannelDiameter,
-            r.WindingHeight,       r.LimbSection,   r.TurnVoltage,    r.MeanCurrentDensity,
-            r.LimbPitch};
 }
 
 constexpr int DiameterLine = 6;  // dн stands before βн
@@ -108,7 +102,7 @@ void TMainDimensionsResults::Show(const TMainDimensionsStage* stage)
         return;
     }
     const TMainDimensionsResult& result = stage->Result;
-    lines_->Show(Values(result), result.Checks);
+    lines_->Show(ValuesOf(Lines(), Source(MainDimensionsResultFields, result)), result.Checks);
 
     // Every diameter of the series with the βn it gives; the one in use is selected, and is
     // listed first when it is not of the series. The field holds the diameter alone.

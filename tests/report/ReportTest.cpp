@@ -145,20 +145,20 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 2 l 0,2955 m") << 0.295499;
     QTest::newRow("stage 2 Пс 0,01904 m²") << 0.0190402;
     QTest::newRow("stage 2 uв 6,7631 V") << 6.76309;
-    QTest::newRow("stage 2 Jср 3,1612E6 A/m²") << 3.16116e6;
+    QTest::newRow("stage 2 Jср 3,1612 A/mm²") << 3.16116;
     QTest::newRow("stage 3 w1 34") << 34.0;
     QTest::newRow("stage 3 uв 6,7924 V") << 6.79236;
     QTest::newRow("stage 3 Bс 1,6069 T") << 1.60692;
-    QTest::newRow("stage 3 J1 3,2809E6 A/m²") << 3.28088e6;
+    QTest::newRow("stage 3 J1 3,2809 A/mm²") << 3.28088;
     QTest::newRow("stage 3 l1 0,3042 m") << 0.3042;
-    QTest::newRow("stage 3 a1 0,02186 m") << 0.02186;
+    QTest::newRow("stage 3 a1 21,86 mm") << 21.86;
     QTest::newRow("stage 3 D1″ 0,21672 m") << 0.21672;
     QTest::newRow("stage 3 Go1 61,121 kg") << 61.1211;
     QTest::newRow("stage 4 w2н 850") << 850.0;
     QTest::newRow("stage 4 w2 894") << 894.0;
-    QTest::newRow("stage 4 J2 2,9404E6 A/m²") << 2.94042e6;
+    QTest::newRow("stage 4 J2 2,9404 A/mm²") << 2.94042;
     QTest::newRow("stage 4 Uмсл 1453,6 V") << 1453.56;
-    QTest::newRow("stage 4 a2 0,03308 m") << 0.03308;
+    QTest::newRow("stage 4 a2 33,08 mm") << 33.08;
     QTest::newRow("stage 4 D2′ 0,23472 m") << 0.23472;
     QTest::newRow("stage 4 C 0,31088 m") << 0.31088;
     QTest::newRow("stage 4 Go2н 93,726 kg") << 93.7261;
@@ -768,7 +768,7 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
         QSKIP("pdftotext is not installed: the PDF's texts are not read back");
     for (const QString& expected : {QString("Трансформатор 250 кВА, 10/0,4 кВ"),
                                     QString("2. Расчет основных размеров трансформатора"),
-                                    QString("Источники"), Figure(2.3857), Figure(3.16116e6),
+                                    QString("Источники"), Figure(2.3857), Figure(3.16116),
                                     QString("Рисунок 2. Стержень с обмотками НН и ВН"),
                                     QString("4. Расчет обмотки высокого напряжения"), QString("Ответвления обмотки ВН"),
                                     QString("Рисунок 3. Стержень с обмотками НН и ВН по их расчету"),

@@ -182,7 +182,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::newRow("kc") << "CoreFactor" << Five(0.89046L);
-        QTest::newRow("ap") << "ReducedGap" << Five(0.0256176L);
+        QTest::newRow("ap in mm") << "ReducedGap" << Five(25.6176L);
         QTest::newRow("A") << "DiameterConstant" << Five(0.132764L);
         QTest::newRow("d") << "Diameter" << Five(0.157884L);
         QTest::newRow("βн") << "NormalisedBeta" << Five(2.3857L);
@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("l") << "WindingHeight" << Five(0.295499L);
         QTest::newRow("Пс") << "LimbSection" << Five(0.0190402L);
         QTest::newRow("uв") << "TurnVoltage" << Five(6.76309L);
-        QTest::newRow("Jср") << "MeanCurrentDensity" << Five(3.16116e6L);
+        QTest::newRow("Jср in A/mm²") << "MeanCurrentDensity" << Five(3.16116L);
     }
     void computesExampleD()
     {

@@ -76,6 +76,11 @@ const TFields<TLvWindingResult> LvResultFields{
 
 // ---- The HV winding
 
+const TFields<TRoundCandidate> RoundCandidateFields{
+    {{"Diameter", &TRoundCandidate::Diameter, {"d", "диаметр провода", Millimetre}},
+     {"SectionDeviation", &TRoundCandidate::SectionDeviation, {"", "отклонение сечения", Percent}}},
+    {{"ParallelCount", &TRoundCandidate::ParallelCount, {"nв2", "число параллельных проводов"}}}};
+
 const TFields<THvWindingInput> HvInputFields{
     {{"PhaseVoltage", &THvWindingInput::PhaseVoltage, PhaseVoltageHv},
      {"PhaseCurrent", &THvWindingInput::PhaseCurrent, PhaseCurrentHv},

@@ -9,5 +9,6 @@ extern const TFields<TRectangularConductor> RectangularConductorFields;
 extern const TFields<TRectangularCandidate> RectangularCandidateFields;
 extern const TFields<TLvWindingInput> LvInputFields;
 extern const TFields<TLvWindingResult> LvResultFields;
+extern const TFields<TRoundCandidate> RoundCandidateFields;
 extern const TFields<THvWindingInput> HvInputFields;
 extern const TFields<THvWindingResult> HvResultFields;
