@@ -19,6 +19,9 @@ namespace {
 
 using nlohmann::json;
 
+// A disc winding's phase current below it is unusual (the round-wire winding is then usual).
+constexpr double MinDiscCurrent = 15;
+
 const json& TableNode(const TReferenceTables& tables, std::string_view table)
 {
     return tables.Data().at("tables").at(table);
@@ -380,6 +383,80 @@ std::vector<TInterlayerRow> InterlayerRowsOf(const TReferenceTables& tables)
     for (const json& row : TableNode(tables, "T20").at("rows"))
         rows.push_back({row.at("upTo").get<double>(), row.at("Sheets").get<int>(), row.at("Overhang").get<double>()});
     return rows;
+}
+
+double LvKindValue(TWindingKind kind)
+{
+    switch (kind) {
+    case TWindingKind::RoundLayer:
+        return 1;
+    case TWindingKind::Disc:
+        return 2;
+    case TWindingKind::Helical:
+        return 3;
+    case TWindingKind::Foil:
+        return 4;
+    case TWindingKind::Cylindrical:
+        break;
+    }
+    return 0;
+}
+
+double HvKindValue(TWindingKind kind)
+{
+    return kind == TWindingKind::Disc ? 1 : 0;
+}
+
+std::vector<TWindingKind> UsualLvKinds(const TDesign& design, const TReferenceTables& tables)
+{
+    if (const std::optional<double> set = design.Overrides.Get(TStage::LvWinding, "type1"))
+        return {LvKindOf(*set)};
+    const TRating& rating = design.Rating;
+    const TTableRow types = LookUpRow(tables, "T13", KeysOf(design, tables, 0));
+    const double current = LvPhaseOf(rating).Current;
+    const double power = rating.RatedPower;
+    const auto number = [&](std::string_view table, std::string_view field) { return Number(tables, table, field); };
+    std::vector<TWindingKind> kinds;
+    if (power <= TableEntryOf(RowField(types, "LvMaxPower")).Default &&
+        current <= TableEntryOf(RowField(types, "LvMaxTurnCurrent")).Default &&
+        rating.LowVoltage <= TableEntryOf(RowField(types, "LvMaxLineVoltage")).Default)
+        kinds.push_back(TWindingKind::Cylindrical);
+    if (current <= TableEntryOf(RowField(types, "HvMaxPhaseCurrent")).Default)
+        kinds.push_back(TWindingKind::RoundLayer);
+    if (rating.LowVoltage >= 3 && power >= number("HelicalChoices", "MinPower"))
+        kinds.push_back(TWindingKind::Disc);
+    if (current >= number("HelicalChoices", "MinCurrent") && power >= number("HelicalChoices", "MinPower"))
+        kinds.push_back(TWindingKind::Helical);
+    if (rating.LowVoltage <= 1)
+        kinds.push_back(TWindingKind::Foil);
+    try {
+        TDesign trial = design;
+        ComputeMainDimensions(trial, tables);
+        const TWindingKind usual = LvKindOf(FindValue(LvWindingValues(trial, tables), "type1")->Default);
+        if (std::find(kinds.begin(), kinds.end(), usual) == kinds.end())
+            kinds.insert(kinds.begin(), usual);
+    } catch (const EDesignError&) {
+    }
+    return kinds;
+}
+
+std::vector<TWindingKind> UsualHvKinds(const TDesign& design, const TReferenceTables& tables)
+{
+    if (const std::optional<double> set = design.Overrides.Get(TStage::HvWinding, "type2"))
+        return {HvKindOf(*set)};
+    const TRating& rating = design.Rating;
+    const TTableRow types = LookUpRow(tables, "T13", KeysOf(design, tables, 0));
+    const double current = HvPhaseOf(rating).Current;
+    std::vector<TWindingKind> kinds;
+    if (current <= TableEntryOf(RowField(types, "HvMaxPhaseCurrent")).Default &&
+        rating.RatedPower <= TableEntryOf(RowField(types, "HvMaxPower")).Default)
+        kinds.push_back(TWindingKind::RoundLayer);
+    if (rating.RatedPower >= Number(tables, "HelicalChoices", "MinPower") && current >= MinDiscCurrent)
+        kinds.push_back(TWindingKind::Disc);
+    if (kinds.empty())
+        kinds.push_back(current > TableEntryOf(RowField(types, "HvMaxPhaseCurrent")).Default ? TWindingKind::Disc
+                                                                                             : TWindingKind::RoundLayer);
+    return kinds;
 }
 
 std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReferenceTables& tables)

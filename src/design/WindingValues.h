@@ -32,6 +32,16 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
 THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTableValue>& values,
                                  const TReferenceTables& tables);
 
+// The winding types whose usual range (T13 and the ranges of the other types) the rating lies
+// in, as the values of type1 and type2 give them; a type the designer set is the only one, and
+// the stage's own default is always among them. For the search over the types.
+std::vector<TWindingKind> UsualLvKinds(const TDesign& design, const TReferenceTables& tables);
+std::vector<TWindingKind> UsualHvKinds(const TDesign& design, const TReferenceTables& tables);
+
+// The value of type1 or type2 that names a type.
+double LvKindValue(TWindingKind kind);
+double HvKindValue(TWindingKind kind);
+
 // The table lists the winding stages' inputs carry, as the tables give them: T14's rectangular
 // wires with their corner radii and how far the enumeration goes, T15's round diameters and
 // T20's interlayer rows.

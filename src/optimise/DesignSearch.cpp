@@ -28,16 +28,87 @@ struct TChoiceKey {
 };
 constexpr TChoiceKey ChoiceKeys[] = {
     {TStage::MainDimensions, "dn"},  {TStage::MainDimensions, "Bc"}, {TStage::LvWinding, "nsl1"},
-    {TStage::LvWinding, "aw1"},      {TStage::LvWinding, "bw1"},     {TStage::LvWinding, "nax1"},
-    {TStage::LvWinding, "nrad1"},    {TStage::HvWinding, "dw2"},     {TStage::HvWinding, "nv2"},
-    {TStage::TankThermal, "rows"},   {TStage::TankThermal, "tubes"}, {TStage::TankThermal, "radiators"},
+    {TStage::LvWinding, "type1"},    {TStage::LvWinding, "aw1"},     {TStage::LvWinding, "bw1"},
+    {TStage::LvWinding, "nax1"},     {TStage::LvWinding, "nrad1"},   {TStage::LvWinding, "nx1"},
+    {TStage::LvWinding, "dw1"},      {TStage::LvWinding, "nv1"},     {TStage::LvWinding, "tf1"},
+    {TStage::HvWinding, "type2"},    {TStage::HvWinding, "dw2"},     {TStage::HvWinding, "nv2"},
+    {TStage::HvWinding, "aw2"},      {TStage::HvWinding, "bw2"},     {TStage::HvWinding, "nax2"},
+    {TStage::HvWinding, "nrad2"},    {TStage::TankThermal, "rows"},  {TStage::TankThermal, "tubes"},
+    {TStage::TankThermal, "radiators"},
 };
+
+bool SameStrip(const TRectangularConductor& x, const TRectangularConductor& y)
+{
+    return x.Thickness == y.Thickness && x.Width == y.Width && x.AxialCount == y.AxialCount &&
+           x.RadialCount == y.RadialCount;
+}
+
+// One LV winding of the candidate lists, whatever its type: the strip of a cylindrical, disc or
+// helical winding (with a helical winding's passes), or a round-wire winding's wire.
+struct TLvOption {
+    TRectangularConductor Strip;
+    int Passes = 0;
+    double Wire = 0;
+    int Wires = 0;
+};
+
+std::vector<TLvOption> LvOptionsOf(const TLvWindingInput& in)
+{
+    std::vector<TLvOption> options;
+    switch (in.Kind) {
+    case TWindingKind::Cylindrical:
+        for (const TRectangularCandidate& c : RectangularCandidates(LvConductorSearch(in)))
+            options.push_back({c.Conductor});
+        break;
+    case TWindingKind::RoundLayer:
+        for (const TRoundCandidate& c : RoundCandidates(LvRoundWireSearch(in)))
+            options.push_back({{}, 0, c.Diameter, c.ParallelCount});
+        break;
+    case TWindingKind::Disc:
+        for (const TDiscLayout& l : LvDiscCandidates(in))
+            options.push_back({l.Conductor});
+        break;
+    case TWindingKind::Helical:
+        for (const THelicalLayout& l : LvHelicalCandidates(in))
+            options.push_back({l.Conductor, l.Passes});
+        break;
+    case TWindingKind::Foil:
+        options.push_back({});  // the strip follows from the current
+        break;
+    }
+    return options;
+}
+
+void Apply(TLvWindingInput& in, const TLvOption& option)
+{
+    switch (in.Kind) {
+    case TWindingKind::Cylindrical:
+        in.Conductor = option.Strip;
+        break;
+    case TWindingKind::RoundLayer:
+        in.Round.WireDiameter = option.Wire;
+        in.Round.ParallelWires = option.Wires;
+        in.Round.InsulatedDiameter = 0;
+        break;
+    case TWindingKind::Disc:
+        in.Disc.Conductor = option.Strip;
+        break;
+    case TWindingKind::Helical:
+        in.Helical.Conductor = option.Strip;
+        in.Helical.Passes = option.Passes;
+        break;
+    case TWindingKind::Foil:
+        in.Foil.Thickness = 0;
+        break;
+    }
+}
 
 // One set of the outer choices: the stages up to the LV winding's values are its own.
 struct TNode {
     TMetal Metal = TMetal::Copper;
     double Diameter = 0;
     double Induction = 0;
+    TWindingKind LvKind = TWindingKind::Cylindrical;
     int Layers = 0;
     int Steps = 0;
 };
@@ -62,9 +133,9 @@ bool SameDesign(const TCandidate& a, const TCandidate& b)
     const TCandidateChoice& x = a.Choice;
     const TCandidateChoice& y = b.Choice;
     return a.Objective == b.Objective && x.Metal == y.Metal && x.Diameter == y.Diameter && x.LvLayers == y.LvLayers &&
-           x.CoreSteps == y.CoreSteps && x.Lv.Thickness == y.Lv.Thickness && x.Lv.Width == y.Lv.Width &&
-           x.Lv.AxialCount == y.Lv.AxialCount && x.Lv.RadialCount == y.Lv.RadialCount &&
-           x.HvDiameter == y.HvDiameter && x.HvParallel == y.HvParallel;
+           x.CoreSteps == y.CoreSteps && x.LvKind == y.LvKind && SameStrip(x.Lv, y.Lv) && x.LvPasses == y.LvPasses &&
+           x.LvWire == y.LvWire && x.LvWires == y.LvWires && x.HvKind == y.HvKind && x.HvDiameter == y.HvDiameter &&
+           x.HvParallel == y.HvParallel && SameStrip(x.HvStrip, y.HvStrip);
 }
 
 bool Closer(const TCandidate& a, const TCandidate& b)
@@ -239,13 +310,14 @@ public:
     void Run(const TNode& node, std::uint64_t index)
     {
         TDesign work = context_.Base;
+        work.Overrides.Set(TStage::LvWinding, "type1", LvKindValue(node.LvKind));
         work.Overrides.Set(TStage::LvWinding, "nsl1", node.Layers);
         if (node.Steps > 0)
             work.Overrides.Set(TStage::MagneticSystem, "steps", node.Steps);
         for (TStageState& state : work.States)
             state = TStageState::Computed;
 
-        std::vector<TRectangularCandidate> lvCandidates;
+        std::vector<TLvOption> lvCandidates;
         TLvWindingInput lvInput;
         try {
             TMainDimensionsStage& main = work.MainDimensions.emplace();
@@ -257,7 +329,7 @@ public:
             TLvWindingStage& lv = work.LvWinding.emplace();
             lv.Values = LvWindingValues(work, tables_);
             lvInput = LvWindingInputOf(work, lv.Values, tables_);
-            lvCandidates = RectangularCandidates(LvConductorSearch(lvInput));
+            lvCandidates = LvOptionsOf(lvInput);
         } catch (const EDesignError&) {
             ++sink_.NotComputable;
             return;
@@ -265,10 +337,10 @@ public:
         if (lvCandidates.empty())
             ++sink_.NoLvConductor;
         TChoiceOrder order{index, 0, 0};
-        for (const TRectangularCandidate& lv : lvCandidates) {
+        for (const TLvOption& lv : lvCandidates) {
             if (options_.Cancel && options_.Cancel->load(std::memory_order_relaxed))
                 return;
-            RunLv(work, node, lvInput, lv.Conductor, order);
+            RunLv(work, node, lvInput, lv, order);
             ++order.Lv;
         }
     }
@@ -280,40 +352,60 @@ private:
         std::uint64_t Hv;
     };
 
-    void RunLv(TDesign& work, const TNode& node, const TLvWindingInput& base, const TRectangularConductor& conductor,
+    void RunLv(TDesign& work, const TNode& node, const TLvWindingInput& base, const TLvOption& option,
                TChoiceOrder order)
     {
-        std::vector<TRoundCandidate> hvCandidates;
-        THvWindingInput hvInput;
         try {
             TLvWindingStage& lv = *work.LvWinding;
             lv.Input = base;
-            lv.Input.Conductor = conductor;
+            Apply(lv.Input, option);
             lv.Result = CalcLvWinding(lv.Input);
-            // The HV winding's table values depend on the LV winding only through its height,
-            // by the row of T21 it falls in: looked up again only when that row changes.
-            const nlohmann::json* channels =
-                LookUpRow(tables_, "T21", {{{"WindingHeight", lv.Result.Height}}, {}}).Path.back();
-            if (!work.HvWinding || channels != hvChannels_) {
-                work.HvWinding.emplace().Values = HvWindingValues(work, tables_);
-                hvChannels_ = channels;
-            }
-            THvWindingStage& hv = *work.HvWinding;
-            hvInput = HvWindingInputOf(work, hv.Values, tables_);
-            hvCandidates = RoundCandidates(HvConductorSearch(hvInput));
         } catch (const EDesignError&) {
             ++sink_.NotComputable;
             return;
         }
-        if (hvCandidates.empty())
+        bool anyWire = false;
+        for (const TWindingKind kind : grid_.HvKinds)
+            anyWire |= RunHv(work, node, kind, order);
+        if (!anyWire)
             ++sink_.NoHvConductor;
+    }
+
+    // The HV windings of one type on the LV winding of the work design; false when no wire of
+    // the type fits.
+    bool RunHv(TDesign& work, const TNode& node, TWindingKind kind, TChoiceOrder& order)
+    {
+        THvWindingInput hvInput;
+        std::vector<TRoundCandidate> wires;
+        std::vector<TDiscLayout> strips;
+        try {
+            // The HV winding's table values depend on the LV winding only through its height,
+            // by the row of T21 it falls in: looked up again only when that row changes.
+            const nlohmann::json* channels =
+                LookUpRow(tables_, "T21", {{{"WindingHeight", work.LvWinding->Result.Height}}, {}}).Path.back();
+            THvValues& cached = kind == TWindingKind::Disc ? discValues_ : roundValues_;
+            if (channels != cached.Channels) {
+                work.Overrides.Set(TStage::HvWinding, "type2", HvKindValue(kind));
+                cached.Values = HvWindingValues(work, tables_);
+                cached.Channels = channels;
+            }
+            THvWindingStage& hv = work.HvWinding ? *work.HvWinding : work.HvWinding.emplace();
+            hv.Values = cached.Values;
+            hvInput = HvWindingInputOf(work, hv.Values, tables_);
+            if (kind == TWindingKind::Disc)
+                strips = HvDiscCandidates(hvInput);
+            else
+                wires = RoundCandidates(HvConductorSearch(hvInput));
+        } catch (const EDesignError&) {
+            ++sink_.NotComputable;
+            return true;
+        }
         TLaterStages later(work, tables_);
-        for (const TRoundCandidate& wire : hvCandidates) {
+        const auto run = [&](const auto& set) {
             try {
                 THvWindingStage& hv = *work.HvWinding;
                 hv.Input = hvInput;
-                hv.Input.WireDiameter = wire.Diameter;
-                hv.Input.ParallelWires = wire.ParallelCount;
+                set(hv.Input);
                 hv.Result = CalcHvWinding(hv.Input);
                 later.Compute();
                 Offer(work, node, order);
@@ -321,7 +413,15 @@ private:
                 ++sink_.NotComputable;
             }
             ++order.Hv;
-        }
+        };
+        for (const TRoundCandidate& wire : wires)
+            run([&](THvWindingInput& in) {
+                in.WireDiameter = wire.Diameter;
+                in.ParallelWires = wire.ParallelCount;
+            });
+        for (const TDiscLayout& strip : strips)
+            run([&](THvWindingInput& in) { in.Disc.Conductor = strip.Conductor; });
+        return !wires.empty() || !strips.empty();
     }
 
     void Offer(const TDesign& work, const TNode& node, const TChoiceOrder& order)
@@ -339,15 +439,26 @@ private:
             c.Verdict = VerdictOf(work, grid_.AdviceAllowed, true);
         c.Cost = cost;
         const TTankThermalStage& tank = *work.TankThermal;
-        c.Choice = {node.Metal,
-                    node.Diameter,
-                    node.Induction,
-                    node.Layers,
-                    node.Steps,
-                    work.LvWinding->Input.Conductor,
-                    work.HvWinding->Input.WireDiameter,
-                    work.HvWinding->Input.ParallelWires,
-                    tank.Result.Smallest};
+        const TLvWindingInput& lv = work.LvWinding->Input;
+        const THvWindingInput& hv = work.HvWinding->Input;
+        TCandidateChoice& choice = c.Choice;
+        choice.Metal = node.Metal;
+        choice.Diameter = node.Diameter;
+        choice.Induction = node.Induction;
+        choice.LvLayers = node.Layers;
+        choice.CoreSteps = node.Steps;
+        choice.LvKind = lv.Kind;
+        choice.Lv = lv.Kind == TWindingKind::Disc      ? lv.Disc.Conductor
+                    : lv.Kind == TWindingKind::Helical ? lv.Helical.Conductor
+                                                       : lv.Conductor;
+        choice.LvPasses = lv.Kind == TWindingKind::Helical ? work.LvWinding->Result.Helical->Layout.Passes : 0;
+        choice.LvWire = lv.Kind == TWindingKind::RoundLayer ? lv.Round.WireDiameter : 0;
+        choice.LvWires = lv.Kind == TWindingKind::RoundLayer ? lv.Round.ParallelWires : 0;
+        choice.HvKind = hv.Kind;
+        choice.HvDiameter = hv.Kind == TWindingKind::RoundLayer ? hv.WireDiameter : 0;
+        choice.HvParallel = hv.Kind == TWindingKind::RoundLayer ? hv.ParallelWires : 0;
+        choice.HvStrip = hv.Kind == TWindingKind::Disc ? hv.Disc.Conductor : TRectangularConductor{};
+        choice.Cooling = tank.Result.Smallest;
         c.ShortCircuitLoss = work.ShortCircuitLosses->Result.Loss;
         c.ShortCircuitVoltage = work.ShortCircuitVoltage->Result.Voltage;
         c.NoLoadLoss = work.NoLoad->Result.Loss;
@@ -363,7 +474,13 @@ private:
     const TSearchGrid& grid_;
     const TSearchOptions& options_;
     TSink& sink_;
-    const nlohmann::json* hvChannels_ = nullptr;
+    // The HV winding's values of each type, with the row of T21 they were looked up for.
+    struct THvValues {
+        const nlohmann::json* Channels = nullptr;
+        std::vector<TTableValue> Values;
+    };
+    THvValues roundValues_;
+    THvValues discValues_;
 };
 
 TMetalContext ContextOf(const TDesign& design, TMetal metal, const TSearchOptions& options,
@@ -401,9 +518,14 @@ std::vector<TNode> NodesOf(const TSearchGrid& grid, const TReferenceTables& tabl
         for (double d : grid.Diameters) {
             const std::vector<int> steps = grid.FreeCoreSteps ? StepsFor(d, tables) : std::vector<int>{0};
             for (double b : inductions)
-                for (int layers : grid.LvLayers)
-                    for (int s : steps)
-                        nodes.push_back({metal, d, b, layers, s});
+                for (TWindingKind kind : grid.LvKinds)
+                    // The layers are a choice of the cylindrical winding only.
+                    for (std::size_t l = 0; l < grid.LvLayers.size(); ++l) {
+                        if (l > 0 && kind != TWindingKind::Cylindrical)
+                            break;
+                        for (int s : steps)
+                            nodes.push_back({metal, d, b, kind, grid.LvLayers[l], s});
+                    }
         }
     return nodes;
 }

@@ -42,9 +42,15 @@ struct TCandidateChoice {
     double Induction = 0;    // Bс
     int LvLayers = 0;
     int CoreSteps = 0;       // 0: the table's for the diameter
-    TRectangularConductor Lv;
+    TWindingKind LvKind = TWindingKind::Cylindrical;
+    TRectangularConductor Lv;  // the cylindrical, disc or helical LV's strip
+    int LvPasses = 0;        // nх of a helical LV
+    double LvWire = 0;       // d and nв1 of a round-wire LV
+    int LvWires = 0;
+    TWindingKind HvKind = TWindingKind::RoundLayer;
     double HvDiameter = 0;
     int HvParallel = 0;
+    TRectangularConductor HvStrip;  // of a disc HV
     TTankArrangement Cooling;  // the smallest that keeps the rises within their limits
 };
 

@@ -1,5 +1,6 @@
 #include "SearchGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "QuantityText.h"
 #include "ReferenceTables.h"
 #include "TableValueList.h"
+#include "WindingValues.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ TSearchGrid DefaultSearchGrid(const TDesign& design, const TReferenceTables& tab
     grid.InductionMin = std::isnan(bc->Recommended.Min) ? bc->Default : bc->Recommended.Min;
     grid.InductionMax = std::isnan(bc->Recommended.Max) ? bc->Default : bc->Recommended.Max;
     grid.Metals = {design.Rating.Metal};
+    grid.LvKinds = UsualLvKinds(design, tables);
+    grid.HvKinds = UsualHvKinds(design, tables);
     return grid;
 }
 
@@ -78,17 +82,25 @@ TGridSize CheckSearchGrid(const TSearchGrid& grid, const TDesign& design, const 
             throw EDesignError("Число слоев обмотки НН для подбора — 1 или 2, а задано " + std::to_string(layers) + ".");
     if (grid.Metals.empty())
         throw EDesignError("Не задан ни один металл обмоток для подбора.");
+    if (grid.LvKinds.empty() || grid.HvKinds.empty())
+        throw EDesignError("Не задан ни один тип обмотки НН или ВН для подбора.");
+    for (TWindingKind kind : grid.HvKinds)
+        if (kind != TWindingKind::RoundLayer && kind != TWindingKind::Disc)
+            throw EDesignError("Обмотка ВН для подбора — многослойная цилиндрическая или непрерывная катушечная.");
 
     TGridSize size;
     const double inductionCount = std::floor((grid.InductionMax - grid.InductionMin) / grid.InductionStep + 1e-9) + 1;
-    const double outer = double(grid.Diameters.size()) * inductionCount * double(grid.LvLayers.size()) *
-                         double(grid.Metals.size()) * (grid.FreeCoreSteps ? 2 : 1);
+    const bool cylindrical =
+        std::find(grid.LvKinds.begin(), grid.LvKinds.end(), TWindingKind::Cylindrical) != grid.LvKinds.end();
+    const double lvChoices = double(grid.LvKinds.size()) + (cylindrical ? double(grid.LvLayers.size()) - 1 : 0);
+    const double outer = double(grid.Diameters.size()) * inductionCount * lvChoices * double(grid.Metals.size()) *
+                         (grid.FreeCoreSteps ? 2 : 1);
     if (outer > MaxCandidates)
         throw EDesignError("Сетка подбора слишком велика: " + Number(outer) +
                            " сочетаний dн, Bс, слоев и металла, а допускается не более 10⁹ вариантов. "
                            "Сузьте диапазоны или увеличьте шаг.");
     size.Outer = std::uint64_t(outer);
-    size.ConductorPairs = ConductorPairsOf(design, tables);
+    size.ConductorPairs = ConductorPairsOf(design, tables) * grid.HvKinds.size();
     size.Candidates = outer * double(size.ConductorPairs);
     if (size.Candidates > MaxCandidates)
         throw EDesignError("Сетка подбора слишком велика: около " + Number(size.Candidates) +

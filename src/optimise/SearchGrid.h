@@ -5,34 +5,38 @@
 #include <vector>
 
 #include "Rating.h"
+#include "windings/WindingForms.h"
 
 struct TDesign;
 class TReferenceTables;
 
 // The choices the search goes over: the normal diameters dн, the limb induction Bс over its
-// range in equal steps, the LV winding's layers, the core's steps and the metal. Each LV and HV
-// conductor that the winding stages find for a candidate (their candidate lists) is tried too.
+// range in equal steps, the LV winding's layers, the winding types, the core's steps and the
+// metal. Each LV and HV conductor that the winding stages find for a candidate and type (their
+// candidate lists) is tried too.
 struct TSearchGrid {
     std::vector<double> Diameters;     // dн, m, from the normal series
     double InductionMin = 0;           // Bс, T
     double InductionMax = 0;
     double InductionStep = 0.01;
-    std::vector<int> LvLayers{1, 2};
+    std::vector<int> LvLayers{1, 2};   // of the cylindrical LV winding of rectangular wire
+    std::vector<TWindingKind> LvKinds; // the LV winding's types tried
+    std::vector<TWindingKind> HvKinds; // the HV winding's
     bool FreeCoreSteps = false;        // each dн's recommended range of steps; else the table's
     std::vector<TMetal> Metals;        // the rating's unless both are free
     bool AdviceAllowed = true;         // advice (b/a, the winding type, radial parallels) bars nothing
 };
 
 // The grid the stages declare for the design: every normal diameter, Bс over its recommended
-// range (T6) in steps of 0.01 T, one and two LV layers, the core's steps and the metal as the
-// design has them.
+// range (T6) in steps of 0.01 T, one and two LV layers, every winding type usual for the rating
+// (the designer's own where set), the core's steps and the metal as the design has them.
 TSearchGrid DefaultSearchGrid(const TDesign& design, const TReferenceTables& tables);
 
 // The values of Bс the grid goes over, the lower bound first.
 std::vector<double> Inductions(const TSearchGrid& grid);
 
-// The number of outer choices (dн × Bс × layers × metals, the core's steps counted at their
-// widest), the number of conductor pairs of the design's own first candidate, and their product,
+// The number of outer choices (dн × Bс × LV types and layers × metals, the core's steps counted
+// at their widest; the HV types multiply the conductor pairs), the number of conductor pairs of the design's own first candidate, and their product,
 // the grid's estimated size.
 struct TGridSize {
     std::uint64_t Outer = 0;

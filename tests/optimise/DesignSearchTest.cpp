@@ -1,11 +1,13 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "ChosenDesign.h"
+#include "CatalogueSeries.h"
 #include "CostValues.h"
 #include "Design.h"
 #include "DesignErrors.h"
@@ -31,18 +33,22 @@ TDesign Rating250()
     return design;
 }
 
+// The cylindrical LV of rectangular wire and the round-wire HV, as the plain enumeration goes.
 TSearchGrid SmallGrid(const TDesign& design)
 {
     TSearchGrid grid = DefaultSearchGrid(design, Tables());
     grid.Diameters = {0.160, 0.165, 0.170};
     grid.InductionMin = 1.58;
     grid.InductionMax = 1.61;
+    grid.LvKinds = {TWindingKind::Cylindrical};
+    grid.HvKinds = {TWindingKind::RoundLayer};
     return grid;
 }
 
 bool SameChoice(const TCandidateChoice& a, const TCandidateChoice& b)
 {
     return a.Metal == b.Metal && a.Diameter == b.Diameter && a.Induction == b.Induction && a.LvLayers == b.LvLayers &&
+           a.LvKind == b.LvKind && a.HvKind == b.HvKind &&
            a.CoreSteps == b.CoreSteps && a.Lv.Thickness == b.Lv.Thickness && a.Lv.Width == b.Lv.Width &&
            a.Lv.AxialCount == b.Lv.AxialCount && a.Lv.RadialCount == b.Lv.RadialCount &&
            a.HvDiameter == b.HvDiameter && a.HvParallel == b.HvParallel;
@@ -111,8 +117,14 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
                         const double cost = DesignCost(d, Tables())->Result.MaterialCost;
                         if (cost < best.Cost) {
                             best.Cost = cost;
-                            best.Choice = TCandidateChoice{TMetal::Copper, dn, bc, layers, 0, lv.Conductor,
-                                                           hv.Diameter, hv.ParallelCount, smallest};
+                            TCandidateChoice& choice = best.Choice.emplace();
+                            choice.Diameter = dn;
+                            choice.Induction = bc;
+                            choice.LvLayers = layers;
+                            choice.Lv = lv.Conductor;
+                            choice.HvDiameter = hv.Diameter;
+                            choice.HvParallel = hv.ParallelCount;
+                            choice.Cooling = smallest;
                         }
                     }
                 }
@@ -155,6 +167,43 @@ TEST(DesignSearch, ChosenDesignIsTheCandidate)
     EXPECT_DOUBLE_EQ(DesignCost(chosen, Tables())->Result.TotalOwningCost, best.Objective);
     EXPECT_TRUE(VerdictOf(chosen, true).Failed.empty());
     EXPECT_EQ(chosen.Overrides.Get(CostSection, "A"), 1500);
+}
+
+// With the winding types free, the search goes over each type usual for the rating; the best
+// is no dearer than the best of one type, and the candidate of any type, made the design, is
+// what the search said of it.
+TEST(DesignSearch, WindingTypesAreSearched)
+{
+    TDesign design;
+    for (const TCatalogueRating& rating : CatalogueSeries())
+        if (rating.Name == "tm-1000-10-cu")
+            design = rating.Design;
+    const TSearchGrid all = DefaultSearchGrid(design, Tables());
+    EXPECT_EQ(all.LvKinds, (std::vector<TWindingKind>{TWindingKind::Helical, TWindingKind::Foil}));
+    EXPECT_EQ(all.HvKinds, (std::vector<TWindingKind>{TWindingKind::Disc}));
+    TSearchGrid grid = all;
+    grid.Diameters = {0.22, 0.23, 0.24};
+    const TSearchResult r = SearchDesigns(design, Tables(), grid, {});
+    ASSERT_FALSE(r.Best.empty());
+    std::set<TWindingKind> kinds;
+    for (const TCandidate& c : r.Best) {
+        kinds.insert(c.Choice.LvKind);
+        const TDesign chosen = DesignOfCandidate(design, c, {}, Tables());
+        EXPECT_EQ(chosen.LvWinding->Result.Kind, c.Choice.LvKind);
+        EXPECT_EQ(chosen.HvWinding->Result.Kind, c.Choice.HvKind);
+        EXPECT_EQ(chosen.ShortCircuitLosses->Result.Loss, c.ShortCircuitLoss);
+        EXPECT_EQ(chosen.ShortCircuitVoltage->Result.Voltage, c.ShortCircuitVoltage);
+        EXPECT_EQ(chosen.NoLoad->Result.Loss, c.NoLoadLoss);
+    }
+    for (const TWindingKind kind : grid.LvKinds) {
+        TSearchGrid one = grid;
+        one.LvKinds = {kind};
+        const TSearchResult alone = SearchDesigns(design, Tables(), one, {});
+        if (!alone.Best.empty()) {
+            EXPECT_LE(r.Best.front().Objective, alone.Best.front().Objective);
+        }
+        EXPECT_LE(alone.Evaluated, r.Evaluated);
+    }
 }
 
 TEST(DesignSearch, SameOnOneAndAllThreads)
