@@ -8,6 +8,7 @@
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "TankGeometry.h"
 
 namespace {
 
@@ -307,11 +308,12 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
                            "четвертом этапах.");
     // 5.
     TTank tank;
-    tank.Perimeter = 2 * (r.Length - r.Width) + std::numbers::pi * r.Width;
+    const TOvalTank oval{r.Length, r.Width};
+    tank.Perimeter = oval.Perimeter();
     tank.Height = r.Height;
     tank.Smooth = tank.Perimeter * r.Height;
     const double rim = r.Width + FlangeAllowance;
-    tank.Cover = 0.5 * ((r.Length - r.Width) * rim + std::numbers::pi * rim * rim / 4);
+    tank.Cover = 0.5 * (oval.StraightLength() * rim + std::numbers::pi * rim * rim / 4);
     r.SmoothSurface = tank.Smooth;
     r.CoverSurface = tank.Cover;
     const bool tubes = in.Cooling == TTankCooling::TubeRows;

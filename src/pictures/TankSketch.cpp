@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "FinitePositive.h"
 #include "LimbDrawing.h"
 #include "PictureText.h"
+#include "TankGeometry.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ struct TTank {
     std::vector<TTubeRow> Rows;
     int TubesPerRow = 0, Radiators = 0;
 
-    double Straight() const { return (Length - Width) / 2; }  // half the straight length A − B
+    TOvalTank Plan() const { return {Length, Width}; }
+    double Straight() const { return Plan().StraightLength() / 2; }  // half the straight length A − B
     double YokeEnd() const { return Pitch + LimbWidth / 2; }
     double CoreTop() const { return BelowCore + 2 * Yoke + Window; }
     bool Tubes() const { return Cooling == TTankCooling::TubeRows && !Rows.empty(); }
@@ -46,7 +47,6 @@ struct TTank {
     {
         return Tubes() ? Rows.back().Straight + Tube.BendRadius + Tube.Diameter / 2 : Radiated() ? Width / 2 : 0;
     }
-    double Perimeter() const { return 4 * Straight() + std::numbers::pi * Width; }
     // Row i's ends on the wall: the outer row's at c below the top, each row inside it tр lower.
     double RowTop(std::size_t i) const
     {
@@ -123,29 +123,6 @@ std::optional<TTank> TankOf(const TDesign& design)
 
 using TScale = TDrawingScale;
 
-// A point of the tank's wall in plan, u along it from the far straight wall's left end, and the
-// way out of the wall there.
-struct TWallPoint {
-    double X = 0, Y = 0, OutX = 0, OutY = 0;
-};
-
-TWallPoint WallPoint(const TTank& t, double u)
-{
-    const double s = t.Straight(), r = t.Width / 2, arc = std::numbers::pi * r;
-    const auto around = [r](double cx, double angle) {
-        return TWallPoint{cx + r * std::cos(angle), r * std::sin(angle), std::cos(angle), std::sin(angle)};
-    };
-    if (u < 2 * s)
-        return {-s + u, r, 0, 1};
-    u -= 2 * s;
-    if (u < arc)
-        return around(s, std::numbers::pi / 2 - u / r);
-    u -= arc;
-    if (u < 2 * s)
-        return {s - u, -r, 0, -1};
-    return around(-s, -std::numbers::pi / 2 - (u - 2 * s) / r);
-}
-
 // A tube of dт drawn along its path: a dark outline round a lighter bore.
 void DrawTube(QPainter& painter, const QPainterPath& path, double diameter)
 {
@@ -188,9 +165,10 @@ void DrawTubeProfiles(QPainter& painter, const TTank& t, const TScale& P)
 void DrawTubesInPlan(QPainter& painter, const TTank& t, const TScale& P)
 {
     const double d = t.Tube.Diameter * P.PixelsPerMetre;
-    const double step = t.Perimeter() / t.TubesPerRow;
+    const TOvalTank plan = t.Plan();
+    const double step = plan.Perimeter() / t.TubesPerRow;
     for (int k = 0; k < t.TubesPerRow; ++k) {
-        const TWallPoint w = WallPoint(t, (k + 0.5) * step);
+        const TOvalTank::TWallPoint w = plan.PointOnWall((k + 0.5) * step);
         const auto at = [&w](double out) { return std::pair{w.X + w.OutX * out, w.Y + w.OutY * out}; };
         const auto [x, y] = at(t.Rows.back().Straight + t.Tube.BendRadius);
         QPainterPath path(P(w.X, w.Y));
