@@ -73,7 +73,7 @@ TMagneticSystemInput MagneticSystemInputOf(const TDesign& design, const std::vec
                  "напряжение короткого замыкания (шестой этап)");
     const TMainDimensionsStage& main = *design.MainDimensions;
     const THvWindingStage& hv = *design.HvWinding;
-    const auto value = [&](std::string_view key) { return RequiredValue(values, key, CorePurpose); };
+    TValueReader value(values, CorePurpose);
 
     TMagneticSystemInput in;
     in.LimbDiameter = main.Result.NormalisedDiameter;
@@ -163,7 +163,7 @@ TNoLoadInput NoLoadInputOf(const TDesign& design, const std::vector<TTableValue>
                  "магнитную систему (седьмой этап)");
     const TMagneticSystemResult& core = design.MagneticSystem->Result;
     const TRating& rating = design.Rating;
-    const auto value = [&](std::string_view key) { return RequiredValue(values, key, NoLoadPurpose); };
+    TValueReader value(values, NoLoadPurpose);
 
     TNoLoadInput in;
     in.RatedPower = rating.RatedPower;

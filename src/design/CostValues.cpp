@@ -39,7 +39,7 @@ TCostInput CostInputOf(const TDesign& design, const std::vector<TTableValue>& va
                  design.TankThermal && design.LvWinding && design.HvWinding && design.MagneticSystem &&
                      design.NoLoad && design.ShortCircuitLosses,
                  "тепловой расчет бака (десятый этап)");
-    const auto value = [&](std::string_view key) { return RequiredValue(values, key, CostPurpose); };
+    TValueReader value(values, CostPurpose);
     const TMagneticSystemStage& core = *design.MagneticSystem;
     const TTankThermalStage& tank = *design.TankThermal;
 

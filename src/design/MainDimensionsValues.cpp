@@ -121,7 +121,7 @@ TMainDimensionsInput MainDimensionsInputOf(const TDesign& design,
         in.ActiveScVoltage = design.Electrical->ActiveScVoltage;
         in.ReactiveScVoltage = design.Electrical->ReactiveScVoltage;
     }
-    const auto value = [&](std::string_view key) { return ValueOf(values, key); };
+    TValueReader value(values, "расчета основных размеров");
     in.TestVoltageLV = value("Uisp1");
     in.TestVoltageHV = value("Uisp2");
     in.LimbToLvGap = value("a01");

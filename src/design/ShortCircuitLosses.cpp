@@ -12,16 +12,16 @@ constexpr int MaxConductors = 1000000;
 
 void CheckWinding(const TWindingLossInput& in, const std::string& winding)
 {
-    RequirePositive(in.CurrentDensity, "плотность тока обмотки " + winding + " J");
-    RequirePositive(in.MetalMass, "масса металла обмотки " + winding + " Go");
-    RequirePositive(in.Section, "сечение витка обмотки " + winding + " П");
-    RequirePositive(in.RadialSize, "радиальный размер провода обмотки " + winding);
-    RequirePositive(in.AxialSize, "осевой размер провода обмотки " + winding);
-    RequireWhole(in.AxialConductors, "число проводов обмотки " + winding + " по высоте m", 1, MaxConductors);
-    RequireWhole(in.RadialConductors, "число проводов обмотки " + winding + " по радиусу n", 1, MaxConductors);
-    RequireNonNegative(in.EddyConstant, "постоянная добавочных потерь обмотки " + winding);
-    RequireNonNegative(in.LeadLengthFactor, "длина отводов обмотки " + winding + " lотв/l1");
-    RequirePositive(in.CoolingSurface, "охлаждаемая поверхность обмотки " + winding + " П0");
+    RequirePositive(in.CurrentDensity, {"плотность тока обмотки ", winding, " J"});
+    RequirePositive(in.MetalMass, {"масса металла обмотки ", winding, " Go"});
+    RequirePositive(in.Section, {"сечение витка обмотки ", winding, " П"});
+    RequirePositive(in.RadialSize, {"радиальный размер провода обмотки ", winding});
+    RequirePositive(in.AxialSize, {"осевой размер провода обмотки ", winding});
+    RequireWhole(in.AxialConductors, {"число проводов обмотки ", winding, " по высоте m"}, 1, MaxConductors);
+    RequireWhole(in.RadialConductors, {"число проводов обмотки ", winding, " по радиусу n"}, 1, MaxConductors);
+    RequireNonNegative(in.EddyConstant, {"постоянная добавочных потерь обмотки ", winding});
+    RequireNonNegative(in.LeadLengthFactor, {"длина отводов обмотки ", winding, " lотв/l1"});
+    RequirePositive(in.CoolingSurface, {"охлаждаемая поверхность обмотки ", winding, " П0"});
 }
 
 void CheckInput(const TShortCircuitLossesInput& in)

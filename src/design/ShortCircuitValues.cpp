@@ -70,7 +70,7 @@ TShortCircuitLossesInput ShortCircuitLossesInputOf(const TDesign& design, const 
                  "обмотку ВН (четвертый этап)");
     const TLvWindingStage& lv = *design.LvWinding;
     const THvWindingStage& hv = *design.HvWinding;
-    const auto value = [&](std::string_view key) { return RequiredValue(values, key, LossesPurpose); };
+    TValueReader value(values, LossesPurpose);
 
     TShortCircuitLossesInput in;
     in.RatedPower = design.Rating.RatedPower;
@@ -132,7 +132,7 @@ TShortCircuitVoltageInput ShortCircuitVoltageInputOf(const TDesign& design, cons
                  "потери короткого замыкания (пятый этап)");
     const TLvWindingStage& lv = *design.LvWinding;
     const THvWindingStage& hv = *design.HvWinding;
-    const auto value = [&](std::string_view key) { return RequiredValue(values, key, VoltagePurpose); };
+    TValueReader value(values, VoltagePurpose);
 
     TShortCircuitVoltageInput in;
     in.RatedPower = design.Rating.RatedPower;

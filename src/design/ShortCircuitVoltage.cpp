@@ -16,10 +16,10 @@ constexpr int MaxTurns = 1000000;
 
 void CheckWinding(const TWindingShortCircuitInput& in, const std::string& winding)
 {
-    RequirePositive(in.PhaseCurrent, "фазный ток обмотки " + winding + " Iф");
-    RequireWhole(in.Turns, "число витков обмотки " + winding + " w", 1, MaxTurns);
-    RequirePositive(in.Section, "сечение витка обмотки " + winding + " П");
-    RequirePositive(in.CurrentDensity, "плотность тока обмотки " + winding + " J");
+    RequirePositive(in.PhaseCurrent, {"фазный ток обмотки ", winding, " Iф"});
+    RequireWhole(in.Turns, {"число витков обмотки ", winding, " w"}, 1, MaxTurns);
+    RequirePositive(in.Section, {"сечение витка обмотки ", winding, " П"});
+    RequirePositive(in.CurrentDensity, {"плотность тока обмотки ", winding, " J"});
 }
 
 void CheckInput(const TShortCircuitVoltageInput& in)

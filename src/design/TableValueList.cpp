@@ -32,6 +32,19 @@ double RequiredValue(const std::vector<TTableValue>& values, std::string_view ke
     return value->Value;
 }
 
+double TValueReader::operator()(std::string_view key)
+{
+    const std::size_t count = values_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = next_ + i < count ? next_ + i : next_ + i - count;
+        if (values_[at].Key == key) {
+            next_ = at + 1 < count ? at + 1 : 0;
+            return values_[at].Value;
+        }
+    }
+    return RequiredValue(values_, key, purpose_);
+}
+
 void TValueList::FromRow(const TNaming& naming, const TTableRow& row, std::string_view field,
                          const std::string& note)
 {

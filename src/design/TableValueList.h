@@ -14,6 +14,24 @@ enum class TStage : int;
 // unless the stage is kept and computed.
 void RequireStage(const TDesign& design, TStage stage, bool kept, const char* first);
 
+// Reads a stage's values by key for its input. The input takes them in about the order the
+// stage added them, so each look-up starts where the last one ended: the list is read through
+// about once rather than once a key. Raises as RequiredValue for a key the list lacks.
+class TValueReader {
+public:
+    TValueReader(const std::vector<TTableValue>& values, std::string_view purpose)
+        : values_(values), purpose_(purpose)
+    {
+    }
+
+    double operator()(std::string_view key);
+
+private:
+    const std::vector<TTableValue>& values_;
+    std::string_view purpose_;
+    std::size_t next_ = 0;
+};
+
 // How a stage names one of its values.
 struct TNaming {
     const char* Key;

@@ -77,7 +77,7 @@ TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vec
     const TLvWindingStage& lv = *design.LvWinding;
     const THvWindingResult& hv = design.HvWinding->Result;
     const TShortCircuitLossesResult& losses = design.ShortCircuitLosses->Result;
-    const auto value = [&](std::string_view key) { return RequiredValue(values, key, WindingPurpose); };
+    TValueReader value(values, WindingPurpose);
 
     TWindingThermalInput in;
     in.LvHeatFlux = losses.Lv.HeatFlux;
@@ -182,7 +182,7 @@ TTankThermalInput TankThermalInputOf(const TDesign& design, const std::vector<TT
                  "тепловой расчет обмоток (девятый этап)");
     const TMagneticSystemResult& core = design.MagneticSystem->Result;
     const TWindingThermalResult& windings = design.WindingThermal->Result;
-    const auto value = [&](std::string_view key) { return RequiredValue(values, key, TankPurpose); };
+    TValueReader value(values, TankPurpose);
 
     TTankThermalInput in;
     in.HvOuterDiameter = design.HvWinding->Result.OuterDiameter;

@@ -12,21 +12,21 @@ namespace {
 
 void CheckHeat(const TWindingHeat& heat, double flux, const std::string& w)
 {
-    RequirePositive(flux, "плотность теплового потока обмотки " + w + " q");
-    RequireWhole(heat.Conductors, "число проводов обмотки " + w + " рядом", 1, 1000);
+    RequirePositive(flux, {"плотность теплового потока обмотки ", w, " q"});
+    RequireWhole(heat.Conductors, {"число проводов обмотки ", w, " рядом"}, 1, 1000);
     switch (heat.Form) {
     case THeatForm::RectangularLayer:
     case THeatForm::Disc:
-        RequirePositive(heat.Insulation, "толщина изоляции провода " + w + " на одну сторону δ");
+        RequirePositive(heat.Insulation, {"толщина изоляции провода ", w, " на одну сторону δ"});
         if (heat.Form == THeatForm::Disc)
-            RequirePositive(heat.ChannelRatio, "отношение канала к радиальному размеру обмотки " + w + " hк/a");
+            RequirePositive(heat.ChannelRatio, {"отношение канала к радиальному размеру обмотки ", w, " hк/a"});
         return;
     case THeatForm::RoundLayer:
     case THeatForm::Foil:
-        RequirePositive(heat.WireDiameter, "диаметр провода " + w + " d");
-        RequireNonNegative(heat.InterlayerInsulation, "междуслойная изоляция " + w + " δмсл");
-        RequireWhole(heat.CoilLayers, "число слоев катушки " + w, 1, 10000);
-        RequirePositive(heat.CurrentDensity, "плотность тока обмотки " + w + " J");
+        RequirePositive(heat.WireDiameter, {"диаметр провода ", w, " d"});
+        RequireNonNegative(heat.InterlayerInsulation, {"междуслойная изоляция ", w, " δмсл"});
+        RequireWhole(heat.CoilLayers, {"число слоев катушки ", w}, 1, 10000);
+        RequirePositive(heat.CurrentDensity, {"плотность тока обмотки ", w, " J"});
         if (!(heat.InsulatedDiameter > heat.WireDiameter) || !std::isfinite(heat.InsulatedDiameter))
             throw EDesignError("Недопустимое значение: диаметр провода " + w +
                                " в изоляции d′ — ожидается число больше диаметра без изоляции d.");

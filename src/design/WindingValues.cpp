@@ -570,7 +570,7 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
     RequireStage(design, TStage::MainDimensions, design.MainDimensions.has_value(), "основные размеры (второй этап)");
     const TRating& rating = design.Rating;
     const TMainDimensionsStage& main = *design.MainDimensions;
-    const auto value = [&](std::string_view key) { return ValueOf(values, key); };
+    TValueReader value(values, "расчета обмоток");
 
     TLvWindingInput in;
     const TWindingPhase phase = LvPhaseOf(rating);
@@ -748,7 +748,7 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
     RequireStage(design, TStage::LvWinding, design.LvWinding.has_value(), "обмотку НН (третий этап)");
     const TRating& rating = design.Rating;
     const TLvWindingStage& lv = *design.LvWinding;
-    const auto value = [&](std::string_view key) { return ValueOf(values, key); };
+    TValueReader value(values, "расчета обмоток");
 
     THvWindingInput in;
     const TWindingPhase phase = HvPhaseOf(rating);

@@ -18,21 +18,21 @@ constexpr int MaxListSize = 1000;
 
 void CheckInput(const TDiscWindingInput& in, const std::string& w)
 {
-    RequirePositive(in.PhaseCurrent, "фазный ток обмотки " + w);
-    RequireWhole(in.Turns, "число витков обмотки " + w, 1, 10000000);
-    RequireWhole(in.NominalTurns, "номинальное число витков обмотки " + w, 1, in.Turns);
+    RequirePositive(in.PhaseCurrent, {"фазный ток обмотки ", w});
+    RequireWhole(in.Turns, {"число витков обмотки ", w}, 1, 10000000);
+    RequireWhole(in.NominalTurns, {"номинальное число витков обмотки ", w}, 1, in.Turns);
     RequirePositive(in.TurnVoltage, "напряжение витка uв");
-    RequirePositive(in.RequiredSection, "требуемое сечение витка обмотки " + w);
-    RequirePositive(in.ReferenceHeight, "высота обмотки " + w);
-    RequirePositive(in.InnerDiameter, "внутренний диаметр обмотки " + w);
+    RequirePositive(in.RequiredSection, {"требуемое сечение витка обмотки ", w});
+    RequirePositive(in.ReferenceHeight, {"высота обмотки ", w});
+    RequirePositive(in.InnerDiameter, {"внутренний диаметр обмотки ", w});
     RequirePositive(in.LimbCount, "число стержней c");
     RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
     RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
     RequireWhole(double(in.Wires.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxListSize);
     RequireWhole(double(in.Wires.Widths.size()), "число ширин таблицы проводов", 0, MaxListSize);
-    RequireNonNegative(in.Insulation, "изоляция провода обмотки " + w + " 2δ");
-    RequireWhole(in.AxialCount, "число проводов обмотки " + w + " по высоте катушки n_ax", 1, 4);
-    RequireWhole(in.MaxRadial, "наибольшее число параллельных проводов обмотки " + w, 1, 16);
+    RequireNonNegative(in.Insulation, {"изоляция провода обмотки ", w, " 2δ"});
+    RequireWhole(in.AxialCount, {"число проводов обмотки ", w, " по высоте катушки n_ax"}, 1, 4);
+    RequireWhole(in.MaxRadial, {"наибольшее число параллельных проводов обмотки ", w}, 1, 16);
     RequirePositive(in.Channel, "радиальный канал между катушками hк");
     RequirePositive(in.BreakChannel, "канал в месте разрыва обмотки hк.р");
     RequireFraction(in.Shrinkage, "коэффициент усадки прокладок kу");
@@ -41,11 +41,11 @@ void CheckInput(const TDiscWindingInput& in, const std::string& w)
     const TRectangularConductor& c = in.Conductor;
     if (c.Thickness == 0)
         return;
-    RequirePositive(c.Thickness, "толщина провода обмотки " + w + " a");
-    RequirePositive(c.Width, "ширина провода обмотки " + w + " b");
-    RequireNonNegative(c.CornerRadius, "радиус закругления провода обмотки " + w + " r");
-    RequireWhole(c.AxialCount, "число проводов обмотки " + w + " по высоте катушки n_ax", 1, 4);
-    RequireWhole(c.RadialCount, "число параллельных проводов обмотки " + w + " n_rad", 1, 16);
+    RequirePositive(c.Thickness, {"толщина провода обмотки ", w, " a"});
+    RequirePositive(c.Width, {"ширина провода обмотки ", w, " b"});
+    RequireNonNegative(c.CornerRadius, {"радиус закругления провода обмотки ", w, " r"});
+    RequireWhole(c.AxialCount, {"число проводов обмотки ", w, " по высоте катушки n_ax"}, 1, 4);
+    RequireWhole(c.RadialCount, {"число параллельных проводов обмотки ", w, " n_rad"}, 1, 16);
     RequireCornersFit(c, w);
 }
 

@@ -18,29 +18,29 @@ constexpr int MaxParallels = 16;
 
 void CheckInput(const TRoundLayerInput& in, const std::string& w)
 {
-    RequirePositive(in.PhaseCurrent, "фазный ток обмотки " + w);
-    RequireWhole(in.Turns, "число витков обмотки " + w, 1, 10000000);
-    RequireWhole(in.NominalTurns, "номинальное число витков обмотки " + w, 1, in.Turns);
+    RequirePositive(in.PhaseCurrent, {"фазный ток обмотки ", w});
+    RequireWhole(in.Turns, {"число витков обмотки ", w}, 1, 10000000);
+    RequireWhole(in.NominalTurns, {"номинальное число витков обмотки ", w}, 1, in.Turns);
     RequirePositive(in.TurnVoltage, "напряжение витка uв");
-    RequirePositive(in.RequiredSection, "требуемое сечение витка обмотки " + w);
-    RequirePositive(in.ReferenceHeight, "высота обмотки " + w);
-    RequireNonNegative(in.HeightAllowance, "припуск на высоту обмотки " + w + " Δl");
-    RequirePositive(in.InnerDiameter, "внутренний диаметр обмотки " + w);
+    RequirePositive(in.RequiredSection, {"требуемое сечение витка обмотки ", w});
+    RequirePositive(in.ReferenceHeight, {"высота обмотки ", w});
+    RequireNonNegative(in.HeightAllowance, {"припуск на высоту обмотки ", w, " Δl"});
+    RequirePositive(in.InnerDiameter, {"внутренний диаметр обмотки ", w});
     RequirePositive(in.LimbCount, "число стержней c");
     RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
     RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
     RequireWhole(double(in.Wires.size()), "число диаметров ряда проводов", 0, MaxListSize);
-    RequireWhole(in.MaxParallel, "наибольшее число параллельных проводов " + w, 1, MaxParallels);
-    RequireNonNegative(in.WireDiameter, "диаметр провода " + w + " d");
+    RequireWhole(in.MaxParallel, {"наибольшее число параллельных проводов ", w}, 1, MaxParallels);
+    RequireNonNegative(in.WireDiameter, {"диаметр провода ", w, " d"});
     if (in.WireDiameter > 0)
-        RequireWhole(in.ParallelWires, "число параллельных проводов " + w + " nв", 1, 1000);
+        RequireWhole(in.ParallelWires, {"число параллельных проводов ", w, " nв"}, 1, 1000);
     RequirePositive(in.SheetThickness, "толщина листа кабельной бумаги");
     if (in.Interlayer.empty())
         throw EDesignError("Таблица междуслойной изоляции пуста.");
     RequireWhole(double(in.Interlayer.size()), "число строк таблицы междуслойной изоляции", 1, MaxListSize);
     RequireWhole(in.InterlayerSheets, "число листов междуслойной изоляции", 0, 1000);
-    RequireWhole(in.InnerCoilLayers, "число слоев внутренней катушки " + w, 0, 1000000);
-    RequireNonNegative(in.CoilChannel, "канал между катушками обмотки " + w);
+    RequireWhole(in.InnerCoilLayers, {"число слоев внутренней катушки ", w}, 0, 1000000);
+    RequireNonNegative(in.CoilChannel, {"канал между катушками обмотки ", w});
     RequireNonNegative(in.ScreenThickness, "толщина экрана δэ");
 }
 
