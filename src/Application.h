@@ -10,10 +10,10 @@ void KeepForm(QWidget* form, std::function<void()> destroy);
 
 // Makes a window of the program into its global reference and keeps it until the program
 // ends. The first window made is the main window.
-template <typename Form>
-void CreateForm(Form*& reference)
+template <typename Form, typename... Arguments>
+void CreateForm(Form*& reference, Arguments... arguments)
 {
-    reference = new Form;
+    reference = new Form(arguments...);
     KeepForm(reference, [&reference] {
         delete reference;
         reference = nullptr;

@@ -55,12 +55,30 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent)
+TForm2::TForm2(TControlsMaking making, QWidget* parent) : QWidget(parent)
 {
-    setupUi(this);
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Расчет основных электрических величин"));
+    resize(521, 562);
     setWindowIcon(WindowIcon());
     move(266, 6);
     HideOnClose(this);
+    if (making == TControlsMaking::AtOnce)
+        MakeControls();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    // Made before the window first shows, it opens whole.
+    if (visible && !madeControls_)
+        MakeControls();
+    QWidget::setVisible(visible);
+}
+
+void TForm2::MakeControls()
+{
+    madeControls_ = true;
+    setupUi(this);
 
     // The surface has the button-face colour; value labels stand on it as light boxes, which
     // before any calculation hold blanks only.

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ControlsMaking.h"
 #include "ui_Unit2.h"
 
 // The electrical quantities window: rating data typed into its fields, the kind of device, the
@@ -12,9 +13,14 @@ class TForm2 : public QWidget, private Ui::TForm2 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit TForm2(TControlsMaking making = TControlsMaking::AtOnce, QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
 
 private:
+    void MakeControls();
+
+    bool madeControls_ = false;
     void Button1Click();
     void Button2Click();
     void BitBtn1Click();

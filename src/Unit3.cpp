@@ -13,13 +13,31 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent)
+TForm3::TForm3(TControlsMaking making, QWidget* parent) : QWidget(parent)
 {
-    setupUi(this);
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("О программе"));
+    resize(225, 241);
     setWindowIcon(WindowIcon());
-    Image1->setPixmap(QPixmap::fromImage(ReadBitmap(QStringLiteral(":/resources/Emblem.bmp"))));
     move(290, 108);
     HideOnClose(this);
+    if (making == TControlsMaking::AtOnce)
+        MakeControls();
+}
+
+void TForm3::setVisible(bool visible)
+{
+    // Made before the window first shows, it opens whole.
+    if (visible && !madeControls_)
+        MakeControls();
+    QWidget::setVisible(visible);
+}
+
+void TForm3::MakeControls()
+{
+    madeControls_ = true;
+    setupUi(this);
+    Image1->setPixmap(QPixmap::fromImage(ReadBitmap(QStringLiteral(":/resources/Emblem.bmp"))));
 
     setFont(WindowFont());
     QFont name = WindowFont();

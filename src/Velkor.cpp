@@ -18,7 +18,9 @@ int main(int, char* argv[])
     SetUpFrame();
     return RunApplication([] {
         CreateForm(Form1);
-        CreateForm(Form2);
-        CreateForm(Form3);
+        // Hidden until asked for: their controls wait for their first showing, and the main
+        // window's first paint waits for neither.
+        CreateForm(Form2, TControlsMaking::WhenFirstShown);
+        CreateForm(Form3, TControlsMaking::WhenFirstShown);
     });
 }
