@@ -6,11 +6,16 @@
 #include <QByteArray>
 #include <QFile>
 #include <QPixmap>
+#include <QResource>
 
 namespace {
 
 QByteArray ReadFile(const QString& path)
 {
+    // A picture built into the program is read where it lies.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
