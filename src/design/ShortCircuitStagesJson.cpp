@@ -1,51 +1,13 @@
 #include "ShortCircuitStagesJson.h"
 
 #include "RecordFieldsJson.h"
+#include "fields/ShortCircuitFields.h"
 
 namespace DesignJson {
 
 namespace {
 
 // ---- Short-circuit losses
-
-const TFields<TWindingLossInput> WindingLossInputFields{
-    {{"CurrentDensity", &TWindingLossInput::CurrentDensity},
-     {"MetalMass", &TWindingLossInput::MetalMass},
-     {"Section", &TWindingLossInput::Section},
-     {"RadialSize", &TWindingLossInput::RadialSize},
-     {"AxialSize", &TWindingLossInput::AxialSize},
-     {"EddyConstant", &TWindingLossInput::EddyConstant},
-     {"LeadLengthFactor", &TWindingLossInput::LeadLengthFactor},
-     {"CoolingSurface", &TWindingLossInput::CoolingSurface}},
-    {{"AxialConductors", &TWindingLossInput::AxialConductors},
-     {"RadialConductors", &TWindingLossInput::RadialConductors}}};
-
-const TFields<TShortCircuitLossesInput> LossesInputFields{
-    {{"RatedPower", &TShortCircuitLossesInput::RatedPower},
-     {"RatedLoss", &TShortCircuitLossesInput::RatedLoss},
-     {"WindingHeight", &TShortCircuitLossesInput::WindingHeight},
-     {"LossConstant", &TShortCircuitLossesInput::LossConstant},
-     {"MetalDensity", &TShortCircuitLossesInput::MetalDensity},
-     {"FieldCoefficient", &TShortCircuitLossesInput::FieldCoefficient},
-     {"TankLossFactor", &TShortCircuitLossesInput::TankLossFactor},
-     {"LossTolerance", &TShortCircuitLossesInput::LossTolerance},
-     {"LossLimit", &TShortCircuitLossesInput::LossLimit},
-     {"MaxEddyFactor", &TShortCircuitLossesInput::MaxEddyFactor},
-     {"MaxHeatFlux", &TShortCircuitLossesInput::MaxHeatFlux}}};
-
-const TFields<TWindingLosses> WindingLossesFields{
-    {{"BasicLoss", &TWindingLosses::BasicLoss},
-     {"FieldFill", &TWindingLosses::FieldFill},
-     {"EddyFactor", &TWindingLosses::EddyFactor},
-     {"LeadLength", &TWindingLosses::LeadLength},
-     {"LeadMass", &TWindingLosses::LeadMass},
-     {"LeadLoss", &TWindingLosses::LeadLoss},
-     {"HeatFlux", &TWindingLosses::HeatFlux}}};
-
-const TFields<TShortCircuitLossesResult> LossesResultFields{
-    {{"TankLoss", &TShortCircuitLossesResult::TankLoss},
-     {"Loss", &TShortCircuitLossesResult::Loss},
-     {"LossDeviation", &TShortCircuitLossesResult::LossDeviation}}};
 
 json LossesInputToJson(const TShortCircuitLossesInput& in)
 {
@@ -83,67 +45,13 @@ TShortCircuitLossesResult LossesResultFrom(const TObject& o)
 
 // ---- Short-circuit voltage and forces
 
-const TFields<TWindingShortCircuitInput> WindingScInputFields{
-    {{"PhaseCurrent", &TWindingShortCircuitInput::PhaseCurrent},
-     {"Section", &TWindingShortCircuitInput::Section},
-     {"CurrentDensity", &TWindingShortCircuitInput::CurrentDensity}},
-    {{"Turns", &TWindingShortCircuitInput::Turns}}};
-
-const TFields<TShortCircuitHeating> HeatingFields{
-    {{"IecConstant", &TShortCircuitHeating::IecConstant},
-     {"IecBase", &TShortCircuitHeating::IecBase},
-     {"TextbookConstant", &TShortCircuitHeating::TextbookConstant},
-     {"MaxTemperature", &TShortCircuitHeating::MaxTemperature},
-     {"MaxStress", &TShortCircuitHeating::MaxStress}}};
-
-const TFields<TShortCircuitVoltageInput> VoltageInputFields{
-    {{"RatedPower", &TShortCircuitVoltageInput::RatedPower},
-     {"LimbPower", &TShortCircuitVoltageInput::LimbPower},
-     {"Frequency", &TShortCircuitVoltageInput::Frequency},
-     {"TurnVoltage", &TShortCircuitVoltageInput::TurnVoltage},
-     {"RatedVoltage", &TShortCircuitVoltageInput::RatedVoltage},
-     {"Loss", &TShortCircuitVoltageInput::Loss},
-     {"WindingHeight", &TShortCircuitVoltageInput::WindingHeight},
-     {"LvRadialSize", &TShortCircuitVoltageInput::LvRadialSize},
-     {"HvRadialSize", &TShortCircuitVoltageInput::HvRadialSize},
-     {"LvHvGap", &TShortCircuitVoltageInput::LvHvGap},
-     {"LvOuterDiameter", &TShortCircuitVoltageInput::LvOuterDiameter},
-     {"TapZoneFactor", &TShortCircuitVoltageInput::TapZoneFactor},
-     {"NetworkPower", &TShortCircuitVoltageInput::NetworkPower},
-     {"Duration", &TShortCircuitVoltageInput::Duration},
-     {"InitialTemperature", &TShortCircuitVoltageInput::InitialTemperature},
-     {"VoltageTolerance", &TShortCircuitVoltageInput::VoltageTolerance},
-     {"VoltageLimit", &TShortCircuitVoltageInput::VoltageLimit}}};
-
-const TFields<TWindingShortCircuit> WindingScFields{
-    {{"SteadyCurrent", &TWindingShortCircuit::SteadyCurrent},
-     {"PeakCurrent", &TWindingShortCircuit::PeakCurrent},
-     {"Stress", &TWindingShortCircuit::Stress},
-     {"ShortCircuitDensity", &TWindingShortCircuit::ShortCircuitDensity},
-     {"Temperature", &TWindingShortCircuit::Temperature},
-     {"TextbookTemperature", &TWindingShortCircuit::TextbookTemperature}}};
-
-const TFields<TShortCircuitVoltageResult> VoltageResultFields{
-    {{"ActiveVoltage", &TShortCircuitVoltageResult::ActiveVoltage},
-     {"GapDiameter", &TShortCircuitVoltageResult::GapDiameter},
-     {"Beta", &TShortCircuitVoltageResult::Beta},
-     {"ReducedChannel", &TShortCircuitVoltageResult::ReducedChannel},
-     {"RogowskiParameter", &TShortCircuitVoltageResult::RogowskiParameter},
-     {"RogowskiCoefficient", &TShortCircuitVoltageResult::RogowskiCoefficient},
-     {"ReactiveVoltage", &TShortCircuitVoltageResult::ReactiveVoltage},
-     {"Voltage", &TShortCircuitVoltageResult::Voltage},
-     {"VoltageDeviation", &TShortCircuitVoltageResult::VoltageDeviation},
-     {"PeakFactor", &TShortCircuitVoltageResult::PeakFactor},
-     {"RadialForce", &TShortCircuitVoltageResult::RadialForce},
-     {"AxialForce", &TShortCircuitVoltageResult::AxialForce}}};
-
 json VoltageInputToJson(const TShortCircuitVoltageInput& in)
 {
     json j = RecordToJson(in, VoltageInputFields);
     j["HvScreen"] = in.HvScreen;
     j["Lv"] = RecordToJson(in.Lv, WindingScInputFields);
     j["Hv"] = RecordToJson(in.Hv, WindingScInputFields);
-    j["Heating"] = RecordToJson(in.Heating, HeatingFields);
+    j["Heating"] = RecordToJson(in.Heating, ShortCircuitHeatingFields);
     return j;
 }
 
@@ -154,7 +62,7 @@ TShortCircuitVoltageInput VoltageInputFrom(const TObject& o)
     in.HvScreen = o.Number("HvScreen", TNumber::NonNegative, 0);
     in.Lv = RecordFrom(o.Object("Lv"), WindingScInputFields);
     in.Hv = RecordFrom(o.Object("Hv"), WindingScInputFields);
-    in.Heating = RecordFrom(o.Object("Heating"), HeatingFields);
+    in.Heating = RecordFrom(o.Object("Heating"), ShortCircuitHeatingFields);
     return in;
 }
 

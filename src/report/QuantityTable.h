@@ -51,3 +51,15 @@ TWindingsRow Row(const TQuantity& quantity, double lv, double hv);
 
 // The table "Величина | Обозначение | НН | ВН | Единица".
 QString WindingsTable(const std::vector<TWindingsRow>& rows);
+
+// The rows of the fields of those keys of a record that each winding has.
+template <class T>
+std::vector<TWindingsRow> WindingsRows(const TFields<T>& fields, const T& lv, const T& hv,
+                                       std::initializer_list<const char*> keys)
+{
+    std::vector<TWindingsRow> rows;
+    rows.reserve(keys.size());
+    for (const char* key : keys)
+        rows.push_back(Row(QuantityOf(fields, key), ValueOf(fields, lv, key), ValueOf(fields, hv, key)));
+    return rows;
+}

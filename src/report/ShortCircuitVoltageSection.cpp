@@ -4,61 +4,32 @@
 #include "QuantityTable.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "fields/ShortCircuitFields.h"
 
 namespace {
 
 QString InputsTable(const TShortCircuitVoltageInput& in)
 {
-    return QuantityTable({
-               {"Номинальная мощность", "S", in.RatedPower, "кВА"},
-               {"Мощность на один стержень", "S′", in.LimbPower, "кВА"},
-               {"Частота", "f", in.Frequency, "Гц"},
-               {"Напряжение одного витка", "uв", in.TurnVoltage, "В"},
-               {"Напряжение короткого замыкания по заданию", "uк,зад", in.RatedVoltage, "%"},
-               {"Потери короткого замыкания (этап 5)", "Pк", in.Loss, "Вт"},
-               {"Высота обмотки", "l1", in.WindingHeight, "м"},
-               {"Радиальный размер обмотки НН", "a1", in.LvRadialSize, "м"},
-               {"Радиальный размер обмотки ВН", "a2", in.HvRadialSize, "м"},
-               {"Канал между обмотками НН и ВН", "a12", in.LvHvGap, "м"},
-               {"Наружный диаметр обмотки НН", "D1″", in.LvOuterDiameter, "м"},
-           }) +
-           WindingsTable({
-               {"Фазный ток", "Iф", in.Lv.PhaseCurrent, in.Hv.PhaseCurrent, "А"},
-               {"Число витков (ВН — на номинальном ответвлении)", "w", double(in.Lv.Turns), double(in.Hv.Turns), ""},
-               {"Сечение витка", "П", in.Lv.Section, in.Hv.Section, "м²"},
-               {"Плотность тока", "J", in.Lv.CurrentDensity, in.Hv.CurrentDensity, "А/м²"},
-           });
+    return QuantityTable(Rows(VoltageInputFields, in,
+                              {"RatedPower", "LimbPower", "Frequency", "TurnVoltage", "RatedVoltage", "Loss",
+                               "WindingHeight", "LvRadialSize", "HvRadialSize", "LvHvGap", "LvOuterDiameter"})) +
+           WindingsTable(WindingsRows(WindingScInputFields, in.Lv, in.Hv,
+                                      {"PhaseCurrent", "Turns", "Section", "CurrentDensity"}));
 }
 
 QString VoltageResults(const TShortCircuitVoltageResult& r)
 {
-    return QuantityTable({
-        {"Активная составляющая", "uа", r.ActiveVoltage, "%"},
-        {"Диаметр канала между обмотками", "d12", r.GapDiameter, "м"},
-        {"Отношение π·d12/l1", "β", r.Beta, ""},
-        {"Приведенная ширина канала рассеяния", "aр", r.ReducedChannel, "м"},
-        {"Параметр Роговского", "σR", r.RogowskiParameter, ""},
-        {"Коэффициент Роговского", "kр", r.RogowskiCoefficient, ""},
-        {"Реактивная составляющая", "uр", r.ReactiveVoltage, "%"},
-        {"Напряжение короткого замыкания", "uк", r.Voltage, "%"},
-        {"Отклонение от заданного", "Δuк", 100 * r.VoltageDeviation, "%"},
-        {"Ударный коэффициент", "kм", r.PeakFactor, ""},
-        {"Радиальная сила", "Fр", r.RadialForce, "Н"},
-        {"Осевая сила", "Fос′", r.AxialForce, "Н"},
-    });
+    return QuantityTable(Rows(VoltageResultFields, r,
+                              {"ActiveVoltage", "GapDiameter", "Beta", "ReducedChannel", "RogowskiParameter",
+                               "RogowskiCoefficient", "ReactiveVoltage", "Voltage", "VoltageDeviation", "PeakFactor",
+                               "RadialForce", "AxialForce"}));
 }
 
 QString WindingsResults(const TShortCircuitVoltageResult& r)
 {
-    return WindingsTable({
-        {"Установившийся ток короткого замыкания", "Iк.у", r.Lv.SteadyCurrent, r.Hv.SteadyCurrent, "А"},
-        {"Ударный ток короткого замыкания", "iк.max", r.Lv.PeakCurrent, r.Hv.PeakCurrent, "А"},
-        {"Напряжение в проводе (НН — сжатие, ВН — разрыв)", "σ", r.Lv.Stress / 1e6, r.Hv.Stress / 1e6, "МПа"},
-        {"Плотность тока короткого замыкания", "Jк", r.Lv.ShortCircuitDensity, r.Hv.ShortCircuitDensity, "А/м²"},
-        {"Температура после короткого замыкания (МЭК 60076-5)", "θк", r.Lv.Temperature, r.Hv.Temperature, "°C"},
-        {"Температура по учебной формуле, для сравнения", "θк,уч", r.Lv.TextbookTemperature,
-         r.Hv.TextbookTemperature, "°C"},
-    });
+    return WindingsTable(WindingsRows(WindingScFields, r.Lv, r.Hv,
+                                      {"SteadyCurrent", "PeakCurrent", "Stress", "ShortCircuitDensity", "Temperature",
+                                       "TextbookTemperature"}));
 }
 
 }  // namespace

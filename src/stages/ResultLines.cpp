@@ -18,10 +18,11 @@ int RowOf(int line)
 }
 
 // "плотность тока обмотки НН  J1=", as the method's steps write it.
-QString CaptionText(const TQuantity& quantity)
+QString CaptionText(const TResultLines::TLine& line)
 {
-    const QString name = QString::fromUtf8(quantity.Name);
-    return *quantity.Symbol ? name + QStringLiteral("  ") + QString::fromUtf8(quantity.Symbol) + u'=' : name;
+    const QString name = QString::fromStdString(NameOf(line.Quantity, line.Side));
+    const QString symbol = QString::fromStdString(SymbolOf(line.Quantity, line.Side));
+    return symbol.isEmpty() ? name : name + QStringLiteral("  ") + symbol + u'=';
 }
 
 QLabel* Caption(const QString& text)
@@ -43,8 +44,8 @@ TResultLines::TResultLines(const QString& heading, const std::vector<TLine>& lin
         TShown shown{MakeValueBox(), MakeWarning()};
         // Room for a check of a few lines, before there is one.
         shown.Check->setFixedWidth(shown.Check->fontMetrics().horizontalAdvance(QString(30, u'н')));
-        shown.Value->setObjectName(QString::fromLatin1(line.Name));
-        grid_->addWidget(Caption(CaptionText(line.Quantity)), RowOf(i), 0, Qt::AlignRight | Qt::AlignTop);
+        shown.Value->setObjectName(QString::fromStdString(line.Name));
+        grid_->addWidget(Caption(CaptionText(line)), RowOf(i), 0, Qt::AlignRight | Qt::AlignTop);
         grid_->addWidget(shown.Value, RowOf(i), 1, Qt::AlignTop);
         grid_->addWidget(Caption(QString::fromUtf8(line.Quantity.Unit.Shown)), RowOf(i), 2, Qt::AlignTop);
         grid_->addWidget(shown.Check, RowOf(i), 3);

@@ -2,6 +2,9 @@
 
 #include "LossShareChart.h"
 #include "ShortCircuitValues.h"
+#include "fields/SharedQuantities.h"
+#include "fields/ShortCircuitFields.h"
+#include "fields/WindingFields.h"
 #include "PictureView.h"
 
 namespace {
@@ -9,20 +12,20 @@ namespace {
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
     static const std::vector<TResultLines::TLine> lines{
-        {"RatedPower", "номинальная мощность  S=", "кВА", ""},
-        {"RatedLoss", "потери короткого замыкания по заданию  Pк=", "Вт", ""},
-        {"WindingHeight", "высота обмоток  l1=", "м", ""},
-        {"LvCurrentDensity", "плотность тока НН  J1=", "А/м²", ""},
-        {"LvMetalMass", "масса металла НН  Gо1=", "кг", ""},
-        {"LvSection", "сечение витка НН  П1=", "м²", ""},
-        {"LvThickness", "размер провода НН  a=", "м", ""},
-        {"LvWidth", "размер провода НН  b=", "м", ""},
-        {"LvCoolingSurface", "охлаждаемая поверхность НН  П01=", "м²", ""},
-        {"HvCurrentDensity", "плотность тока ВН  J2=", "А/м²", ""},
-        {"HvMetalMass", "масса металла ВН, номинальные витки  Gо2н=", "кг", ""},
-        {"HvSection", "сечение витка ВН  П2=", "м²", ""},
-        {"HvDiameter", "диаметр провода ВН  d=", "м", ""},
-        {"HvCoolingSurface", "охлаждаемая поверхность ВН  П02=", "м²", ""},
+        {"RatedPower", Quantities::RatedPower},
+        {"RatedLoss", Quantities::RatedShortCircuitLoss},
+        {"WindingHeight", Quantities::LvHeight},
+        Line("LvCurrentDensity", LvResultFields, "CurrentDensity"),
+        Line("LvMetalMass", LvResultFields, "MetalMass"),
+        Line("LvSection", LvResultFields, "Section"),
+        Line("LvThickness", RectangularConductorFields, "Thickness"),
+        Line("LvWidth", RectangularConductorFields, "Width"),
+        Line("LvCoolingSurface", LvResultFields, "CoolingSurface"),
+        Line("HvCurrentDensity", HvResultFields, "CurrentDensity"),
+        Line("HvMetalMass", HvResultFields, "NominalMetalMass"),
+        Line("HvSection", HvResultFields, "Section"),
+        Line("HvDiameter", RoundCandidateFields, "Diameter"),
+        Line("HvCoolingSurface", HvResultFields, "CoolingSurface"),
     };
     return lines;
 }
@@ -53,34 +56,35 @@ std::vector<double> EarlierValues(const TDesign& design)
 // In the order of the method's steps.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& w = WindingLossesFields;
+    const auto lv = TWindingSide::Lv;
+    const auto hv = TWindingSide::Hv;
     static const std::vector<TResultLines::TLine> lines{
-        {"LvBasicLoss", "основные потери НН  Pосн1=", "Вт", ""},
-        {"HvBasicLoss", "основные потери ВН  Pосн2=", "Вт", ""},
-        {"LvFieldFill", "коэффициент βд1=", "", ""},
-        {"LvEddyFactor", "коэффициент добавочных потерь НН  kд1=", "", "kd1"},
-        {"HvFieldFill", "коэффициент βд2=", "", ""},
-        {"HvEddyFactor", "коэффициент добавочных потерь ВН  kд2=", "", "kd2"},
-        {"LvLeadLength", "длина отводов НН  lотв1=", "м", ""},
-        {"LvLeadMass", "масса отводов НН  Gотв1=", "кг", ""},
-        {"LvLeadLoss", "потери в отводах НН  Pотв1=", "Вт", ""},
-        {"HvLeadLength", "длина отводов ВН  lотв2=", "м", ""},
-        {"HvLeadMass", "масса отводов ВН  Gотв2=", "кг", ""},
-        {"HvLeadLoss", "потери в отводах ВН  Pотв2=", "Вт", ""},
-        {"TankLoss", "потери в баке и конструкциях  Pб=", "Вт", ""},
-        {"Loss", "потери короткого замыкания  Pк=", "Вт", "Pk"},
-        {"LossDeviation", "отклонение от заданных  ΔPк=", "%", ""},
-        {"LvHeatFlux", "плотность теплового потока НН  q1=", "Вт/м²", "q1"},
-        {"HvHeatFlux", "плотность теплового потока ВН  q2=", "Вт/м²", "q2"},
+        Line(w, lv, "BasicLoss"),
+        Line(w, hv, "BasicLoss"),
+        Line(w, lv, "FieldFill"),
+        Line(w, lv, "EddyFactor", "kd1"),
+        Line(w, hv, "FieldFill"),
+        Line(w, hv, "EddyFactor", "kd2"),
+        Line(w, lv, "LeadLength"),
+        Line(w, lv, "LeadMass"),
+        Line(w, lv, "LeadLoss"),
+        Line(w, hv, "LeadLength"),
+        Line(w, hv, "LeadMass"),
+        Line(w, hv, "LeadLoss"),
+        Line(LossesResultFields, "TankLoss"),
+        Line(LossesResultFields, "Loss", "Pk"),
+        Line(LossesResultFields, "LossDeviation"),
+        Line(w, lv, "HeatFlux", "q1"),
+        Line(w, hv, "HeatFlux", "q2"),
     };
     return lines;
 }
 
 std::vector<double> ResultValues(const TShortCircuitLossesResult& r)
 {
-    return {r.Lv.BasicLoss,  r.Hv.BasicLoss, r.Lv.FieldFill,  r.Lv.EddyFactor, r.Hv.FieldFill,
-            r.Hv.EddyFactor, r.Lv.LeadLength, r.Lv.LeadMass,  r.Lv.LeadLoss,   r.Hv.LeadLength,
-            r.Hv.LeadMass,   r.Hv.LeadLoss,  r.TankLoss,      r.Loss,          r.LossDeviation * 100,
-            r.Lv.HeatFlux,   r.Hv.HeatFlux};
+    return ValuesOf(ResultLines(), Source(LossesResultFields, r), Source(WindingLossesFields, r.Lv, TWindingSide::Lv),
+                    Source(WindingLossesFields, r.Hv, TWindingSide::Hv));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "LeakageFieldChart.h"
 #include "ShortCircuitLimitsChart.h"
 #include "ShortCircuitValues.h"
+#include "fields/SharedQuantities.h"
+#include "fields/ShortCircuitFields.h"
+#include "fields/WindingFields.h"
 #include "PictureView.h"
 
 namespace {
@@ -10,22 +13,22 @@ namespace {
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
     static const std::vector<TResultLines::TLine> lines{
-        {"RatedVoltage", "напряжение короткого замыкания по заданию  uк=", "%", ""},
-        {"Loss", "потери короткого замыкания  Pк=", "Вт", ""},
-        {"LimbPower", "мощность на стержень  S′=", "кВА", ""},
-        {"Frequency", "частота  f=", "Гц", ""},
-        {"TurnVoltage", "напряжение витка  uв=", "В", ""},
-        {"WindingHeight", "высота обмоток  l1=", "м", ""},
-        {"LvRadialSize", "радиальный размер НН  a1=", "м", ""},
-        {"LvHvGap", "канал НН — ВН  a12=", "м", ""},
-        {"HvRadialSize", "радиальный размер ВН  a2=", "м", ""},
-        {"LvOuterDiameter", "наружный диаметр НН  D1″=", "м", ""},
-        {"LvPhaseCurrent", "фазный ток НН  Iф1=", "А", ""},
-        {"LvTurns", "число витков НН  w1=", "", ""},
-        {"LvCurrentDensity", "плотность тока НН  J1=", "А/м²", ""},
-        {"HvPhaseCurrent", "фазный ток ВН  Iф2=", "А", ""},
-        {"HvTurns", "витков ВН на номинальном ответвлении  w2н=", "", ""},
-        {"HvCurrentDensity", "плотность тока ВН  J2=", "А/м²", ""},
+        Line("RatedVoltage", VoltageInputFields, "RatedVoltage"),
+        {"Loss", Quantities::ShortCircuitLoss},
+        {"LimbPower", Quantities::LimbPower},
+        {"Frequency", Quantities::Frequency},
+        {"TurnVoltage", Quantities::TurnVoltage},
+        {"WindingHeight", Quantities::LvHeight},
+        {"LvRadialSize", Quantities::LvRadialSize},
+        {"LvHvGap", Quantities::LvHvGap},
+        {"HvRadialSize", Quantities::HvRadialSize},
+        {"LvOuterDiameter", Quantities::LvOuterDiameter},
+        {"LvPhaseCurrent", Quantities::PhaseCurrentLv},
+        {"LvTurns", Quantities::LvTurns},
+        {"LvCurrentDensity", Quantities::LvCurrentDensity},
+        {"HvPhaseCurrent", Quantities::PhaseCurrentHv},
+        Line("HvTurns", HvResultFields, "NominalTurns"),
+        {"HvCurrentDensity", Quantities::HvCurrentDensity},
     };
     return lines;
 }
@@ -55,65 +58,46 @@ std::vector<double> EarlierValues(const TDesign& design)
             hv.Result.CurrentDensity};
 }
 
-// In the order of the method's steps; stresses in MPa and short-circuit current densities in
-// A/mm², as the limits and the heating formulas give them.
+// In the order of the method's steps.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& f = VoltageResultFields;
+    const auto& w = WindingScFields;
+    const auto lv = TWindingSide::Lv;
+    const auto hv = TWindingSide::Hv;
     static const std::vector<TResultLines::TLine> lines{
-        {"ActiveVoltage", "активная составляющая  uа=", "%", ""},
-        {"GapDiameter", "средний диаметр канала  d12=", "м", ""},
-        {"Beta", "β=", "", ""},
-        {"ReducedChannel", "приведенная ширина канала  aр=", "м", ""},
-        {"RogowskiParameter", "σR=", "", ""},
-        {"RogowskiCoefficient", "коэффициент Роговского  kр=", "", ""},
-        {"ReactiveVoltage", "реактивная составляющая  uр=", "%", ""},
-        {"Voltage", "напряжение короткого замыкания  uк=", "%", "uk"},
-        {"VoltageDeviation", "отклонение от заданного  Δuк=", "%", ""},
-        {"LvSteadyCurrent", "установившийся ток КЗ НН  Iк.у1=", "А", ""},
-        {"HvSteadyCurrent", "установившийся ток КЗ ВН  Iк.у2=", "А", ""},
-        {"PeakFactor", "коэффициент ударного тока  kм=", "", ""},
-        {"LvPeakCurrent", "ударный ток КЗ НН  iк.max1=", "А", ""},
-        {"HvPeakCurrent", "ударный ток КЗ ВН  iк.max2=", "А", ""},
-        {"RadialForce", "радиальная сила  Fр=", "Н", ""},
-        {"AxialForce", "осевая сила  Fос′=", "Н", ""},
-        {"LvStress", "напряжение сжатия в проводе НН  σ1=", "МПа", "sigma1"},
-        {"HvStress", "напряжение растяжения в проводе ВН  σ2=", "МПа", "sigma2"},
-        {"LvShortCircuitDensity", "плотность тока КЗ НН  Jк1=", "А/мм²", ""},
-        {"HvShortCircuitDensity", "плотность тока КЗ ВН  Jк2=", "А/мм²", ""},
-        {"LvTemperature", "температура НН после КЗ  θк1=", "°C", "thetaK1"},
-        {"HvTemperature", "температура ВН после КЗ  θк2=", "°C", "thetaK2"},
-        {"LvTextbookTemperature", "то же по формуле учебника  θк,уч1=", "°C", ""},
-        {"HvTextbookTemperature", "то же по формуле учебника  θк,уч2=", "°C", ""},
+        Line(f, "ActiveVoltage"),
+        Line(f, "GapDiameter"),
+        Line(f, "Beta"),
+        Line(f, "ReducedChannel"),
+        Line(f, "RogowskiParameter"),
+        Line(f, "RogowskiCoefficient"),
+        Line(f, "ReactiveVoltage"),
+        Line(f, "Voltage", "uk"),
+        Line(f, "VoltageDeviation"),
+        Line(w, lv, "SteadyCurrent"),
+        Line(w, hv, "SteadyCurrent"),
+        Line(f, "PeakFactor"),
+        Line(w, lv, "PeakCurrent"),
+        Line(w, hv, "PeakCurrent"),
+        Line(f, "RadialForce"),
+        Line(f, "AxialForce"),
+        Line(w, lv, "Stress", "sigma1"),
+        Line(w, hv, "Stress", "sigma2"),
+        Line(w, lv, "ShortCircuitDensity"),
+        Line(w, hv, "ShortCircuitDensity"),
+        Line(w, lv, "Temperature", "thetaK1"),
+        Line(w, hv, "Temperature", "thetaK2"),
+        Line(w, lv, "TextbookTemperature"),
+        Line(w, hv, "TextbookTemperature"),
     };
     return lines;
 }
 
 std::vector<double> ResultValues(const TShortCircuitVoltageResult& r)
 {
-    return {r.ActiveVoltage,
-            r.GapDiameter,
-            r.Beta,
-            r.ReducedChannel,
-            r.RogowskiParameter,
-            r.RogowskiCoefficient,
-            r.ReactiveVoltage,
-            r.Voltage,
-            r.VoltageDeviation * 100,
-            r.Lv.SteadyCurrent,
-            r.Hv.SteadyCurrent,
-            r.PeakFactor,
-            r.Lv.PeakCurrent,
-            r.Hv.PeakCurrent,
-            r.RadialForce,
-            r.AxialForce,
-            r.Lv.Stress / 1e6,
-            r.Hv.Stress / 1e6,
-            r.Lv.ShortCircuitDensity / 1e6,
-            r.Hv.ShortCircuitDensity / 1e6,
-            r.Lv.Temperature,
-            r.Hv.Temperature,
-            r.Lv.TextbookTemperature,
-            r.Hv.TextbookTemperature};
+    return ValuesOf(ResultLines(), Source(VoltageResultFields, r), Source(WindingScFields, r.Lv, TWindingSide::Lv),
+                    Source(WindingScFields, r.Hv, TWindingSide::Hv));
 }
 
 }  // namespace

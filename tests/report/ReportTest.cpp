@@ -175,7 +175,7 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 6 up 4,2387 %") << 4.23873124;
     QTest::newRow("stage 6 uk 4,4834 %") << 4.48340546;
     QTest::newRow("stage 6 iк.max2 609,48 A") << 609.480713;
-    QTest::newRow("stage 6 Fр 3,6661E5 N") << 366609.445;
+    QTest::newRow("stage 6 Fр 366,61 kN") << 366.609445;
     QTest::newRow("stage 6 σ1 15,603 MPa") << 15.6033006;
     QTest::newRow("stage 6 θк1 254,62 °C") << 254.61647;
     QTest::newRow("stage 7 Пф 0,01971 m²") << 0.0197099;

@@ -97,8 +97,8 @@ std::vector<TShownResult> ExampleDResults()
         {"Iк.у1", voltage, "LvSteadyCurrent", Five(8048.43L)},
         {"kм", voltage, "PeakFactor", Five(1.33867L)},
         {"iк.max2", voltage, "HvPeakCurrent", Five(609.481L)},
-        {"Fр", voltage, "RadialForce", Five(366609)},
-        {"Fос′", voltage, "AxialForce", Five(16458)},
+        {"Fр in kN", voltage, "RadialForce", Five(366.609L)},
+        {"Fос′ in kN", voltage, "AxialForce", Five(16.458L)},
         {"σ1 in MPa", voltage, "LvStress", Five(15.6033L)},
         {"σ2 in MPa", voltage, "HvStress", Five(13.9841L)},
         {"Jк1 in A/mm²", voltage, "LvShortCircuitDensity", Five(73.1784L)},
@@ -254,12 +254,12 @@ private slots:
         QTest::newRow("losses: l1") << losses << "WindingHeight" << Five(0.3042L);
         QTest::newRow("losses: Go1") << losses << "LvMetalMass" << Five(61.1211L);
         QTest::newRow("losses: Go2н, not Go2") << losses << "HvMetalMass" << Five(93.7261L);
-        QTest::newRow("losses: d") << losses << "HvDiameter" << Five(0.0025L);
+        QTest::newRow("losses: d in mm") << losses << "HvDiameter" << Five(2.5L);
         QTest::newRow("voltage: uk of the rating") << voltage << "RatedVoltage" << Five(4.5L);
         QTest::newRow("voltage: Pk of stage 5") << voltage << "Loss" << Five(3652.12L);
         QTest::newRow("voltage: w1") << voltage << "LvTurns" << QStringLiteral("34");
         QTest::newRow("voltage: w2н") << voltage << "HvTurns" << QStringLiteral("850");
-        QTest::newRow("voltage: a2") << voltage << "HvRadialSize" << Five(0.03308L);
+        QTest::newRow("voltage: a2 in mm") << voltage << "HvRadialSize" << Five(33.08L);
         const TStage core = TStage::MagneticSystem;
         const TStage noLoad = TStage::NoLoad;
         QTest::newRow("core: dн") << core << "LimbDiameter" << Five(0.165L);

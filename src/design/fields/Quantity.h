@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // A quantity as the design names it once: its symbol as the method writes it, its Russian name,
 // and its unit, kept in SI in the design file and shown in the unit engineers read it in.
 
@@ -48,3 +50,10 @@ struct TQuantity {
 
     double Shown(double fileValue) const { return fileValue * Unit.Scale; }
 };
+
+// A record that each winding has once: its quantities name the winding they stand for.
+enum class TWindingSide { None, Lv, Hv };
+
+// "основные потери НН", "Pосн1"; the quantity as it is with no side.
+std::string NameOf(const TQuantity& quantity, TWindingSide side = TWindingSide::None);
+std::string SymbolOf(const TQuantity& quantity, TWindingSide side = TWindingSide::None);

@@ -28,6 +28,11 @@ inline constexpr TQuantity HvCurrentDensity{"J2", "плотность тока �
 inline constexpr TQuantity LvHeight{"l1", "высота обмотки", Units::Metre};
 inline constexpr TQuantity LvOuterDiameter{"D1″", "наружный диаметр обмотки НН", Units::Metre};
 inline constexpr TQuantity MetalDensity{"γ", "плотность металла обмоток", Units::Density};
+inline constexpr TQuantity LimbPower{"S′", "мощность одного стержня", Units::KiloVoltAmpere};
+inline constexpr TQuantity RatedShortCircuitLoss{"Pк,зад", "потери короткого замыкания по заданию", Units::Watt};
+inline constexpr TQuantity ShortCircuitLoss{"Pк", "потери короткого замыкания", Units::Watt};
+inline constexpr TQuantity LvRadialSize{"a1", "радиальный размер обмотки НН", Units::Millimetre};
+inline constexpr TQuantity HvRadialSize{"a2", "радиальный размер обмотки ВН", Units::Millimetre};
 inline constexpr TQuantity CoolingShare{"k", "доля поверхности, не закрытая рейками"};
 
 }  // namespace Quantities
