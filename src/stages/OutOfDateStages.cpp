@@ -1,33 +1,8 @@
 #include "OutOfDateStages.h"
 
 #include "DesignErrors.h"
+#include "StageTable.h"
 #include "StageWindows.h"
-
-TStageCompute StageCompute(TStage stage)
-{
-    switch (stage) {
-    case TStage::MainDimensions:
-        return ComputeMainDimensions;
-    case TStage::LvWinding:
-        return ComputeLvWinding;
-    case TStage::HvWinding:
-        return ComputeHvWinding;
-    case TStage::ShortCircuitLosses:
-        return ComputeShortCircuitLosses;
-    case TStage::ShortCircuitVoltage:
-        return ComputeShortCircuitVoltage;
-    case TStage::MagneticSystem:
-        return ComputeMagneticSystem;
-    case TStage::NoLoad:
-        return ComputeNoLoad;
-    case TStage::WindingThermal:
-        return ComputeWindingThermal;
-    case TStage::TankThermal:
-        return ComputeTankThermal;
-    default:
-        return nullptr;
-    }
-}
 
 std::optional<TStage> FirstOutOfDateStage(const TDesign& design)
 {
@@ -44,7 +19,7 @@ std::optional<std::string> ComputeOutOfDateStages(TDesign& design, const TRefere
         return std::nullopt;
     for (int stage = int(*first); stage <= StageCount && design.State(TStage(stage)) != TStageState::NotComputed;
          ++stage) {
-        const TStageCompute compute = StageCompute(TStage(stage));
+        const auto compute = StageRow(TStage(stage)).Compute;
         if (!compute)
             return "Этап «" + StageCaption(TStage(stage)).toStdString() +
                    "» рассчитывается в своем окне: рассчитайте его там.";

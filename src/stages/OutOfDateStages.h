@@ -7,10 +7,6 @@
 
 class TReferenceTables;
 
-// The function that computes the stage; none for the first, which its window hands over.
-using TStageCompute = void (*)(TDesign&, const TReferenceTables&);
-TStageCompute StageCompute(TStage stage);
-
 // The first stage whose results are out of date; none when no stage is.
 std::optional<TStage> FirstOutOfDateStage(const TDesign& design);
 

@@ -20,56 +20,39 @@
 
 namespace {
 
-std::array<QPointer<QWidget>, StageCount> Windows;
+std::array<QPointer<QWidget>, StageCount> OpenWindows;
 
-// Of the stages that have a window, first to last.
+template <class Window>
+QWidget* Make(const TStageNeighbours& neighbours)
+{
+    return new Window(CurrentDesign(), neighbours);
+}
+
+// Each stage's window, first to last: its caption, its short name on the buttons that lead to
+// it, and how it is made (none for the first, which is the electrical quantities window).
 const struct {
     const char* Caption;
     const char* Short;
-} Names[] = {
-    {"Расчет основных электрических величин", "Электрические величины"},
-    {"Расчет основных размеров трансформатора", "Основные размеры"},
-    {"Расчет обмотки низкого напряжения", "Обмотка НН"},
-    {"Расчет обмотки высокого напряжения", "Обмотка ВН"},
-    {"Расчет потерь короткого замыкания", "Потери КЗ"},
-    {"Расчет напряжения КЗ и механических сил в обмотках", "Напряжение и силы КЗ"},
-    {"Расчет магнитной системы трансформатора", "Магнитная система"},
-    {"Определение потерь холостого хода", "Потери ХХ"},
-    {"Тепловой расчет обмоток", "Нагрев обмоток"},
-    {"Тепловой расчет бака", "Бак"},
+    QWidget* (*Make)(const TStageNeighbours&);
+} WindowRows[] = {
+    {"Расчет основных электрических величин", "Электрические величины", nullptr},
+    {"Расчет основных размеров трансформатора", "Основные размеры", Make<TMainDimensionsWindow>},
+    {"Расчет обмотки низкого напряжения", "Обмотка НН", Make<TLvWindingWindow>},
+    {"Расчет обмотки высокого напряжения", "Обмотка ВН", Make<THvWindingWindow>},
+    {"Расчет потерь короткого замыкания", "Потери КЗ", Make<TShortCircuitLossesWindow>},
+    {"Расчет напряжения КЗ и механических сил в обмотках", "Напряжение и силы КЗ", Make<TShortCircuitVoltageWindow>},
+    {"Расчет магнитной системы трансформатора", "Магнитная система", Make<TMagneticSystemWindow>},
+    {"Определение потерь холостого хода", "Потери ХХ", Make<TNoLoadWindow>},
+    {"Тепловой расчет обмоток", "Нагрев обмоток", Make<TWindingThermalWindow>},
+    {"Тепловой расчет бака", "Бак", Make<TTankThermalWindow>},
 };
-
-QWidget* MakeStageWindow(TStage stage, const TStageNeighbours& neighbours)
-{
-    switch (stage) {
-    case TStage::MainDimensions:
-        return new TMainDimensionsWindow(CurrentDesign(), neighbours);
-    case TStage::LvWinding:
-        return new TLvWindingWindow(CurrentDesign(), neighbours);
-    case TStage::HvWinding:
-        return new THvWindingWindow(CurrentDesign(), neighbours);
-    case TStage::ShortCircuitLosses:
-        return new TShortCircuitLossesWindow(CurrentDesign(), neighbours);
-    case TStage::ShortCircuitVoltage:
-        return new TShortCircuitVoltageWindow(CurrentDesign(), neighbours);
-    case TStage::MagneticSystem:
-        return new TMagneticSystemWindow(CurrentDesign(), neighbours);
-    case TStage::NoLoad:
-        return new TNoLoadWindow(CurrentDesign(), neighbours);
-    case TStage::WindingThermal:
-        return new TWindingThermalWindow(CurrentDesign(), neighbours);
-    case TStage::TankThermal:
-        return new TTankThermalWindow(CurrentDesign(), neighbours);
-    default:
-        return nullptr;
-    }
-}
+static_assert(std::size(WindowRows) == StageCount);
 
 }  // namespace
 
 bool HasStageWindow(TStage stage)
 {
-    return int(stage) >= 1 && int(stage) <= int(std::size(Names));
+    return int(stage) >= 1 && int(stage) <= int(std::size(WindowRows));
 }
 
 void ShowStageWindow(TStage stage, const TStageNeighbours& neighbours)
@@ -81,20 +64,20 @@ void ShowStageWindow(TStage stage, const TStageNeighbours& neighbours)
     }
     if (!HasStageWindow(stage) || !neighbours.MainWindow)
         return;
-    QPointer<QWidget>& window = Windows[int(stage) - 1];
+    QPointer<QWidget>& window = OpenWindows[int(stage) - 1];
     if (!window) {
-        window = MakeStageWindow(stage, neighbours);
-        QObject::connect(neighbours.MainWindow, &QObject::destroyed, [stage] { delete Windows[int(stage) - 1]; });
+        window = WindowRows[int(stage) - 1].Make(neighbours);
+        QObject::connect(neighbours.MainWindow, &QObject::destroyed, [stage] { delete OpenWindows[int(stage) - 1]; });
     }
     BringToFront(window);
 }
 
 QString StageCaption(TStage stage)
 {
-    return HasStageWindow(stage) ? QString::fromUtf8(Names[int(stage) - 1].Caption) : QString();
+    return HasStageWindow(stage) ? QString::fromUtf8(WindowRows[int(stage) - 1].Caption) : QString();
 }
 
 QString StageShortName(TStage stage)
 {
-    return HasStageWindow(stage) ? QString::fromUtf8(Names[int(stage) - 1].Short) : QString();
+    return HasStageWindow(stage) ? QString::fromUtf8(WindowRows[int(stage) - 1].Short) : QString();
 }

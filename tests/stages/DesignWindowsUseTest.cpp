@@ -248,7 +248,7 @@ private slots:
         TDesign expected = CurrentDesign().Design();
         for (int stage = int(TStage::LvWinding); stage <= StageCount; ++stage) {
             QCOMPARE(expected.State(TStage(stage)), TStageState::OutOfDate);
-            StageCompute(TStage(stage))(expected, BuiltInReferenceTables());
+            StageRow(TStage(stage)).Compute(expected, BuiltInReferenceTables());
         }
         QVERIFY(Shown(QStringLiteral("OutOfDate"), TStage::LvWinding));
 

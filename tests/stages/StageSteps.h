@@ -7,6 +7,7 @@
 #include "ExampleD.h"
 #include "OutOfDateStages.h"
 #include "ReferenceTables.h"
+#include "StageTable.h"
 #include "StageWindowProbe.h"
 #include "StageWindows.h"
 #include "Unit1.h"
@@ -82,7 +83,7 @@ inline void StartFromExampleD(TStage last)
     if (last >= TStage::NoLoad)
         choose(TStage::NoLoad, ExampleDSteel);
     for (int stage = int(TStage::MainDimensions); stage <= int(last); ++stage)
-        StageCompute(TStage(stage))(design, BuiltInReferenceTables());
+        StageRow(TStage(stage)).Compute(design, BuiltInReferenceTables());
     CurrentDesign().Keep();
     if (last >= TStage::MainDimensions)
         Open(last);
