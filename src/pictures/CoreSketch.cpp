@@ -18,6 +18,8 @@ constexpr double Margin = 8;  // px
 // More limbs or packs than a drawing can tell apart come from no design of these stages.
 constexpr int MostLimbs = 9;
 constexpr std::size_t MostPacks = 40;
+constexpr double PackNumberGap = 18;  // px from the circle to the packs' numbers
+constexpr double PackNumberRoom = PackNumberGap + 16;
 
 // The windings' diameters, where stages 3 and 4 computed them.
 struct TWindingDiameters {
@@ -174,6 +176,33 @@ void DrawFrontView(QPainter& painter, const TCore& c, const TScale& P, char32_t 
     }
 }
 
+// Every pack's number, as the table lists it, right of the circle, each led to its band in the
+// upper half; the numbers kept a line apart where the thin outer bands crowd.
+void NumberPacks(QPainter& painter, const TCore& c, const TScale& P)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double column = P(c.Diameter / 2, 0).x() + PackNumberGap;
+    double next = -1e9;
+    double below = 0;
+    std::vector<std::pair<QPointF, double>> leaders;  // the band's edge, the number's height
+    for (const TCorePack& pack : c.Packs) {
+        leaders.push_back({P(pack.Width / 2, (below + pack.HalfHeight) / 2), 0});
+        below = pack.HalfHeight;
+    }
+    // From the top down, the outermost pack first.
+    for (auto it = leaders.rbegin(); it != leaders.rend(); ++it) {
+        it->second = std::max(it->first.y(), next);
+        next = it->second + metrics.lineSpacing();
+    }
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        const auto& [edge, y] = leaders[i];
+        ThinLine(painter, edge, QPointF(column - 2, y));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(column, y - metrics.height() / 2, PackNumberGap, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(i + 1));
+    }
+}
+
 // The stepped section inside its circle; each pack's width on it where its band holds the text.
 void DrawSection(QPainter& painter, const TCore& c, const TScale& P, char32_t decimalMark)
 {
@@ -208,6 +237,7 @@ void DrawSection(QPainter& painter, const TCore& c, const TScale& P, char32_t de
             Label(painter, P(0, middle), text);
         below = pack.HalfHeight;
     }
+    NumberPacks(painter, c, P);
     // The circle's diameter below it.
     const double y = P(0, -r).y() + metrics.lineSpacing();
     for (double x : {-r, r})
@@ -256,7 +286,9 @@ TScale FrontIn(const TCore& c, const QRectF& place, const QFontMetricsF& metrics
 TScale SectionIn(const TCore& c, const QRectF& place, double line)
 {
     TScale S;
-    S.PixelsPerMetre = std::min(place.width() - 2 * ArrowLength, place.height() - 2.5 * line) / c.Diameter;
+    // Room on the right for the packs' numbers, and as much on the left to keep it centred.
+    S.PixelsPerMetre =
+        std::min(place.width() - 2 * ArrowLength - 2 * PackNumberRoom, place.height() - 2.5 * line) / c.Diameter;
     S.OriginX = place.center().x();
     S.OriginY = place.top() + c.Diameter / 2 * S.PixelsPerMetre;
     return S;

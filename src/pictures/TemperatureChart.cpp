@@ -14,9 +14,9 @@
 
 namespace {
 
-const QColor AirColour(90, 160, 220);
 const QColor WallColour(110, 110, 110);
 const QColor OilColour(205, 130, 0);
+const QColor TopOilLimitColour(140, 70, 20);
 const QColor LvColour(30, 80, 170);
 const QColor HvColour(0, 135, 90);
 const QColor LimitColour(110, 40, 140);
@@ -72,12 +72,11 @@ struct TRiseLine {
     Qt::PenStyle Style = Qt::SolidLine;
 };
 
-std::array<TRiseLine, 5> Lines(const TProfile& p)
+std::array<TRiseLine, 4> Lines(const TProfile& p)
 {
     const auto colour = [](QColor own, bool fails) { return fails ? FailColour : own; };
     const double h = p.Height, b = p.WindingBottom, t = p.WindingTop;
-    return {{{0, h, 0, 0, AirColour},
-             {0, h, p.WallAt(0), p.WallAt(h), WallColour},
+    return {{{0, h, p.WallAt(0), p.WallAt(h), WallColour},
              {0, h, p.OilAt(0), p.OilAt(h), colour(OilColour, p.TopOil > p.TopOilLimit)},
              {b, t, p.OilAt(b) + p.LvOverOil, p.OilAt(t) + p.LvOverOil, colour(LvColour, p.Lv > p.WindingLimit)},
              {b, t, p.OilAt(b) + p.HvOverOil, p.OilAt(t) + p.HvOverOil, colour(HvColour, p.Hv > p.WindingLimit),
@@ -88,6 +87,7 @@ struct TLegendLine {
     QString Text;
     QColor Colour;
     Qt::PenStyle Style = Qt::SolidLine;
+    bool Point = false;  // a computed point, not a line
 };
 
 // A limit as its line's top names it.
@@ -97,20 +97,20 @@ QString LimitText(double limit, char32_t decimalMark)
 }
 
 // Each rise with its figure, and beyond its limit the limit it exceeds; the limits themselves.
-std::vector<TLegendLine> Legend(const TProfile& p, const std::array<TRiseLine, 5>& lines, char32_t decimalMark)
+std::vector<TLegendLine> Legend(const TProfile& p, const std::array<TRiseLine, 4>& lines, char32_t decimalMark)
 {
     const auto deg = [decimalMark](double v) { return PictureNumber(v, decimalMark) + " °C"; };
     const auto beyond = [decimalMark](double v, double limit) {
         return v > limit ? " > " + PictureNumber(limit, decimalMark) : QString();
     };
-    return {{"воздух: 0 °C", lines[0].Colour},
-            {"стенка бака: θб.в = " + deg(p.Wall), lines[1].Colour},
-            {"масло в среднем: θм.в = " + deg(p.Oil), lines[2].Colour},
-            {"верхнее масло: θм.в.в = " + deg(p.TopOil) + beyond(p.TopOil, p.TopOilLimit), lines[2].Colour},
-            {"обмотка НН: θо.в1 = " + deg(p.Lv) + beyond(p.Lv, p.WindingLimit), lines[3].Colour},
-            {"обмотка ВН: θо.в2 = " + deg(p.Hv) + beyond(p.Hv, p.WindingLimit), lines[4].Colour, Qt::DashLine},
-            {"допустимо для верхнего масла: " + deg(p.TopOilLimit), OilColour, Qt::DashLine},
-            {"допустимо для обмоток: " + deg(p.WindingLimit), LimitColour, Qt::DashLine}};
+    return {{"стенка бака: θб.в = " + deg(p.Wall), lines[0].Colour},
+            {"масло в среднем: θм.в = " + deg(p.Oil), lines[1].Colour},
+            {"верхнее масло: θм.в.в = " + deg(p.TopOil) + beyond(p.TopOil, p.TopOilLimit), lines[1].Colour,
+             Qt::SolidLine, true},
+            {"обмотка НН: θо.в1 = " + deg(p.Lv) + beyond(p.Lv, p.WindingLimit), lines[2].Colour},
+            {"обмотка ВН: θо.в2 = " + deg(p.Hv) + beyond(p.Hv, p.WindingLimit), lines[3].Colour, Qt::DashLine},
+            {"предел для верхнего масла: " + deg(p.TopOilLimit), TopOilLimitColour, Qt::DashLine},
+            {"предел для обмоток: " + deg(p.WindingLimit), LimitColour, Qt::DashLine}};
 }
 
 constexpr double Swatch = 22;  // px, the legend's sample of a line
@@ -131,8 +131,15 @@ void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<TLegendL
     for (std::size_t i = 0; i < legend.size(); ++i) {
         const TLegendLine& entry = legend[i];
         const double x = box.left() + double(i / rows) * width, y = box.top() + double(i % rows) * line;
-        painter.setPen(QPen(entry.Colour, 2, entry.Style));
-        painter.drawLine(QPointF(x, y + line / 2), QPointF(x + Swatch, y + line / 2));
+        if (entry.Point) {
+            painter.setPen(QPen(Qt::black, 0.8));
+            painter.setBrush(entry.Colour);
+            painter.drawEllipse(QPointF(x + Swatch / 2, y + line / 2), 4, 4);
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(QPen(entry.Colour, 2, entry.Style));
+            painter.drawLine(QPointF(x, y + line / 2), QPointF(x + Swatch, y + line / 2));
+        }
         painter.setPen(entry.Colour == FailColour ? FailColour : QColor(Qt::black));
         FittedText(painter, QRectF(x + Swatch + 6, y, width - Swatch - 12, line), entry.Text, Qt::AlignLeft);
     }
@@ -172,8 +179,6 @@ public:
         }
     }
 
-    void Take(const QRectF& box) { taken_.push_back(box); }
-
 private:
     QRectF frame_;
     std::vector<QRectF> taken_;
@@ -198,7 +203,7 @@ void DrawGrid(QPainter& painter, const TPlot& plot, const TAxis& heights, const 
         painter.drawText(QRectF(area.left(), plot.y(mm / 1000) - line / 2, leftRoom, line),
                          Qt::AlignRight | Qt::AlignVCenter, PictureNumber(mm, decimalMark));
     painter.drawText(QRectF(area.left(), frame.top() - line / 2, leftRoom, line), Qt::AlignRight | Qt::AlignVCenter,
-                     "H");
+                     PictureNumber(1000 * plot.Height, decimalMark));
     for (double v : plot.Rise.Ticks())
         painter.drawText(QRectF(plot.x(v) - 30, frame.bottom() + 2, 60, line), Qt::AlignCenter,
                          PictureNumber(v, decimalMark));
@@ -220,24 +225,25 @@ void DrawGrid(QPainter& painter, const TPlot& plot, const TAxis& heights, const 
                Qt::AlignLeft);
 }
 
-// The limits as dashed lines across the height, each with its figure reading upwards at its
-// top: the top oil's on the line's left, the windings' on its right, so that the two never meet.
+// The limits as dashed lines across the height, each with its figure level above the frame: the
+// top oil's ending at its line, the windings' starting at its line, so that the two never meet.
 struct TLimitMark {
     double Value = 0;
     QColor Colour;
     bool Left = false;
-    QRectF Box;  // the figure's place, turned; empty where the frame has no room for it
+    QRectF Box;  // the figure's place; empty where there is no room for it
 };
 
 std::array<TLimitMark, 2> LimitMarks(const TPlot& plot, const TProfile& p, const QFontMetricsF& metrics,
-                                     char32_t decimalMark)
+                                     const QRectF& area, char32_t decimalMark)
 {
-    std::array<TLimitMark, 2> marks{{{p.TopOilLimit, OilColour, true, {}}, {p.WindingLimit, LimitColour, false, {}}}};
+    std::array<TLimitMark, 2> marks{
+        {{p.TopOilLimit, TopOilLimitColour, true, {}}, {p.WindingLimit, LimitColour, false, {}}}};
     for (TLimitMark& mark : marks) {
         const double x = plot.x(mark.Value), length = metrics.horizontalAdvance(LimitText(mark.Value, decimalMark)) + 4;
-        const double middle = mark.Left ? x - metrics.height() / 2 - 1 : x + metrics.height() / 2 + 1;
-        const QRectF box(middle - metrics.height() / 2, plot.Frame.top() + 3, metrics.height(), length);
-        if (plot.Frame.contains(box))
+        const QRectF box(mark.Left ? x - length - 2 : x + 2, plot.Frame.top() - metrics.height() - 1, length,
+                         metrics.height());
+        if (area.contains(box))
             mark.Box = box;
     }
     return marks;
@@ -258,40 +264,44 @@ void DrawLimitTexts(QPainter& painter, const std::array<TLimitMark, 2>& marks, c
     for (const TLimitMark& mark : marks)
         if (!mark.Box.isEmpty()) {
             painter.setPen(mark.Colour);
-            UprightLabel(painter, mark.Box.center(), LimitText(mark.Value, decimalMark));
+            painter.drawText(mark.Box, Qt::AlignCenter, LimitText(mark.Value, decimalMark));
         }
 }
 
-void DrawRises(QPainter& painter, const TPlot& plot, const TProfile& p, const std::array<TRiseLine, 5>& lines,
+void DrawRises(QPainter& painter, const TPlot& plot, const TProfile& p, const std::array<TRiseLine, 4>& lines,
                TPlotTexts& texts, char32_t decimalMark)
 {
-    for (const TRiseLine& line : lines) {
-        painter.setPen(QPen(line.Colour, 2.2, line.Style));
+    // The windings' lines often lie close: the LV's wide, the HV's narrow over it, both seen.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TRiseLine& line = lines[i];
+        painter.setPen(QPen(line.Colour, i == 2 ? 4.5 : i == 3 ? 1.6 : 2.2, line.Style, Qt::FlatCap));
         painter.drawLine(plot(line.AtBottom, line.Bottom), plot(line.AtTop, line.Top));
     }
     // The winding's ends, and the computed points: the wall and the oil at mid-height, the top
     // oil at the top.
     painter.setPen(QPen(Qt::black, 0.8));
-    for (const TRiseLine& line : {lines[3], lines[4]})
+    for (const TRiseLine& line : {lines[2], lines[3]})
         for (const auto& [rise, h] : {std::pair{line.AtBottom, line.Bottom}, std::pair{line.AtTop, line.Top}}) {
             painter.setBrush(line.Colour);
             painter.drawRect(QRectF(plot(rise, h) - QPointF(2.5, 2.5), QSizeF(5, 5)));
         }
     const double middle = p.Height / 2;
     ThinLine(painter, plot(plot.Rise.Low, middle), plot(plot.Rise.High, middle), Qt::DotLine);
-    for (const auto& [rise, h, colour] : {std::tuple{p.Wall, middle, lines[1].Colour},
-                                          std::tuple{p.Oil, middle, lines[2].Colour},
-                                          std::tuple{p.TopOil, p.Height, lines[2].Colour}}) {
+    for (const auto& [rise, h, colour] : {std::tuple{p.Wall, middle, lines[0].Colour},
+                                          std::tuple{p.Oil, middle, lines[1].Colour},
+                                          std::tuple{p.TopOil, p.Height, lines[1].Colour}}) {
         painter.setPen(QPen(Qt::black, 0.8));
         painter.setBrush(colour);
         painter.drawEllipse(plot(rise, h), 4, 4);
     }
     painter.setBrush(Qt::NoBrush);
-    texts.Add(painter, plot(p.Oil, middle), PictureNumber(p.Oil, decimalMark), lines[2].Colour);
+    texts.Add(painter, plot(p.Oil, middle), PictureNumber(p.Oil, decimalMark), lines[1].Colour);
     texts.Add(painter, plot(p.Wall, middle), PictureNumber(p.Wall, decimalMark), Qt::black);
-    texts.Add(painter, plot(p.TopOil, p.Height), PictureNumber(p.TopOil, decimalMark), lines[2].Colour);
-    for (const auto& [line, name] : {std::pair{lines[3], QString("НН")}, std::pair{lines[4], QString("ВН")}})
-        texts.Add(painter, plot((line.AtBottom + line.AtTop) / 2, (line.Bottom + line.Top) / 2), name, line.Colour);
+    texts.Add(painter, plot(p.TopOil, p.Height), PictureNumber(p.TopOil, decimalMark), lines[1].Colour);
+    // The LV named at its line's foot, the HV at its head, where two close lines part; their
+    // figures are in the legend.
+    texts.Add(painter, plot(lines[2].AtBottom, lines[2].Bottom), "НН", lines[2].Colour);
+    texts.Add(painter, plot(lines[3].AtTop, lines[3].Top), "ВН", lines[3].Colour);
 }
 
 }  // namespace
@@ -302,7 +312,7 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
     if (!found || area.width() < 200 || area.height() < 140)
         return false;
     const TProfile& p = *found;
-    const std::array<TRiseLine, 5> lines = Lines(p);
+    const std::array<TRiseLine, 4> lines = Lines(p);
     const std::vector<TLegendLine> legend = Legend(p, lines, decimalMark);
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.height();
@@ -325,7 +335,9 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
     const double rightRoom =
         std::max(8.0, metrics.horizontalAdvance(PictureNumber(plot.Rise.High, decimalMark)) / 2 + 3);
     const QRectF inner = area.adjusted(4, 2, -rightRoom, -2);
-    const double left = inner.left() + leftRoom + 4, top = inner.top() + 1.6 * line;
+    // Under the heights' caption the legend, where it stands above; over the frame a line for
+    // the limits' figures.
+    const double left = inner.left() + leftRoom + 4, legendTop = inner.top() + 1.6 * line, top = legendTop + line;
     const double bottom = inner.bottom() - 2.4 * line;
     const int aboveColumns = inner.right() - left >= 2 * legendWidth ? 2 : 1;
     const auto legendHeight = [&](int columns) {
@@ -337,9 +349,9 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
     };
     const double right = inner.right() - legendWidth - 12, below = top + legendHeight(aboveColumns) + 4;
     const std::array<TArrangement, 3> arrangements{
-        {{QRectF(QPointF(left, top), QPointF(right, bottom)), QRectF(right + 12, top, legendWidth, legendHeight(1)), 1},
+        {{QRectF(QPointF(left, top), QPointF(right, bottom)), QRectF(right + 12, legendTop, legendWidth, legendHeight(1)), 1},
          {QRectF(QPointF(left, below), QPointF(inner.right(), bottom)),
-          QRectF(left, top, inner.right() - left, legendHeight(aboveColumns)), aboveColumns},
+          QRectF(left, legendTop, inner.right() - left, legendHeight(aboveColumns)), aboveColumns},
          {QRectF(QPointF(left, top), QPointF(inner.right(), bottom)), {}, 0}}};
     const auto size = [](const QRectF& frame) { return std::min(frame.width() / 1.5, frame.height()); };
     const auto roomy = [](const QRectF& frame, double w, double h) {
@@ -348,7 +360,9 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
     const TArrangement* chosen = &arrangements[size(arrangements[0].Frame) >= size(arrangements[1].Frame) ? 0 : 1];
     if (!roomy(chosen->Frame, 140, 80))
         chosen = &arrangements[2];
-    plot.Frame = chosen->Frame;
+    // On whole pixels, so that the frame is a crisp line.
+    plot.Frame = QRectF(QPointF(std::round(chosen->Frame.left()) + 0.5, std::round(chosen->Frame.top()) + 0.5),
+                        QPointF(std::round(chosen->Frame.right()) + 0.5, std::round(chosen->Frame.bottom()) + 0.5));
     if (!roomy(plot.Frame, 80, 50))
         return false;
 
@@ -357,15 +371,12 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(QPointF(plot.x(p.WindingLimit), plot.Frame.top()), plot.Frame.bottomRight()), BeyondFill);
     DrawGrid(painter, plot, heights, inner, leftRoom, decimalMark);
-    const std::array<TLimitMark, 2> limits = LimitMarks(plot, p, metrics, decimalMark);
+    const std::array<TLimitMark, 2> limits = LimitMarks(plot, p, metrics, area, decimalMark);
     DrawLimitLines(painter, plot, limits);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot.Frame);
     TPlotTexts texts(plot.Frame);
-    for (const TLimitMark& mark : limits)
-        if (!mark.Box.isEmpty())
-            texts.Take(mark.Box);
     DrawRises(painter, plot, p, lines, texts, decimalMark);
     DrawLimitTexts(painter, limits, decimalMark);
     if (chosen->Columns > 0)

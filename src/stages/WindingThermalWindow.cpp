@@ -5,6 +5,7 @@
 #include "PictureView.h"
 #include "SketchView.h"
 #include "ThermalValues.h"
+#include "WindingRisesChart.h"
 #include "WindingsSketch.h"
 
 namespace {
@@ -79,7 +80,7 @@ QWidget* MakeWindingsSketch(const TDesign& design)
 
 TWindingThermalWindow::TWindingThermalWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TGuaranteedStageWindow(current, TStage::WindingThermal, neighbours,
-                             {EarlierLines(), ResultLines(), QStringLiteral("ОБМОТКИ НА СТЕРЖНЕ"),
+                             {EarlierLines(), ResultLines(), QStringLiteral("ОБМОТКИ И ИХ НАГРЕВ НАД МАСЛОМ"),
                               QStringLiteral("Рассчитать нагрев обмоток над маслом"), WindingThermalValues,
                               ComputeWindingThermal, 380, TSummaryRows::GuaranteesAndRises})
 {
@@ -94,5 +95,6 @@ void TWindingThermalWindow::ShowResults(const TDesign& design, bool computed)
         return;
     }
     ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                {MakeWindingsSketch(design)});
+                {MakeWindingsSketch(design),
+                 MakePictureView(PictureOf(DrawWindingRisesChart, design), QSize(360, 220), nullptr)});
 }

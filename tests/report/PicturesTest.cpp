@@ -20,6 +20,7 @@
 #include "TankSketch.h"
 #include "PictureView.h"
 #include "TemperatureChart.h"
+#include "WindingRisesChart.h"
 #include "WindingsSketch.h"
 
 namespace {
@@ -144,6 +145,8 @@ private slots:
     void TankPicturesStayInsideTheirAreas_data();
     void TankPicturesStayInsideTheirAreas();
     void TemperatureChartShowsTheLimitsWhereTheyAre();
+    void WindingRisesChartStaysInsideItsArea_data();
+    void WindingRisesChartStaysInsideItsArea();
 };
 
 void PicturesTest::SketchStaysInsideItsArea_data()
@@ -551,25 +554,69 @@ void PicturesTest::TankPicturesStayInsideTheirAreas()
     });
 }
 
-// The limits stand at their rises, counted from the air's line at 0; a design within them shows
+// The limits stand at their rises, counted from the frame's edge at 0; a design within them shows
 // no red, a smooth tank far beyond them does.
 void PicturesTest::TemperatureChartShowsTheLimitsWhereTheyAre()
 {
-    const QRgb air = qRgb(90, 160, 220), topOil = qRgb(205, 130, 0), windings = qRgb(110, 40, 140);
+    const QRgb frame = qRgb(0, 0, 0), topOil = qRgb(140, 70, 20), windings = qRgb(110, 40, 140);
     const QRgb fails = qRgb(210, 0, 0);
     TDesign design = ExampleDesign();
     for (const QSize size : {QSize(640, 400), QSize(300, 520)}) {
         const QImage chart = RenderPicture(DrawTemperatureChart, design, size, 1, U',');
-        const std::vector<int> zero = VerticalLines(chart, air), oil = VerticalLines(chart, topOil),
+        // The rises start from the frame's left edge: zero over the air.
+        const std::vector<int> zero = VerticalLines(chart, frame), oil = VerticalLines(chart, topOil),
                                winding = VerticalLines(chart, windings);
         QVERIFY(!zero.empty() && oil.size() == 1 && winding.size() == 1);
-        const double fromZero = winding[0] - zero.back(), oilFromZero = oil[0] - zero.back();
+        const double fromZero = winding[0] - zero.front(), oilFromZero = oil[0] - zero.front();
         QVERIFY(oilFromZero > 100);
         QVERIFY(std::fabs(fromZero / oilFromZero - 65.0 / 60) < 3 / oilFromZero);
         QCOMPARE(CountColour(chart, fails), 0);
     }
     TankWith(design, "rows", 0);
     QVERIFY(CountColour(RenderPicture(DrawTemperatureChart, design, QSize(640, 400), 1, U','), fails) > 100);
+}
+
+// Stage 9's rises across the windings as a file may hold them; a mean rise whose check failed in red.
+void PicturesTest::WindingRisesChartStaysInsideItsArea_data()
+{
+    QTest::addColumn<TDesignChange>("change");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<bool>("red");
+    const QRect page(40, 30, 640, 300);
+    const auto same = TDesignChange([](TDesign&) {});
+    QTest::newRow("worked design") << same << page << true << false;
+    QTest::newRow("worked design, a tall narrow area") << same << QRect(40, 30, 220, 520) << true << false;
+    QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 120, 60) << false << false;
+    QTest::newRow("LV mean rise beyond its limit") << TDesignChange([](TDesign& d) {
+        for (TCheck& check : d.WindingThermal->Result.Checks)
+            if (check.Key == "theta1")
+                check.Level = TCheckLevel::Failed;
+    }) << page << true << true;
+    QTest::newRow("stage 9 not computed")
+        << TDesignChange([](TDesign& d) { d.WindingThermal.reset(); }) << page << false << false;
+    QTest::newRow("HV inside the LV winding")
+        << TDesignChange([](TDesign& d) { d.HvWinding->Result.OuterDiameter = 0.1; }) << page << false << false;
+    QTest::newRow("rise not a number")
+        << TDesignChange([](TDesign& d) { d.WindingThermal->Result.Hv.InternalDrop = NaN; }) << page << false << false;
+    QTest::newRow("rise of a million degrees")
+        << TDesignChange([](TDesign& d) { d.WindingThermal->Result.Lv.SurfaceDrop = 1e6; }) << page << false << false;
+}
+
+void PicturesTest::WindingRisesChartStaysInsideItsArea()
+{
+    QFETCH(TDesignChange, change);
+    QFETCH(QRect, area);
+    QFETCH(bool, drawn);
+    QFETCH(bool, red);
+    TDesign design = ExampleDesign();
+    QCOMPARE(design.State(TStage::WindingThermal), TStageState::Computed);
+    change(design);
+    CheckDrawnInside(area, drawn, [&design](QPainter& painter, const QRectF& place) {
+        return DrawWindingRisesChart(painter, place, design, U',');
+    });
+    const QImage chart = RenderPicture(DrawWindingRisesChart, design, area.size(), 1, U',');
+    QCOMPARE(CountColour(chart, qRgb(210, 0, 0)) > 20, red);
 }
 
 QTEST_MAIN(PicturesTest)
