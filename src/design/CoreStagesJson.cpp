@@ -1,6 +1,7 @@
 #include "CoreStagesJson.h"
 
 #include "RecordFieldsJson.h"
+#include "fields/CoreFields.h"
 
 namespace DesignJson {
 
@@ -8,45 +9,8 @@ namespace {
 
 // ---- Magnetic system
 
-const TFields<TMagneticSystemInput> CoreInputFields{
-    {{"LimbDiameter", &TMagneticSystemInput::LimbDiameter},
-     {"TurnVoltage", &TMagneticSystemInput::TurnVoltage},
-     {"Frequency", &TMagneticSystemInput::Frequency},
-     {"StackingFactor", &TMagneticSystemInput::StackingFactor},
-     {"WindingHeight", &TMagneticSystemInput::WindingHeight},
-     {"WindingToYoke", &TMagneticSystemInput::WindingToYoke},
-     {"LimbPitch", &TMagneticSystemInput::LimbPitch},
-     {"PlateGrid", &TMagneticSystemInput::PlateGrid},
-     {"SteelDensity", &TMagneticSystemInput::SteelDensity},
-     {"IdealFill", &TMagneticSystemInput::IdealFill}},
-    {{"Limbs", &TMagneticSystemInput::Limbs}}};
-
-const TFields<TCorePack> PackFields{
-    {{"Width", &TCorePack::Width}, {"Thickness", &TCorePack::Thickness}, {"HalfHeight", &TCorePack::HalfHeight}}};
-
-const TFields<TMagneticSystemResult> CoreResultFields{
-    {{"SteppedArea", &TMagneticSystemResult::SteppedArea},
-     {"FillFactor", &TMagneticSystemResult::FillFactor},
-     {"LimbSection", &TMagneticSystemResult::LimbSection},
-     {"YokeSection", &TMagneticSystemResult::YokeSection},
-     {"ObliqueSection", &TMagneticSystemResult::ObliqueSection},
-     {"CornerVolume", &TMagneticSystemResult::CornerVolume},
-     {"LimbLength", &TMagneticSystemResult::LimbLength},
-     {"LimbPitch", &TMagneticSystemResult::LimbPitch},
-     {"YokeWidth", &TMagneticSystemResult::YokeWidth},
-     {"CornerMass", &TMagneticSystemResult::CornerMass},
-     {"YokeStraightMass", &TMagneticSystemResult::YokeStraightMass},
-     {"YokeMass", &TMagneticSystemResult::YokeMass},
-     {"LimbWindowMass", &TMagneticSystemResult::LimbWindowMass},
-     {"LimbJointMass", &TMagneticSystemResult::LimbJointMass},
-     {"LimbMass", &TMagneticSystemResult::LimbMass},
-     {"SteelMass", &TMagneticSystemResult::SteelMass},
-     {"LimbInduction", &TMagneticSystemResult::LimbInduction},
-     {"YokeInduction", &TMagneticSystemResult::YokeInduction},
-     {"ObliqueInduction", &TMagneticSystemResult::ObliqueInduction}}};
-
-json PackToJson(const TCorePack& pack) { return RecordToJson(pack, PackFields); }
-TCorePack PackFrom(const TObject& o) { return RecordFrom(o, PackFields); }
+json PackToJson(const TCorePack& pack) { return RecordToJson(pack, CorePackFields); }
+TCorePack PackFrom(const TObject& o) { return RecordFrom(o, CorePackFields); }
 
 json CoreInputToJson(const TMagneticSystemInput& in)
 {
@@ -92,84 +56,15 @@ TMagneticSystemResult CoreResultFrom(const TObject& o)
 
 // ---- No-load losses and current
 
-const TFields<TNoLoadInput> NoLoadInputFields{
-    {{"RatedPower", &TNoLoadInput::RatedPower},
-     {"RatedNoLoadLoss", &TNoLoadInput::RatedNoLoadLoss},
-     {"RatedNoLoadCurrent", &TNoLoadInput::RatedNoLoadCurrent},
-     {"RatedShortCircuitLoss", &TNoLoadInput::RatedShortCircuitLoss},
-     {"ShortCircuitLoss", &TNoLoadInput::ShortCircuitLoss},
-     {"PowerFactor", &TNoLoadInput::PowerFactor},
-     {"LossTolerance", &TNoLoadInput::LossTolerance},
-     {"LossLimit", &TNoLoadInput::LossLimit},
-     {"CurrentTolerance", &TNoLoadInput::CurrentTolerance},
-     {"CurrentLimit", &TNoLoadInput::CurrentLimit},
-     {"TotalTolerance", &TNoLoadInput::TotalTolerance},
-     {"TotalLimit", &TNoLoadInput::TotalLimit}}};
-
-const TFields<TCoreMasses> CoreMassesFields{
-    {{"LimbMass", &TCoreMasses::LimbMass},
-     {"YokeMass", &TCoreMasses::YokeMass},
-     {"CornerMass", &TCoreMasses::CornerMass},
-     {"LimbSection", &TCoreMasses::LimbSection},
-     {"YokeSection", &TCoreMasses::YokeSection},
-     {"ObliqueSection", &TCoreMasses::ObliqueSection}}};
-
-const TFields<TNoLoadSpecific> SpecificFields{
-    {{"LimbLoss", &TNoLoadSpecific::LimbLoss},
-     {"YokeLoss", &TNoLoadSpecific::YokeLoss},
-     {"ObliqueJointLoss", &TNoLoadSpecific::ObliqueJointLoss},
-     {"LimbJointLoss", &TNoLoadSpecific::LimbJointLoss},
-     {"YokeJointLoss", &TNoLoadSpecific::YokeJointLoss},
-     {"LimbPower", &TNoLoadSpecific::LimbPower},
-     {"YokePower", &TNoLoadSpecific::YokePower},
-     {"ObliqueJointPower", &TNoLoadSpecific::ObliqueJointPower},
-     {"LimbJointPower", &TNoLoadSpecific::LimbJointPower},
-     {"YokeJointPower", &TNoLoadSpecific::YokeJointPower}}};
-
-const TFields<TNoLoadCoefficients> CoefficientFields{
-    {{"Cutting", &TNoLoadCoefficients::Cutting},
-     {"Burrs", &TNoLoadCoefficients::Burrs},
-     {"YokeShape", &TNoLoadCoefficients::YokeShape},
-     {"Pressing", &TNoLoadCoefficients::Pressing},
-     {"Restacking", &TNoLoadCoefficients::Restacking},
-     {"Corners", &TNoLoadCoefficients::Corners},
-     {"CuttingQ", &TNoLoadCoefficients::CuttingQ},
-     {"BurrsQ", &TNoLoadCoefficients::BurrsQ},
-     {"YokeShapeQ", &TNoLoadCoefficients::YokeShapeQ},
-     {"PressingQ", &TNoLoadCoefficients::PressingQ},
-     {"RestackingQ", &TNoLoadCoefficients::RestackingQ},
-     {"CornersQ", &TNoLoadCoefficients::CornersQ},
-     {"PlateWidthQ", &TNoLoadCoefficients::PlateWidthQ},
-     {"ObliqueJoints", &TNoLoadCoefficients::ObliqueJoints},
-     {"StraightLimbJoints", &TNoLoadCoefficients::StraightLimbJoints},
-     {"StraightYokeJoints", &TNoLoadCoefficients::StraightYokeJoints}}};
-
-const TFields<TNoLoadResult> NoLoadResultFields{
-    {{"Loss", &TNoLoadResult::Loss},
-     {"LossDeviation", &TNoLoadResult::LossDeviation},
-     {"MagnetisingPower", &TNoLoadResult::MagnetisingPower},
-     {"Current", &TNoLoadResult::Current},
-     {"ActiveCurrent", &TNoLoadResult::ActiveCurrent},
-     {"ReactiveCurrent", &TNoLoadResult::ReactiveCurrent},
-     {"CurrentDeviation", &TNoLoadResult::CurrentDeviation},
-     {"Efficiency", &TNoLoadResult::Efficiency},
-     {"TotalLoss", &TNoLoadResult::TotalLoss},
-     {"TotalDeviation", &TNoLoadResult::TotalDeviation}}};
-
-const TFields<TNoLoadChartPoint> ChartPointFields{
-    {{"LimbInduction", &TNoLoadChartPoint::LimbInduction},
-     {"Loss", &TNoLoadChartPoint::Loss},
-     {"Current", &TNoLoadChartPoint::Current}}};
-
-json ChartPointToJson(const TNoLoadChartPoint& p) { return RecordToJson(p, ChartPointFields); }
-TNoLoadChartPoint ChartPointFrom(const TObject& o) { return RecordFrom(o, ChartPointFields); }
+json ChartPointToJson(const TNoLoadChartPoint& p) { return RecordToJson(p, NoLoadChartPointFields); }
+TNoLoadChartPoint ChartPointFrom(const TObject& o) { return RecordFrom(o, NoLoadChartPointFields); }
 
 json NoLoadInputToJson(const TNoLoadInput& in)
 {
     json j = RecordToJson(in, NoLoadInputFields);
     j["Core"] = RecordToJson(in.Core, CoreMassesFields);
-    j["Specific"] = RecordToJson(in.Specific, SpecificFields);
-    j["Coefficients"] = RecordToJson(in.Coefficients, CoefficientFields);
+    j["Specific"] = RecordToJson(in.Specific, NoLoadSpecificFields);
+    j["Coefficients"] = RecordToJson(in.Coefficients, NoLoadCoefficientFields);
     return j;
 }
 
@@ -177,8 +72,8 @@ TNoLoadInput NoLoadInputFrom(const TObject& o)
 {
     TNoLoadInput in = RecordFrom(o, NoLoadInputFields);
     in.Core = RecordFrom(o.Object("Core"), CoreMassesFields);
-    in.Specific = RecordFrom(o.Object("Specific"), SpecificFields);
-    in.Coefficients = RecordFrom(o.Object("Coefficients"), CoefficientFields);
+    in.Specific = RecordFrom(o.Object("Specific"), NoLoadSpecificFields);
+    in.Coefficients = RecordFrom(o.Object("Coefficients"), NoLoadCoefficientFields);
     return in;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fields/CoreFields.h"
 #include "fields/MainDimensionsFields.h"
 #include "fields/SharedQuantities.h"
 #include "fields/WindingFields.h"
@@ -118,8 +119,8 @@ TDesignAtAGlance DesignAtAGlance(const TDesign& design)
     if (Look(design, design.ShortCircuitVoltage, voltage))
         voltage.Figures = {Held("напряжение короткого замыкания", rows, "uk")};
     if (const auto* s = Look(design, design.MagneticSystem, core))
-        core.Figures = {Figure("масса стали", "Gст", "кг", s->Result.SteelMass),
-                        Figure("индукция в стержне", "Bс", "Тл", s->Result.LimbInduction)};
+        core.Figures = {Figure(CoreResultFields, s->Result, "SteelMass"),
+                        Figure(CoreResultFields, s->Result, "LimbInduction")};
     if (Look(design, design.NoLoad, noLoad))
         noLoad.Figures = {Held("потери холостого хода", rows, "Px"), Held("ток холостого хода", rows, "i0"),
                           Held("сумма потерь", rows, "Psum")};

@@ -5,46 +5,24 @@
 #include "QuantityTable.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "fields/CoreFields.h"
 
 namespace {
 
 QString InputsTable(const TMagneticSystemInput& in)
 {
-    return QuantityTable({
-        {"Нормализованный диаметр стержня", "dн", in.LimbDiameter, "м"},
-        {"Напряжение одного витка", "uв", in.TurnVoltage, "В"},
-        {"Частота", "f", in.Frequency, "Гц"},
-        {"Коэффициент заполнения сталью (этап 2)", "kз", in.StackingFactor, ""},
-        {"Высота обмотки", "l1", in.WindingHeight, "м"},
-        {"Расстояние от обмотки до ярма", "l0", in.WindingToYoke, "м"},
-        {"Расстояние между осями стержней (этап 4)", "C", in.LimbPitch, "м"},
-        {"Число стержней", "c", double(in.Limbs), ""},
-    });
+    return QuantityTable(Rows(CoreInputFields, in,
+                              {"LimbDiameter", "TurnVoltage", "Frequency", "StackingFactor", "WindingHeight",
+                               "WindingToYoke", "LimbPitch", "Limbs"}));
 }
 
 QString Results(const TMagneticSystemResult& r)
 {
-    return QuantityTable({
-        {"Площадь ступенчатой фигуры", "Пф", r.SteppedArea, "м²"},
-        {"Коэффициент заполнения круга", "kкр", r.FillFactor, ""},
-        {"Активное сечение стержня", "Пс", r.LimbSection, "м²"},
-        {"Активное сечение ярма", "Пя", r.YokeSection, "м²"},
-        {"Сечение косого стыка", "Пкос", r.ObliqueSection, "м²"},
-        {"Объем угла", "Vу", r.CornerVolume, "м³"},
-        {"Длина стержня (высота окна)", "lс", r.LimbLength, "м"},
-        {"Расстояние между осями стержней", "C", r.LimbPitch, "м"},
-        {"Высота ярма (ширина наибольшей пластины ярма)", "a1я", r.YokeWidth, "м"},
-        {"Масса стали угла", "Gу", r.CornerMass, "кг"},
-        {"Масса прямых участков ярм", "Gя′", r.YokeStraightMass, "кг"},
-        {"Масса стали ярм", "Gя", r.YokeMass, "кг"},
-        {"Масса стержней в окне", "Gс′", r.LimbWindowMass, "кг"},
-        {"Масса стержней в пределах ярм", "Gс″", r.LimbJointMass, "кг"},
-        {"Масса стали стержней", "Gс", r.LimbMass, "кг"},
-        {"Полная масса стали", "Gст", r.SteelMass, "кг"},
-        {"Индукция в стержне", "Bс", r.LimbInduction, "Тл"},
-        {"Индукция в ярме", "Bя", r.YokeInduction, "Тл"},
-        {"Индукция в косом стыке", "Bкос", r.ObliqueInduction, "Тл"},
-    });
+    return QuantityTable(Rows(CoreResultFields, r,
+                              {"SteppedArea", "FillFactor", "LimbSection", "YokeSection", "ObliqueSection",
+                               "CornerVolume", "LimbLength", "LimbPitch", "YokeWidth", "CornerMass",
+                               "YokeStraightMass", "YokeMass", "LimbWindowMass", "LimbJointMass", "LimbMass",
+                               "SteelMass", "LimbInduction", "YokeInduction", "ObliqueInduction"}));
 }
 
 // The packs of the stepped limb section, widest first, and their sum.

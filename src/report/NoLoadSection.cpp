@@ -5,29 +5,20 @@
 #include "QuantityTable.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "fields/CoreFields.h"
 
 namespace {
 
 QString InputsTable(const TDesign& design, const TNoLoadInput& in)
 {
-    std::vector<TQuantityRow> rows{
-        {"Номинальная мощность", "S", in.RatedPower, "кВА"},
-        {"Потери холостого хода по заданию", "Px,зад", in.RatedNoLoadLoss, "Вт"},
-        {"Ток холостого хода по заданию", "i0,зад", in.RatedNoLoadCurrent, "%"},
-        {"Потери короткого замыкания по заданию", "Pк,зад", in.RatedShortCircuitLoss, "Вт"},
-        {"Потери короткого замыкания (этап 5)", "Pк", in.ShortCircuitLoss, "Вт"},
-        {"Масса стали стержней", "Gс", in.Core.LimbMass, "кг"},
-        {"Масса стали ярм", "Gя", in.Core.YokeMass, "кг"},
-        {"Масса стали угла", "Gу", in.Core.CornerMass, "кг"},
-        {"Активное сечение стержня", "Пс", in.Core.LimbSection, "м²"},
-        {"Активное сечение ярма", "Пя", in.Core.YokeSection, "м²"},
-        {"Сечение косого стыка", "Пкос", in.Core.ObliqueSection, "м²"},
-    };
-    if (const auto& core = design.MagneticSystem) {
-        rows.push_back({"Индукция в стержне", "Bс", core->Result.LimbInduction, "Тл"});
-        rows.push_back({"Индукция в ярме", "Bя", core->Result.YokeInduction, "Тл"});
-        rows.push_back({"Индукция в косом стыке", "Bкос", core->Result.ObliqueInduction, "Тл"});
-    }
+    std::vector<TQuantityRow> rows = Rows(NoLoadInputFields, in,
+                                          {"RatedPower", "RatedNoLoadLoss", "RatedNoLoadCurrent",
+                                           "RatedShortCircuitLoss", "ShortCircuitLoss"});
+    for (const char* key : {"LimbMass", "YokeMass", "CornerMass", "LimbSection", "YokeSection", "ObliqueSection"})
+        rows.push_back(Row(CoreMassesFields, in.Core, key));
+    if (const auto& core = design.MagneticSystem)
+        for (const char* key : {"LimbInduction", "YokeInduction", "ObliqueInduction"})
+            rows.push_back(Row(CoreResultFields, core->Result, key));
     return "<h3>Исходные данные из предыдущих этапов</h3>\n" + QuantityTable(rows);
 }
 
@@ -54,11 +45,11 @@ QString GuaranteesTable(const TNoLoadInput& in, const TNoLoadResult& r)
         double Given, Designed, Deviation, Target, Limit;
     };
     const TRow rows[] = {
-        {"Потери холостого хода Px", "Вт", in.RatedNoLoadLoss, r.Loss, r.LossDeviation, in.LossTolerance,
+        {"Потери холостого хода Pх", "Вт", in.RatedNoLoadLoss, r.Loss, r.LossDeviation, in.LossTolerance,
          in.LossLimit},
         {"Ток холостого хода i0", "%", in.RatedNoLoadCurrent, r.Current, r.CurrentDeviation, in.CurrentTolerance,
          in.CurrentLimit},
-        {"Сумма потерь Px + Pк", "Вт", in.RatedNoLoadLoss + in.RatedShortCircuitLoss, r.TotalLoss, r.TotalDeviation,
+        {"Сумма потерь Pх + Pк", "Вт", in.RatedNoLoadLoss + in.RatedShortCircuitLoss, r.TotalLoss, r.TotalDeviation,
          in.TotalTolerance, in.TotalLimit},
     };
     THtmlTable table{"Величина", "Задано", "Рассчитано", "Отклонение, %", "Цель расчета, %", "Предел ГОСТ 11677, %",
@@ -82,18 +73,12 @@ QString GuaranteesTable(const TNoLoadInput& in, const TNoLoadResult& r)
 
 QString Results(const TNoLoadInput& in, const TNoLoadResult& r)
 {
-    return QuantityTable({
-        {"Потери холостого хода", "Px", r.Loss, "Вт"},
-        {"Отклонение от заданных", "ΔPx", 100 * r.LossDeviation, "%"},
-        {"Намагничивающая мощность", "Qx", r.MagnetisingPower, "ВА"},
-        {"Ток холостого хода", "i0", r.Current, "%"},
-        {"Активная составляющая тока холостого хода", "i0a", r.ActiveCurrent, "%"},
-        {"Реактивная составляющая тока холостого хода", "i0р", r.ReactiveCurrent, "%"},
-        {"Отклонение тока от заданного", "Δi0", 100 * r.CurrentDeviation, "%"},
-        {"Сумма потерь", "Px + Pк", r.TotalLoss, "Вт"},
-        {"Отклонение суммы от заданной", "ΔΣP", 100 * r.TotalDeviation, "%"},
-        {"КПД при номинальной нагрузке и cos φ = " + ReportNumber(in.PowerFactor), "η", 100 * r.Efficiency, "%"},
-    });
+    std::vector<TQuantityRow> rows = Rows(NoLoadResultFields, r,
+                                          {"Loss", "LossDeviation", "MagnetisingPower", "Current", "ActiveCurrent",
+                                           "ReactiveCurrent", "CurrentDeviation", "TotalLoss", "TotalDeviation",
+                                           "Efficiency"});
+    rows.back().Name += " и cos φ = " + ReportNumber(in.PowerFactor);
+    return QuantityTable(rows);
 }
 
 }  // namespace

@@ -5,18 +5,20 @@
 #include "FigureTable.h"
 #include "StageText.h"
 #include "PictureView.h"
+#include "fields/CoreFields.h"
+#include "fields/SharedQuantities.h"
 
 namespace {
 
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
     static const std::vector<TResultLines::TLine> lines{
-        {"LimbDiameter", "диаметр стержня  dн=", "м", ""},
-        {"TurnVoltage", "напряжение витка  uв=", "В", ""},
-        {"Frequency", "частота  f=", "Гц", ""},
-        {"WindingHeight", "высота обмоток  l1=", "м", ""},
-        {"WindingToYoke", "расстояние от обмотки до ярма  l0=", "м", ""},
-        {"LimbPitch", "расстояние между осями стержней  C=", "м", ""},
+        {"LimbDiameter", Quantities::LimbDiameter},
+        {"TurnVoltage", Quantities::TurnVoltage},
+        {"Frequency", Quantities::Frequency},
+        {"WindingHeight", Quantities::LvHeight},
+        {"WindingToYoke", Quantities::WindingToYoke},
+        {"LimbPitch", Quantities::LimbPitch},
     };
     return lines;
 }
@@ -34,30 +36,14 @@ std::vector<double> EarlierValues(const TDesign& design)
 // In the order of the method's steps.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& f = CoreResultFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"SteppedArea", "площадь ступенчатой фигуры  Пф=", "м²", ""},
-        {"FillFactor", "коэффициент заполнения круга  kкр=", "", "kkr"},
-        {"LimbSection", "активное сечение стержня  Пс=", "м²", ""},
-        {"YokeSection", "активное сечение ярма  Пя=", "м²", ""},
-        {"ObliqueSection", "сечение косого стыка  Пкос=", "м²", ""},
-        {"LimbLength", "длина стержня  lс=", "м", ""},
-        {"CornerVolume", "объем угла  Vу=", "м³", ""},
-        {"CornerMass", "масса угла  Gу=", "кг", ""},
-        {"YokeMass", "масса ярм  Gя=", "кг", ""},
-        {"LimbMass", "масса стержней  Gс=", "кг", ""},
-        {"SteelMass", "масса стали  Gст=", "кг", ""},
-        {"LimbInduction", "индукция в стержне  Bс=", "Тл", "Bc"},
-        {"YokeInduction", "индукция в ярме  Bя=", "Тл", ""},
-        {"ObliqueInduction", "индукция в косом стыке  Bкос=", "Тл", ""},
+        Line(f, "SteppedArea"),   Line(f, "FillFactor", "kkr"), Line(f, "LimbSection"),   Line(f, "YokeSection"),
+        Line(f, "ObliqueSection"), Line(f, "LimbLength"),       Line(f, "CornerVolume"),  Line(f, "CornerMass"),
+        Line(f, "YokeMass"),      Line(f, "LimbMass"),          Line(f, "SteelMass"),     Line(f, "LimbInduction", "Bc"),
+        Line(f, "YokeInduction"), Line(f, "ObliqueInduction"),
     };
     return lines;
-}
-
-std::vector<double> ResultValues(const TMagneticSystemResult& r)
-{
-    return {r.SteppedArea, r.FillFactor, r.LimbSection, r.YokeSection,   r.ObliqueSection,
-            r.LimbLength,  r.CornerVolume, r.CornerMass, r.YokeMass,     r.LimbMass,
-            r.SteelMass,   r.LimbInduction, r.YokeInduction, r.ObliqueInduction};
 }
 
 // The packs widest first, in mm as the plates are ordered.
@@ -95,6 +81,7 @@ void TMagneticSystemWindow::ShowResults(const TDesign& design, bool computed)
         ShowFigures(design, EarlierValues(design), {}, {}, {});
         return;
     }
-    ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
+    ShowFigures(design, EarlierValues(design), ValuesOf(ResultLines(), Source(CoreResultFields, stage->Result)),
+                stage->Result.Checks,
                 {MakePictureView(PictureOf(DrawCoreSketch, design), QSize(420, 240), nullptr), MakePackTable(stage->Result)});
 }

@@ -6,22 +6,24 @@
 #include "NoLoadChart.h"
 #include "ReferenceTables.h"
 #include "PictureView.h"
+#include "fields/CoreFields.h"
+#include "fields/SharedQuantities.h"
 
 namespace {
 
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
     static const std::vector<TResultLines::TLine> lines{
-        {"RatedPower", "номинальная мощность  S=", "кВА", ""},
-        {"RatedNoLoadLoss", "потери холостого хода по заданию  Pх=", "Вт", ""},
-        {"RatedNoLoadCurrent", "ток холостого хода по заданию  i0=", "%", ""},
-        {"ShortCircuitLoss", "потери короткого замыкания  Pк=", "Вт", ""},
-        {"LimbMass", "масса стержней  Gс=", "кг", ""},
-        {"YokeMass", "масса ярм  Gя=", "кг", ""},
-        {"CornerMass", "масса угла  Gу=", "кг", ""},
-        {"LimbSection", "активное сечение стержня  Пс=", "м²", ""},
-        {"LimbInduction", "индукция в стержне  Bс=", "Тл", ""},
-        {"YokeInduction", "индукция в ярме  Bя=", "Тл", ""},
+        {"RatedPower", Quantities::RatedPower},
+        Line("RatedNoLoadLoss", NoLoadInputFields, "RatedNoLoadLoss"),
+        Line("RatedNoLoadCurrent", NoLoadInputFields, "RatedNoLoadCurrent"),
+        {"ShortCircuitLoss", Quantities::ShortCircuitLoss},
+        Line("LimbMass", CoreResultFields, "LimbMass"),
+        Line("YokeMass", CoreResultFields, "YokeMass"),
+        Line("CornerMass", CoreResultFields, "CornerMass"),
+        {"LimbSection", Quantities::LimbSection},
+        {"LimbInduction", Quantities::LimbInduction},
+        Line("YokeInduction", CoreResultFields, "YokeInduction"),
     };
     return lines;
 }
@@ -41,26 +43,14 @@ std::vector<double> EarlierValues(const TDesign& design)
 // In the order of the method's steps.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& f = NoLoadResultFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"Loss", "потери холостого хода  Pх=", "Вт", "Px"},
-        {"LossDeviation", "отклонение от заданных  ΔPх=", "%", ""},
-        {"MagnetisingPower", "намагничивающая мощность  Qх=", "ВА", ""},
-        {"Current", "ток холостого хода  i0=", "%", "i0"},
-        {"ActiveCurrent", "активная составляющая  i0а=", "%", ""},
-        {"ReactiveCurrent", "реактивная составляющая  i0р=", "%", ""},
-        {"CurrentDeviation", "отклонение от заданного  Δi0=", "%", ""},
-        {"TotalLoss", "сумма потерь  Pх + Pк=", "Вт", "Psum"},
-        {"TotalDeviation", "отклонение от заданной  Δ(Pх + Pк)=", "%", ""},
-        {"Efficiency", "КПД при номинальной нагрузке  η=", "%", ""},
+        Line(f, "Loss", "Px"),         Line(f, "LossDeviation"),   Line(f, "MagnetisingPower"),
+        Line(f, "Current", "i0"),      Line(f, "ActiveCurrent"),   Line(f, "ReactiveCurrent"),
+        Line(f, "CurrentDeviation"),   Line(f, "TotalLoss", "Psum"), Line(f, "TotalDeviation"),
+        Line(f, "Efficiency"),
     };
     return lines;
-}
-
-std::vector<double> ResultValues(const TNoLoadResult& r)
-{
-    return {r.Loss,           r.LossDeviation * 100, r.MagnetisingPower,     r.Current,
-            r.ActiveCurrent,  r.ReactiveCurrent,     r.CurrentDeviation * 100, r.TotalLoss,
-            r.TotalDeviation * 100, r.Efficiency * 100};
 }
 
 }  // namespace
@@ -93,6 +83,7 @@ void TNoLoadWindow::ShowResults(const TDesign& design, bool computed)
         ShowFigures(design, EarlierValues(design), {}, {}, {});
         return;
     }
-    ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
+    ShowFigures(design, EarlierValues(design), ValuesOf(ResultLines(), Source(NoLoadResultFields, stage->Result)),
+                stage->Result.Checks,
                 {MakePictureView(PictureOf(DrawNoLoadChart, *stage), QSize(360, 240), nullptr)});
 }

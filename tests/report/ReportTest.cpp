@@ -143,7 +143,7 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 2 βн 2,3857") << 2.3857;
     QTest::newRow("stage 2 d12 0,2244 m") << 0.2244;
     QTest::newRow("stage 2 l 0,2955 m") << 0.295499;
-    QTest::newRow("stage 2 Пс 0,01904 m²") << 0.0190402;
+    QTest::newRow("stage 2 Пс 190,4 cm²") << 190.402;
     QTest::newRow("stage 2 uв 6,7631 V") << 6.76309;
     QTest::newRow("stage 2 Jср 3,1612 A/mm²") << 3.16116;
     QTest::newRow("stage 3 w1 34") << 34.0;
@@ -178,10 +178,10 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 6 Fр 366,61 kN") << 366.609445;
     QTest::newRow("stage 6 σ1 15,603 MPa") << 15.6033006;
     QTest::newRow("stage 6 θк1 254,62 °C") << 254.61647;
-    QTest::newRow("stage 7 Пф 0,01971 m²") << 0.0197099;
+    QTest::newRow("stage 7 Пф 197,1 cm²") << 197.099;
     QTest::newRow("stage 7 kкр 0,92178") << 0.921776;
-    QTest::newRow("stage 7 Пс 0,019119 m²") << 0.0191186;
-    QTest::newRow("stage 7 Vу 0,0026465 m³") << 0.00264653;
+    QTest::newRow("stage 7 Пс 191,19 cm²") << 191.186;
+    QTest::newRow("stage 7 Vу 2646,5 cm³") << 2646.53;
     QTest::newRow("stage 7 lс 0,3642 m") << 0.3642;
     QTest::newRow("stage 7 Gу 19,639 kg") << 19.6386;
     QTest::newRow("stage 7 Gя′ 181,87 kg") << 181.873;
@@ -443,7 +443,7 @@ void ReportTest::HtmlNamesTheDesignersOwnValues()
     QVERIFY(html.contains("<p><b>Заданы проектировщиком:</b> kпу = 10 (по таблице 8,58).</p>"));
     const double loss = design.NoLoad->Result.Loss;
     QVERIFY(loss > 742.324 * 1.01);
-    QVERIFY(html.contains("<td>Px</td><td>" + Figure(loss) + "</td>"));
+    QVERIFY(html.contains("<td>Pх</td><td>" + Figure(loss) + "</td>"));
 }
 
 // A browser opens it alone: HTML5 in UTF-8, the chart and the sketch inside as PNG data.

@@ -188,7 +188,7 @@ private slots:
         QTest::newRow("βн") << "NormalisedBeta" << Five(2.3857L);
         QTest::newRow("d12") << "ChannelDiameter" << Five(0.2244L);
         QTest::newRow("l") << "WindingHeight" << Five(0.295499L);
-        QTest::newRow("Пс") << "LimbSection" << Five(0.0190402L);
+        QTest::newRow("Пс in cm²") << "LimbSection" << Five(190.402L);
         QTest::newRow("uв") << "TurnVoltage" << Five(6.76309L);
         QTest::newRow("Jср in A/mm²") << "MeanCurrentDensity" << Five(3.16116L);
     }

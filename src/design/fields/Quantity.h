@@ -19,12 +19,13 @@ inline constexpr TUnit SquareMetre{"м²", "м²", 1};
 inline constexpr TUnit SquareMillimetre{"м²", "мм²", 1e6};
 inline constexpr TUnit SquareCentimetre{"м²", "см²", 1e4};
 inline constexpr TUnit CubicMetre{"м³", "м³", 1};
+inline constexpr TUnit CubicCentimetre{"м³", "см³", 1e6};
 inline constexpr TUnit CurrentDensity{"А/м²", "А/мм²", 1e-6};
 inline constexpr TUnit Volt{"В", "В", 1};
 inline constexpr TUnit Kilovolt{"кВ", "кВ", 1};
 inline constexpr TUnit Ampere{"А", "А", 1};
 inline constexpr TUnit KiloVoltAmpere{"кВА", "кВА", 1};
-inline constexpr TUnit VoltAmpere{"В·А", "В·А", 1};
+inline constexpr TUnit VoltAmpere{"ВА", "ВА", 1};
 inline constexpr TUnit Watt{"Вт", "Вт", 1};
 inline constexpr TUnit Hertz{"Гц", "Гц", 1};
 inline constexpr TUnit Tesla{"Тл", "Тл", 1};
@@ -36,8 +37,8 @@ inline constexpr TUnit Celsius{"°C", "°C", 1};
 inline constexpr TUnit Second{"с", "с", 1};
 inline constexpr TUnit Percent{"", "%", 100};  // a share kept as a fraction
 inline constexpr TUnit WattPerKilogram{"Вт/кг", "Вт/кг", 1};
-inline constexpr TUnit VoltAmperePerKilogram{"В·А/кг", "В·А/кг", 1};
-inline constexpr TUnit VoltAmperePerSquareMetre{"В·А/м²", "В·А/м²", 1};
+inline constexpr TUnit VoltAmperePerKilogram{"ВА/кг", "ВА/кг", 1};
+inline constexpr TUnit VoltAmperePerSquareMetre{"ВА/м²", "ВА/м²", 1};
 inline constexpr TUnit WattPerSquareMetre{"Вт/м²", "Вт/м²", 1};
 inline constexpr TUnit ResistivityOhmMetre{"Ом·м", "Ом·мм²/м", 1e6};
 }  // namespace Units

@@ -14,7 +14,7 @@ inline constexpr TQuantity PhaseCurrentLv{"Iф1", "фазный ток обмо�
 inline constexpr TQuantity PhaseVoltageHv{"Uф2", "фазное напряжение обмотки ВН", Units::Volt};
 inline constexpr TQuantity PhaseCurrentHv{"Iф2", "фазный ток обмотки ВН", Units::Ampere};
 inline constexpr TQuantity TurnVoltage{"uв", "напряжение витка", Units::Volt};
-inline constexpr TQuantity LimbSection{"Пс", "активное сечение стержня", Units::SquareMetre};
+inline constexpr TQuantity LimbSection{"Пс", "активное сечение стержня", Units::SquareCentimetre};
 inline constexpr TQuantity LimbInduction{"Bс", "индукция в стержне", Units::Tesla};
 inline constexpr TQuantity WindingHeight{"l", "высота обмоток", Units::Metre};
 inline constexpr TQuantity LimbDiameter{"dн", "диаметр стержня", Units::Metre};
@@ -33,6 +33,9 @@ inline constexpr TQuantity RatedShortCircuitLoss{"Pк,зад", "потери к�
 inline constexpr TQuantity ShortCircuitLoss{"Pк", "потери короткого замыкания", Units::Watt};
 inline constexpr TQuantity LvRadialSize{"a1", "радиальный размер обмотки НН", Units::Millimetre};
 inline constexpr TQuantity HvRadialSize{"a2", "радиальный размер обмотки ВН", Units::Millimetre};
+inline constexpr TQuantity StackingFactor{"kз", "коэффициент заполнения пакета сталью"};
+inline constexpr TQuantity WindingToYoke{"l0", "расстояние от обмотки до ярма", Units::Millimetre};
+inline constexpr TQuantity LimbPitch{"C", "расстояние между осями стержней", Units::Metre};
 inline constexpr TQuantity CoolingShare{"k", "доля поверхности, не закрытая рейками"};
 
 }  // namespace Quantities

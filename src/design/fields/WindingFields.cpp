@@ -132,7 +132,7 @@ const TFields<THvWindingResult> HvResultFields{
      {"InnerDiameter", &THvWindingResult::InnerDiameter, {"D2′", "внутренний диаметр", Metre}},
      {"OuterDiameter", &THvWindingResult::OuterDiameter, {"D2″", "наружный диаметр", Metre}},
      {"MeanDiameter", &THvWindingResult::MeanDiameter, {"D2ср", "средний диаметр", Metre}},
-     {"LimbPitch", &THvWindingResult::LimbPitch, {"C", "расстояние между осями стержней", Metre}},
+     {"LimbPitch", &THvWindingResult::LimbPitch, LimbPitch},
      {"CoolingSurface", &THvWindingResult::CoolingSurface, {"П02", "охлаждаемая поверхность", SquareMetre}},
      {"MetalMass", &THvWindingResult::MetalMass, {"Gо2", "масса металла обмотки, все витки", Kilogram}},
      {"NominalMetalMass", &THvWindingResult::NominalMetalMass,
