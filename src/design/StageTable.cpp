@@ -51,6 +51,7 @@ constexpr TStageRow Later(TStage stage, std::string_view key, std::string_view s
             needsNoLoad,
             [](const TDesign& d) { return (d.*Slot).has_value(); },
             [](const TDesign& d) -> const std::vector<TTableValue>* { return d.*Slot ? &(d.*Slot)->Values : nullptr; },
+            [](const TDesign& d) -> const TChecks* { return d.*Slot ? &(d.*Slot)->Result.Checks : nullptr; },
             [](const TDesign& d) { return ToJson(*(d.*Slot)); },
             [](TDesign& d, const TObject& o) { d.*Slot = FromJson(o); },
             sample};
@@ -68,7 +69,8 @@ Record& Sampled(std::optional<Record>& slot)
 const std::array<TStageRow, StageCount> Table{{
     {TStage::ElectricalQuantities, "electrical", "ElectricalQuantities", "электрические величины (первый этап)",
      nullptr, nullptr, false, [](const TDesign& d) { return d.Electrical.has_value(); },
-     [](const TDesign&) -> const std::vector<TTableValue>* { return nullptr; }, ElectricalToJson, ElectricalFrom,
+     [](const TDesign&) -> const std::vector<TTableValue>* { return nullptr; },
+     [](const TDesign&) -> const TChecks* { return nullptr; }, ElectricalToJson, ElectricalFrom,
      [](TDesign& d) { d.Electrical.emplace(); }},
     Later<&TDesign::MainDimensions, MainDimensionsToJson, MainDimensionsFrom>(
         TStage::MainDimensions, "mainDimensions", "MainDimensions", "основные размеры (второй этап)",

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Checks.h"
 #include "Design.h"
 #include "Domain.h"
 #include "TableValue.h"
@@ -35,6 +36,7 @@ struct TStageRow {
     // Its record in the design.
     bool (*Kept)(const TDesign&);
     const std::vector<TTableValue>* (*UsedValues)(const TDesign&);  // the kept record's; nullptr if none
+    const TChecks* (*Checks)(const TDesign&);                        // the kept record's; nullptr if none
     // Its part of the design file: the record as its section, read back; a record whose every
     // list has one element, for the file's list of known keys.
     nlohmann::json (*Section)(const TDesign&);

@@ -7,6 +7,7 @@
 
 #include "GuaranteedValues.h"
 #include "QuantityText.h"
+#include "StageTable.h"
 
 namespace {
 
@@ -80,14 +81,8 @@ TCandidateVerdict VerdictOf(const TDesign& design, bool adviceAllowed, bool mess
             verdict.TightestKey = value.Key;
         }
     }
-    AddChecks(design.MainDimensions->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.LvWinding->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.HvWinding->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.ShortCircuitLosses->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.ShortCircuitVoltage->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.MagneticSystem->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.NoLoad->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.WindingThermal->Result.Checks, adviceAllowed, messages, verdict);
-    AddChecks(design.TankThermal->Result.Checks, adviceAllowed, messages, verdict);
+    for (const TStageRow& row : StageTable())
+        if (const TChecks* checks = row.Checks(design))
+            AddChecks(*checks, adviceAllowed, messages, verdict);
     return verdict;
 }

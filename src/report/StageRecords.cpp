@@ -1,27 +1,12 @@
 #include "StageRecords.h"
 
-namespace {
-
-template <typename TStageRecordOf>
-void Add(std::vector<TStageRecord>& records, TStage stage, const std::optional<TStageRecordOf>& kept)
-{
-    if (kept)
-        records.push_back({stage, &kept->Values, &kept->Result.Checks});
-}
-
-}  // namespace
+#include "StageTable.h"
 
 std::vector<TStageRecord> StageRecords(const TDesign& design)
 {
     std::vector<TStageRecord> records;
-    Add(records, TStage::MainDimensions, design.MainDimensions);
-    Add(records, TStage::LvWinding, design.LvWinding);
-    Add(records, TStage::HvWinding, design.HvWinding);
-    Add(records, TStage::ShortCircuitLosses, design.ShortCircuitLosses);
-    Add(records, TStage::ShortCircuitVoltage, design.ShortCircuitVoltage);
-    Add(records, TStage::MagneticSystem, design.MagneticSystem);
-    Add(records, TStage::NoLoad, design.NoLoad);
-    Add(records, TStage::WindingThermal, design.WindingThermal);
-    Add(records, TStage::TankThermal, design.TankThermal);
+    for (const TStageRow& row : StageTable())
+        if (const std::vector<TTableValue>* values = row.UsedValues(design))
+            records.push_back({row.Stage, values, row.Checks(design)});
     return records;
 }
