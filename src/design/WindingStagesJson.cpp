@@ -83,9 +83,10 @@ json RoundCandidateToJson(const TRoundCandidate& c)
     return {{"Diameter", c.Diameter}, {"ParallelCount", c.ParallelCount}, {"SectionDeviation", c.SectionDeviation}};
 }
 
+// A disc or other winding of rectangular strip keeps no round wire: its diameter is 0.
 TRoundCandidate RoundCandidateFrom(const TObject& o)
 {
-    return {o.Number("Diameter", TNumber::Positive), o.Count("ParallelCount"), o.Number("SectionDeviation")};
+    return {o.Number("Diameter", TNumber::NonNegative), o.Count("ParallelCount"), o.Number("SectionDeviation")};
 }
 
 json TapToJson(const TTapTurns& tap)

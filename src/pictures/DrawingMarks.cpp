@@ -148,6 +148,49 @@ void DrawValueLines(QPainter& painter, QPointF topLeft, const std::vector<TValue
     painter.setFont(font);
 }
 
+namespace {
+
+std::vector<std::vector<TValueLine>> ValueColumns(const QPainter& painter, const std::vector<TValueLine>& lines,
+                                                  double height)
+{
+    std::vector<std::vector<TValueLine>> columns(1);
+    for (const TValueLine& line : lines) {
+        std::vector<TValueLine>& column = columns.back();
+        column.push_back(line);
+        if (column.size() == 1 || ValueLinesSize(painter, column).height() <= height)
+            continue;
+        column.pop_back();
+        // A heading goes on with its lines.
+        std::vector<TValueLine> next;
+        if (column.size() > 1 && column.back().Heading) {
+            next.push_back(column.back());
+            column.pop_back();
+        }
+        next.push_back(line);
+        columns.push_back(std::move(next));
+    }
+    return columns;
+}
+
+}  // namespace
+
+void DrawValueColumns(QPainter& painter, QPointF topLeft, const std::vector<TValueLine>& lines, double height,
+                      double gap)
+{
+    for (const std::vector<TValueLine>& column : ValueColumns(painter, lines, height)) {
+        DrawValueLines(painter, topLeft, column);
+        topLeft.rx() += ValueLinesSize(painter, column).width() + gap;
+    }
+}
+
+double ValueColumnsWidth(const QPainter& painter, const std::vector<TValueLine>& lines, double height, double gap)
+{
+    double width = -gap;
+    for (const std::vector<TValueLine>& column : ValueColumns(painter, lines, height))
+        width += ValueLinesSize(painter, column).width() + gap;
+    return std::max(width, 0.0);
+}
+
 QSizeF ValueLinesSize(const QPainter& painter, const std::vector<TValueLine>& lines)
 {
     const QFontMetricsF metrics(painter.font());

@@ -50,3 +50,9 @@ struct TValueLine {
 
 void DrawValueLines(QPainter& painter, QPointF topLeft, const std::vector<TValueLine>& lines);
 QSizeF ValueLinesSize(const QPainter& painter, const std::vector<TValueLine>& lines);
+
+// The lines in as many columns as `height` needs, side by side `gap` apart, a column broken
+// before a heading where it can be; and the width they take.
+void DrawValueColumns(QPainter& painter, QPointF topLeft, const std::vector<TValueLine>& lines, double height,
+                      double gap);
+double ValueColumnsWidth(const QPainter& painter, const std::vector<TValueLine>& lines, double height, double gap);

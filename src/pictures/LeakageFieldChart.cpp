@@ -34,7 +34,7 @@ bool DrawLeakageFieldChart(QPainter& painter, const QRectF& area, const TShortCi
     const double peak = profile[1].Induction;
     FittedText(painter, QRectF(inner.left(), inner.top(), inner.width(), line),
          "Поле рассеяния при iк.max: Bmax = " + PictureNumber(peak, decimalMark) + " Тл; Fр = " +
-             PictureNumber(stage.Result.RadialForce, decimalMark) + " Н",
+             PictureNumber(stage.Result.RadialForce / 1000, decimalMark) + " кН",
          Qt::AlignLeft);
 
     // Below the curve, the windings' section to the same radial scale.

@@ -150,7 +150,9 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
         return false;
     // Right of the drawing: the heights with their texts, then the table.
     const QFontMetricsF metrics(painter.font());
-    const double tableWidth = ValueLinesSize(painter, s.Table).width();
+    // The table in columns where it is taller than the area.
+    const double tableHeight = area.height() - 2 * Margin;
+    const double tableWidth = ValueColumnsWidth(painter, s.Table, tableHeight, Margin);
     const double heightsRoom = 4 * ArrowLength + 4 + metrics.horizontalAdvance("l0 = 00000");
     const double drawingWidth = area.width() - tableWidth - 3 * Margin - heightsRoom;
     const double drawingHeight = area.height() - 2 * Margin;
@@ -172,7 +174,8 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
     painter.setPen(Qt::black);
     DrawDimensions(painter, s, P, heightX);
     DrawNames(painter, s, P);
-    DrawValueLines(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + Margin, area.top() + Margin), s.Table);
+    DrawValueColumns(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + Margin, area.top() + Margin), s.Table,
+                     tableHeight, Margin);
     painter.restore();
     return true;
 }

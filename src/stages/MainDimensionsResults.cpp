@@ -65,6 +65,9 @@ TMainDimensionsResults::TMainDimensionsResults(QWidget* parent) : QWidget(parent
     diameters_ = new QComboBox;
     diameters_->setObjectName(QStringLiteral("Diameters"));
     diameters_->setEditable(true);
+    // The field as wide as a diameter; the list as wide as its texts.
+    diameters_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    diameters_->setMinimumContentsLength(7);
     diameters_->setInsertPolicy(QComboBox::NoInsert);
     typed_ = MakeField();
     typed_->setObjectName(QStringLiteral("dn"));

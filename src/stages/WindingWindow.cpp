@@ -31,7 +31,7 @@ TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TSta
     section_ = new TPictureView(QSize(260, 240));
     section_->setObjectName(QStringLiteral("WindingSection"));
     auto* sectionColumn = new QVBoxLayout;
-    sectionColumn->addWidget(MakeHeading(QStringLiteral("Сечение обмотки")));
+    sectionColumn->addWidget(MakeHeading(QStringLiteral("СЕЧЕНИЕ ОБМОТКИ")));
     sectionColumn->addWidget(section_, 1);
     pictures_->addLayout(sectionColumn, 1);
     pictures_->addLayout(candidatesColumn, 1);

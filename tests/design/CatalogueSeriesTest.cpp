@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "CatalogueSeries.h"
 #include "DesignErrors.h"
+#include "DesignFile.h"
 #include "ReferenceTables.h"
 
 namespace {
@@ -68,6 +70,21 @@ TEST(CatalogueSeries, EveryRatingComputesThroughTheTank)
                     Percent(uk.Voltage, d.Rating.ShortCircuitVoltage).c_str(),
                     Percent(px.Loss, d.Rating.NoLoadLoss).c_str(),
                     Percent(px.Current, d.Rating.NoLoadCurrent).c_str(), Warnings(d));
+    }
+}
+
+// Whatever winding types a rating takes, its design file reads back as it was written.
+TEST(CatalogueSeries, EveryDesignReadsBackFromItsFile)
+{
+    for (TCatalogueRating& rating : CatalogueSeries()) {
+        TDesign& d = rating.Design;
+        ComputeAvailableStages(d, BuiltInReferenceTables());
+        const nlohmann::json written = DesignToJson(d);
+        try {
+            EXPECT_EQ(DesignToJson(DesignFromJson(written)), written) << rating.Name;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << rating.Name << ": " << error.what();
+        }
     }
 }
 
