@@ -71,7 +71,7 @@ QString ResultsTable(const THvWindingResult& r)
 
 }  // namespace
 
-QString HvWindingSection(const THvWindingStage& stage, const TReportSources& sources)
+QString HvWindingSection(const THvWindingStage& stage, const TReportSources& sources, const QString& sectionPicture)
 {
     QString html;
     html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
@@ -81,6 +81,9 @@ QString HvWindingSection(const THvWindingStage& stage, const TReportSources& sou
         html += "<h3>Провода, подходящие по сечению</h3>\n<p>Круглый провод, меньшее число параллельных первым; "
                 "принятый выделен.</p>\n" +
                 CandidatesTable(stage);
-    html += ResultsAndChecks(ResultsTable(stage.Result), stage.Result.Checks);
+    html += "<h3>Результаты</h3>\n" + ResultsTable(stage.Result);
+    html += Picture(sectionPicture, "Рисунок 13. Сечение обмотки ВН по ее расчету, в масштабе; размеры в мм",
+                    "Сечение обмотки ВН не построено: ее расчет устарел.");
+    html += KeptTogether("<h3>Проверки</h3>\n" + ChecksList(stage.Result.Checks));
     return html;
 }

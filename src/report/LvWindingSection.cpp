@@ -24,7 +24,10 @@ bool SameConductor(const TRectangularConductor& a, const TRectangularConductor& 
            a.RadialCount == b.RadialCount;
 }
 
-QString CandidatesTable(const TLvWindingStage& stage)
+// The best this many, and the one used, where a page is too short for the whole list.
+constexpr std::size_t ShortList = 5;
+
+QString CandidatesTable(const TLvWindingStage& stage, std::size_t shown)
 {
     const TRectangularConductor& used = stage.Result.Conductor.Conductor;
     THtmlTable table{"№", "Провод a × b, мм", "nос × nрад", "Сечение nв1·П″, мм²", "Отклонение сечения, %",
@@ -35,8 +38,11 @@ QString CandidatesTable(const TLvWindingStage& stage)
         const TRectangularConductor& w = c.Conductor;
         const bool chosen = SameConductor(w, used);
         listed = listed || chosen;
+        ++number;
+        if (std::size_t(number) > shown && !chosen)
+            continue;
         const double section = w.AxialCount * w.RadialCount * RectangularSection(w.Thickness, w.Width, w.CornerRadius);
-        table.AddRow({QString::number(++number), Millimetres(w.Thickness) + " × " + Millimetres(w.Width),
+        table.AddRow({QString::number(number), Millimetres(w.Thickness) + " × " + Millimetres(w.Width),
                       QString::number(w.AxialCount) + " × " + QString::number(w.RadialCount),
                       ReportNumber(section * 1e6), Percent(c.SectionDeviation), Percent(c.HeightDeviation),
                       chosen ? "<b>принят</b>" : QString()},
@@ -45,6 +51,10 @@ QString CandidatesTable(const TLvWindingStage& stage)
     if (stage.Candidates.empty())
         return "<p>Ни один провод таблицы не подходит по допускам.</p>\n";
     QString html = table.Html();
+    if (shown < stage.Candidates.size())
+        html += "<p class=\"note\">Показаны " + QString::number(shown) + " лучших из " +
+                QString::number(stage.Candidates.size()) + " подходящих проводов и принятый; весь список — в "
+                "отчете HTML.</p>\n";
     if (!listed)
         html += "<p class=\"note\">Принятый провод " + Millimetres(used.Thickness) + " × " + Millimetres(used.Width) +
                 " мм задан проектировщиком и в список подходящих по допускам не входит.</p>\n";
@@ -68,7 +78,8 @@ QString ResultsTable(const TLvWindingResult& r)
 
 }  // namespace
 
-QString LvWindingSection(const TLvWindingStage& stage, const TReportSources& sources)
+QString LvWindingSection(const TLvWindingStage& stage, const TReportSources& sources, const QString& sectionPicture,
+                         bool paged)
 {
     QString html;
     html += InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true);
@@ -76,7 +87,10 @@ QString LvWindingSection(const TLvWindingStage& stage, const TReportSources& sou
     if (stage.Result.Kind == TWindingKind::Cylindrical)
         html += "<h3>Провода, подходящие по допускам</h3>\n<p>Прямоугольный провод по сечению и высоте витка, "
                 "лучший первым; принятый выделен.</p>\n" +
-                CandidatesTable(stage);
-    html += ResultsAndChecks(ResultsTable(stage.Result), stage.Result.Checks);
+                CandidatesTable(stage, paged ? ShortList : stage.Candidates.size());
+    html += "<h3>Результаты</h3>\n" + ResultsTable(stage.Result);
+    html += Picture(sectionPicture, "Рисунок 12. Сечение обмотки НН по ее расчету, в масштабе; размеры в мм",
+                    "Сечение обмотки НН не построено: ее расчет устарел.");
+    html += KeptTogether("<h3>Проверки</h3>\n" + ChecksList(stage.Result.Checks));
     return html;
 }

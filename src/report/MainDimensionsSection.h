@@ -18,6 +18,8 @@ struct TReportImages {
     QString TankSketch;
     QString TemperatureChart;
     QString OutlineDrawing;
+    QString LvSection;
+    QString HvSection;
 };
 
 // Stage 2: what came from the first stage, the choices and table values with their sources,

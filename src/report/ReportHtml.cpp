@@ -1,6 +1,7 @@
 #include "ReportHtml.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QRegularExpression>
 
@@ -120,6 +121,23 @@ QString OtherSections(const QString& html)
     return links.isEmpty() ? QString() : "<p>Другие разделы: " + links.join(" · ") + ".</p>\n";
 }
 
+// The sections name their figures by fixed numbers, each twice (its text and its caption); the
+// report numbers them in the order in which they stand.
+QString NumberFigures(const QString& html)
+{
+    static const QRegularExpression figure("Рисунок (\\d+)\\.");
+    std::map<QString, int> numbers;
+    QString numbered;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : figure.globalMatch(html)) {
+        const int number = numbers.emplace(match.captured(1), int(numbers.size()) + 1).first->second;
+        numbered += QStringView(html).mid(done, match.capturedStart(1) - done);
+        numbered += QString::number(number);
+        done = match.capturedEnd(1);
+    }
+    return numbered + html.mid(done);
+}
+
 // With pages, the table is the report's contents too.
 QString StagesOverview(const TDesign& design, const std::optional<TStagePages>& pages)
 {
@@ -202,11 +220,11 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     }
     if (design.LvWinding) {
         html += StageHeading(design, TStage::LvWinding);
-        html += Judged(design, TStage::LvWinding, LvWindingSection(*design.LvWinding, sources));
+        html += Judged(design, TStage::LvWinding, LvWindingSection(*design.LvWinding, sources, images.LvSection, pages.has_value()));
     }
     if (design.HvWinding) {
         html += StageHeading(design, TStage::HvWinding);
-        html += Judged(design, TStage::HvWinding, HvWindingSection(*design.HvWinding, sources));
+        html += Judged(design, TStage::HvWinding, HvWindingSection(*design.HvWinding, sources, images.HvSection));
     }
     // After the last winding stage: the sketch draws both windings as far as they are computed.
     if (design.LvWinding || design.HvWinding)
@@ -245,5 +263,5 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     html += DesignChoiceSection(design);
     html += TableValuesList(design, sources);
     html += sources.Html();
-    return html.replace(ContentsPlace, OtherSections(html)) + "</body>\n</html>\n";
+    return NumberFigures(html.replace(ContentsPlace, OtherSections(html))) + "</body>\n</html>\n";
 }

@@ -4,13 +4,14 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QTextDocument;
-class QTextTable;
 
 // Lays the report out on pages of the given size, as the PDF prints them: a heading that would
-// stand at a page's foot without the lines it heads begins the next page instead, and the
-// contents name the page on which each stage begins. `html` is the report with the contents'
+// stand at a page's foot without the lines it heads begins the next page instead, so does a row
+// of a table that would begin on one page and end on the next, and the contents name the page
+// on which each stage begins. `html` is the report with the contents'
 // pages left blank.
 void LayOutPages(QTextDocument& document, QSizeF page, const QString& html);
 
@@ -26,11 +27,7 @@ struct TLaidOutHeading {
 
 std::vector<TLaidOutHeading> LaidOutHeadings(const QTextDocument& document, double pageHeight);
 
-// A row of a table that begins on page `page`, from 0, and ends on a later one.
-struct TSplitRow {
-    QTextTable* Table = nullptr;
-    int Row = 0;
-    int Page = 0;
-};
 
-std::vector<TSplitRow> SplitRows(const QTextDocument& document, double pageHeight);
+// What still stands badly on the laid-out pages, each named with its page: a heading alone at a
+// page's foot, a row split over two pages, a section begun anew after a page less than half full.
+QStringList PageFaults(const QTextDocument& document, double pageHeight);

@@ -17,6 +17,7 @@
 #include "ShortCircuitLimitsChart.h"
 #include "TankSketch.h"
 #include "TemperatureChart.h"
+#include "WindingSectionSketch.h"
 #include "WindingsSketch.h"
 
 namespace {
@@ -33,6 +34,7 @@ const QSize NoLoadChartSize(ReportPictureWidth, 340);
 const QSize TankSketchSize(ReportPictureWidth, 520);
 const QSize TemperatureChartSize(ReportPictureWidth, 380);
 const QSize OutlineDrawingSize(ReportPictureWidth, 215);
+const QSize WindingSectionSize(ReportPictureWidth, 240);
 
 // The picture of a record, drawn finer than the screen for print.
 template <typename Record>
@@ -55,6 +57,8 @@ TReportPictures ReportPictures(const TDesign& design)
     // Without an up-to-date LV winding the sketch would only be stage 2's again.
     if (design.LvWinding && design.State(TStage::LvWinding) == TStageState::Computed)
         pictures.WindingsSketch = Printed(DrawWindingsSketch, design, SketchSize);
+    pictures.LvSection = RenderWindingSection(design, TStage::LvWinding, WindingSectionSize, PrintScale, ReportDecimalMark);
+    pictures.HvSection = RenderWindingSection(design, TStage::HvWinding, WindingSectionSize, PrintScale, ReportDecimalMark);
     if (design.ShortCircuitLosses)
         pictures.LossShareChart = Printed(DrawLossShareChart, *design.ShortCircuitLosses, LossShareSize);
     if (const auto& stage = design.ShortCircuitVoltage) {

@@ -19,6 +19,8 @@ struct TReportPictures {
     QImage TankSketch;         // stage 10's, while it is up to date
     QImage TemperatureChart;   // stage 10's, while it is up to date
     QImage OutlineDrawing;     // the data sheet's, while stage 10 is up to date
+    QImage LvSection;          // the LV winding's section, while stage 3 is up to date
+    QImage HvSection;          // the HV winding's, while stage 4 is
 };
 
 // The β sweep chart, the sketches of the limb and of the core, and the charts of the later

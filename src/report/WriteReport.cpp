@@ -32,6 +32,10 @@ QString FileName(const std::filesystem::path& file)
     throw EReportError(("Не удалось записать отчет «" + FileName(file) + "»: " + reason).toStdString());
 }
 
+constexpr char ReportFontFamily[] = "Liberation Sans";
+constexpr double ReportFontSize = 10;  // points
+constexpr int ReportResolution = 96;
+
 // Light compression: the pictures are mostly white, and the strongest level takes several times
 // as long for a few per cent less.
 constexpr int PngQuality = 80;
@@ -59,7 +63,8 @@ std::vector<QString> DataUris(const std::vector<const QImage*>& images)
     return uris;
 }
 
-// In the top margin, so that no page of a draft passes for the design's.
+// Under the page number, so that no page of a draft passes for the design's: the top margin
+// holds the hidden ends of what the page before shows at its foot, which a text reader finds.
 void DrawDraftMark(QPainter& painter, QSizeF page, const QString& text)
 {
     painter.save();
@@ -67,7 +72,7 @@ void DrawDraftMark(QPainter& painter, QSizeF page, const QString& text)
     QFont bold = painter.font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.drawText(QRectF(0, -28, page.width(), 20), Qt::AlignHCenter | Qt::AlignBottom, text);
+    painter.drawText(QRectF(0, page.height() + 28, page.width(), 20), Qt::AlignHCenter | Qt::AlignTop, text);
     painter.restore();
 }
 
@@ -89,9 +94,10 @@ void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pic
     const std::vector<QString> uris = DataUris(
         {&pictures.Chart, &pictures.Sketch, &pictures.WindingsSketch, &pictures.LossShareChart,
          &pictures.LeakageFieldChart, &pictures.LimitsChart, &pictures.CoreSketch, &pictures.NoLoadChart,
-         &pictures.TankSketch, &pictures.TemperatureChart, &pictures.OutlineDrawing});
-    const TReportImages images{uris[0], uris[1], uris[2], uris[3], uris[4], uris[5],
-                               uris[6], uris[7], uris[8], uris[9], uris[10]};
+         &pictures.TankSketch, &pictures.TemperatureChart, &pictures.OutlineDrawing, &pictures.LvSection,
+         &pictures.HvSection});
+    const TReportImages images{uris[0], uris[1], uris[2], uris[3], uris[4],  uris[5], uris[6],
+                               uris[7], uris[8], uris[9], uris[10], uris[11], uris[12]};
     out.write(ReportHtml(design, images, QDate::currentDate()).toUtf8());
 }
 
@@ -111,14 +117,18 @@ TPdfNavigation Navigation(const QTextDocument& document, const QPageLayout& layo
     return navigation;
 }
 
+}  // namespace
+
+QPageLayout ReportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 20),
+                       QPageLayout::Millimeter);
+}
+
 // The pictures go in as the document's own resources. The pages are laid out at the screen's
 // 96 pixels to the inch, so that the pictures' widths mean the same as in the browser.
-void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
+void LayOutPdfReport(QTextDocument& document, const TDesign& design, const TReportPictures& pictures)
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocument document;
     TReportImages sources;
     const auto add = [&document](const char* name, const QImage& image) {
         if (image.isNull())
@@ -137,18 +147,33 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     sources.TankSketch = add("velkor-tank-sketch.png", pictures.TankSketch);
     sources.TemperatureChart = add("velkor-temperatures.png", pictures.TemperatureChart);
     sources.OutlineDrawing = add("velkor-outline.png", pictures.OutlineDrawing);
-    QFont font("Liberation Sans");
-    font.setPointSizeF(10);
+    sources.LvSection = add("velkor-lv-section.png", pictures.LvSection);
+    sources.HvSection = add("velkor-hv-section.png", pictures.HvSection);
+    QFont font(ReportFontFamily);
+    font.setPointSizeF(ReportFontSize);
     document.setDefaultFont(font);
+    LayOutPages(document, ReportPageLayout().paintRectPixels(ReportResolution).size(),
+                ReportHtml(design, sources, QDate::currentDate(), TStagePages{}));
+}
+
+namespace {
+
+void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocument document;
+    LayOutPdfReport(document, design, pictures);
+    QFont font(ReportFontFamily);
+    font.setPointSizeF(ReportFontSize);
 
     QPdfWriter writer(&buffer);
-    writer.setResolution(96);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 20), QPageLayout::Millimeter);
+    writer.setResolution(ReportResolution);
+    writer.setPageLayout(ReportPageLayout());
     writer.setCreator("Velkor");
-    const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    LayOutPages(document, page, ReportHtml(design, sources, QDate::currentDate(), TStagePages{}));
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+    const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
 
     QPainter painter(&writer);
     painter.setFont(font);

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+class QPageLayout;
+class QTextDocument;
 struct TDesign;
+struct TReportPictures;
 
 enum class TReportFormat { Html, Pdf };
 
@@ -13,3 +16,10 @@ TReportFormat ReportFormatOf(const std::filesystem::path& file);
 // Writes the design's report, replacing the file only once the whole report is written.
 // Needs a QApplication (the pictures are drawn with the windows' toolkit). Raises EReportError.
 void WriteReport(const std::filesystem::path& file, const TDesign& design);
+
+// The PDF's pages: A4 with its margins.
+QPageLayout ReportPageLayout();
+
+// The report laid out on the PDF's pages, at the screen's 96 pixels to the inch, as the PDF
+// prints it.
+void LayOutPdfReport(QTextDocument& document, const TDesign& design, const TReportPictures& pictures);

@@ -440,10 +440,10 @@ void VelkorDesignTest::ReportIsWrittenOnRequest()
     QVERIFY(text.contains("<td><a href=\"#stage-10\">10. Тепловой расчет бака</a></td><td>рассчитан</td>"));
     QVERIFY(text.contains("<td>19,524</td>") && text.contains("<td>19,977</td>"));
     QVERIFY(text.contains("<td>50,456</td>") && text.contains("<td>61,57</td>") && text.contains("<td>62,023</td>"));
-    // The chart, both sketches of the limb, the loss share, the leakage field, the short
-    // circuit's limits, the core's sketch, the no-load chart, the tank's sketch and its
-    // temperatures, and the outline drawing.
-    QCOMPARE(text.count("src=\"data:image/png;base64,"), 11);
+    // The chart, both sketches of the limb, the sections of both windings, the loss share, the
+    // leakage field, the short circuit's limits, the core's sketch, the no-load chart, the tank's
+    // sketch and its temperatures, and the outline drawing.
+    QCOMPARE(text.count("src=\"data:image/png;base64,"), 13);
     QCOMPARE(LoadDesign(in.toStdString()).State(TStage::MainDimensions), TStageState::Computed);
 }
 

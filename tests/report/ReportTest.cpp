@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QTextDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,7 +20,11 @@
 #include "ReferenceTables.h"
 #include "ReportErrors.h"
 #include "StageRecords.h"
+#include "ReportPages.h"
+#include "ReportPictures.h"
 #include "TankOutline.h"
+#include "Transformer.h"
+#include "TransformerHandover.h"
 #include "WriteReport.h"
 
 namespace {
@@ -26,6 +32,26 @@ namespace {
 TDesign ExampleD()
 {
     TDesign design = LoadDesign(VELKOR_EXAMPLE_DESIGN);
+    ComputeAvailableStages(design, BuiltInReferenceTables());
+    return design;
+}
+
+// A fresh design of the catalogue's 1000 kVA 10/0,4 kV copper rating, every stage computed
+// with the program's defaults.
+TDesign Design1000kVA()
+{
+    TDesign design;
+    design.Rating.NoLoadLoss = 2450;
+    design.Rating.NoLoadCurrent = 1.4;
+    TTransformerInput input;
+    input.PhaseCount = TReal48::Round(3);
+    input.LimbCount = TReal48::Round(3);
+    input.RatedPower = TReal48::Round(1000);
+    input.ShortCircuitLoss = TReal48::Round(12200);
+    input.ShortCircuitVoltage = TReal48::Round(5.5);
+    input.HighVoltage = TReal48::Round(10);
+    input.LowVoltage = TReal48::Round(0.4);
+    HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
     ComputeAvailableStages(design, BuiltInReferenceTables());
     return design;
 }
@@ -114,6 +140,8 @@ private slots:
     void PdfIsADocumentWithTheReportsTexts();
     void PdfContentsNameEachStagesPage();
     void PdfLeavesNoHeadingAtAPagesFoot();
+    void PagesHoldNoLoneHeadingNorNearlyEmptyPage_data();
+    void PagesHoldNoLoneHeadingNorNearlyEmptyPage();
     void PdfHasBookmarksAndLinksToTheSections();
     void HtmlLinksLeadToTheSections();
     void ReportThatCannotBeWrittenChangesNothing_data();
@@ -464,7 +492,7 @@ void ReportTest::HtmlIsOneFileWithItsPictures()
         QVERIFY(image.width() >= 640);
         ++pictures;
     }
-    QCOMPARE(pictures, 11);
+    QCOMPARE(pictures, 13);
 }
 
 // A design file comes from anywhere: its texts must never become markup in the report.
@@ -499,8 +527,8 @@ void ReportTest::FiguresThatAreNoNumbersShowAsDashes()
     QVERIFY(html.contains("<td>Jср</td><td>—</td>"));
     QVERIFY(html.contains("Эскиз не построен"));
     // The windings' and the core's sketches draw the limb as stages 3 and 7 took it; the later
-    // pictures their own stages.
-    QCOMPARE(html.count("src=\"data:image/png;base64,"), 10);
+    // pictures and the windings' sections their own stages.
+    QCOMPARE(html.count("src=\"data:image/png;base64,"), 12);
 }
 
 // The PDF's layout wraps an unbroken word letter by letter: a file's megabyte of one would hold
@@ -608,7 +636,7 @@ void ReportTest::DataSheetGivesTheStagesFigures()
     // Over the tubes: the outer row's straight part, its bend and half the tube on each side.
     const TTubeData& tube = design.TankThermal->Input.Tube;
     QCOMPARE(outline.Length, tank.Length + 2 * (tank.TubeRows.back().Straight + tube.BendRadius + tube.Diameter / 2));
-    QVERIFY(html.contains("alt=\"Рисунок 11. Габаритный чертеж"));
+    QVERIFY(html.contains("alt=\"Рисунок 1. Габаритный чертеж"));
 }
 
 // Every mass of the cost model, once, and their sum the total.
@@ -769,25 +797,27 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
     for (const QString& expected : {QString("Трансформатор 250 кВА, 10/0,4 кВ"),
                                     QString("2. Расчет основных размеров трансформатора"),
                                     QString("Источники"), Figure(2.3857), Figure(3.16116),
-                                    QString("Рисунок 2. Стержень с обмотками НН и ВН"),
+                                    QString("Рисунок 3. Стержень с обмотками НН и ВН"),
                                     QString("4. Расчет обмотки высокого напряжения"), QString("Ответвления обмотки ВН"),
-                                    QString("Рисунок 3. Стержень с обмотками НН и ВН по их расчету"),
+                                    QString("Рисунок 6. Стержень с обмотками НН и ВН по их расчету"),
+                                    QString("Рисунок 4. Сечение обмотки НН по ее расчету"),
+                                    QString("Рисунок 5. Сечение обмотки ВН по ее расчету"),
                                     QString("5. Расчет потерь короткого замыкания"),
-                                    QString("Рисунок 4. Составляющие потерь короткого замыкания"),
+                                    QString("Рисунок 7. Составляющие потерь короткого замыкания"),
                                     QString("6. Расчет напряжения КЗ и механических сил в обмотках"),
-                                    QString("Рисунок 5. Поле рассеяния между обмотками"),
-                                    QString("Рисунок 6. uк, напряжения в проводах и температуры обмоток"),
+                                    QString("Рисунок 8. Поле рассеяния между обмотками"),
+                                    QString("Рисунок 9. uк, напряжения в проводах и температуры обмоток"),
                                     QString("Сводка: заданные и рассчитанные величины"),
                                     QString("7. Расчет магнитной системы трансформатора"),
                                     QString("Пакеты ступенчатого сечения стержня"),
-                                    QString("Рисунок 7. Магнитная система с обмотками"),
+                                    QString("Рисунок 10. Магнитная система с обмотками"),
                                     QString("8. Определение потерь холостого хода"),
                                     QString("Данные стали 3404"), QString("Поправочные коэффициенты"),
-                                    QString("Рисунок 8. Потери Px и ток i0 холостого хода"),
+                                    QString("Рисунок 11. Потери Px и ток i0 холостого хода"),
                                     QString("9. Тепловой расчет обмоток"), QString("10. Тепловой расчет бака"),
                                     QString("Превышения температуры над воздухом"),
-                                    QString("Рисунок 9. Бак с активной частью и охлаждением"),
-                                    QString("Рисунок 10. Превышения температуры над воздухом по высоте бака"),
+                                    QString("Рисунок 12. Бак с активной частью и охлаждением"),
+                                    QString("Рисунок 13. Превышения температуры над воздухом по высоте бака"),
                                     QString("Приложение. Значения, заданные проектировщиком"),
                                     QString("Источники"), QString("Страница 1 из ")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
@@ -837,6 +867,30 @@ void ReportTest::PdfLeavesNoHeadingAtAPagesFoot()
         QVERIFY(!lines.isEmpty());
         QVERIFY2(!headings.contains(lines.last().trimmed()), qPrintable(lines.last()));
     }
+}
+
+using TDesignMaker = TDesign (*)();
+Q_DECLARE_METATYPE(TDesignMaker)
+
+void ReportTest::PagesHoldNoLoneHeadingNorNearlyEmptyPage_data()
+{
+    QTest::addColumn<TDesignMaker>("make");
+    // One figure alone on page 16, four lines on page 23, a caption apart from its figure.
+    QTest::newRow("worked 250 kVA design") << TDesignMaker(ExampleD);
+    QTest::newRow("1000 kVA, 10/0,4 kV, the defaults") << TDesignMaker(Design1000kVA);
+}
+
+void ReportTest::PagesHoldNoLoneHeadingNorNearlyEmptyPage()
+{
+    QFETCH(TDesignMaker, make);
+    const TDesign design = make();
+    QCOMPARE(design.State(TStage::TankThermal), TStageState::Computed);
+    QTextDocument document;
+    LayOutPdfReport(document, design, ReportPictures(design));
+    const double pageHeight = ReportPageLayout().paintRectPixels(96).height();
+    QVERIFY(document.pageCount() > 25);
+    const QStringList faults = PageFaults(document, pageHeight);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 // Each section a bookmark on its page, its parts under it; the contents lead to each stage's page.
