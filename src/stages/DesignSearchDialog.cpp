@@ -35,6 +35,60 @@
 
 namespace {
 
+// The ranges of the last search window, for the rating they were set on: another rating's
+// diameters and inductions would be meaningless, so a design of another rating starts from its
+// stages' own grid.
+struct TRememberedRanges {
+    double RatedPower = 0;
+    double HighVoltage = 0;
+    double LowVoltage = 0;
+    TMetal Metal = TMetal::Copper;
+    int DiameterFrom = 0;
+    int DiameterTo = 0;
+    QString InductionFrom, InductionTo, InductionStep;
+    bool OneLayer = true, TwoLayers = true, FreeSteps = false, BothMetals = false, Advice = true, FreeTypes = true;
+};
+
+std::optional<TRememberedRanges>& Remembered()
+{
+    static std::optional<TRememberedRanges> ranges;
+    return ranges;
+}
+
+bool SameRating(const TRememberedRanges& r, const TRating& rating)
+{
+    return r.RatedPower == rating.RatedPower && r.HighVoltage == rating.HighVoltage &&
+           r.LowVoltage == rating.LowVoltage && r.Metal == rating.Metal;
+}
+
+QString KindText(TWindingKind kind)
+{
+    switch (kind) {
+    case TWindingKind::RoundLayer:
+        return QStringLiteral("круглый");
+    case TWindingKind::Disc:
+        return QStringLiteral("катушечная");
+    case TWindingKind::Helical:
+        return QStringLiteral("винтовая");
+    case TWindingKind::Foil:
+        return QStringLiteral("фольга");
+    case TWindingKind::Cylindrical:
+        break;
+    }
+    return QStringLiteral("цилиндр.");
+}
+
+// The LV conductor as its type has it: a strip with its parallels (and passes), a round wire,
+// or the foil, whose strip follows from the current.
+QString LvConductorText(const TCandidateChoice& c)
+{
+    if (c.LvKind == TWindingKind::RoundLayer)
+        return QuantityText(c.LvWire * 1000) + QStringLiteral("×") + QString::number(c.LvWires);
+    if (c.LvKind == TWindingKind::Foil)
+        return QStringLiteral("—");
+    return QuantityText(c.Lv.Thickness * 1000) + QStringLiteral("×") + QuantityText(c.Lv.Width * 1000);
+}
+
 const TReferenceTables& Tables()
 {
     return BuiltInReferenceTables();
@@ -121,13 +175,29 @@ const TRow Rows[] = {
     {"Bс (начальная), Тл", [](const TCandidate& c) { return QuantityText(c.Choice.Induction); }},
     {"металл обмоток",
      [](const TCandidate& c) { return c.Choice.Metal == TMetal::Copper ? QStringLiteral("медь") : QStringLiteral("алюминий"); }},
-    {"слоев НН", [](const TCandidate& c) { return QString::number(c.Choice.LvLayers); }},
-    {"провод НН a × b, мм",
-     [](const TCandidate& c) { return Millimetres(c.Choice.Lv.Thickness) + QStringLiteral("×") + Millimetres(c.Choice.Lv.Width); }},
+    {"тип обмотки НН / ВН",
+     [](const TCandidate& c) { return KindText(c.Choice.LvKind) + QStringLiteral(" / ") + KindText(c.Choice.HvKind); }},
+    {"слоев НН",
+     [](const TCandidate& c) {
+         return c.Choice.LvKind == TWindingKind::Cylindrical ? QString::number(c.Choice.LvLayers) : QStringLiteral("—");
+     }},
+    {"провод НН, мм", [](const TCandidate& c) { return LvConductorText(c.Choice); }},
     {"параллели НН",
-     [](const TCandidate& c) { return QStringLiteral("%1×%2").arg(c.Choice.Lv.AxialCount).arg(c.Choice.Lv.RadialCount); }},
-    {"провод ВН d, мм × nв",
-     [](const TCandidate& c) { return Millimetres(c.Choice.HvDiameter) + QStringLiteral("×") + QString::number(c.Choice.HvParallel); }},
+     [](const TCandidate& c) {
+         const TCandidateChoice& x = c.Choice;
+         if (x.LvKind == TWindingKind::RoundLayer || x.LvKind == TWindingKind::Foil)
+             return QStringLiteral("—");
+         const QString strip = QStringLiteral("%1×%2").arg(x.Lv.AxialCount).arg(x.Lv.RadialCount);
+         return x.LvKind == TWindingKind::Helical ? QStringLiteral("%1 хода, %2").arg(x.LvPasses).arg(strip) : strip;
+     }},
+    {"провод ВН, мм",
+     [](const TCandidate& c) {
+         const TCandidateChoice& x = c.Choice;
+         if (x.HvKind == TWindingKind::Disc)
+             return Millimetres(x.HvStrip.Thickness) + QStringLiteral("×") + Millimetres(x.HvStrip.Width) +
+                    QStringLiteral(", %1").arg(x.HvStrip.RadialCount);
+         return Millimetres(x.HvDiameter) + QStringLiteral("×") + QString::number(x.HvParallel);
+     }},
     {"Pк, Вт", [](const TCandidate& c) { return QuantityText(c.ShortCircuitLoss); }},
     {"uк, %", [](const TCandidate& c) { return QuantityText(c.ShortCircuitVoltage); }},
     {"Px, Вт", [](const TCandidate& c) { return QuantityText(c.NoLoadLoss); }},
@@ -243,6 +313,9 @@ TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* paren
     freeSteps_->setObjectName(QStringLiteral("FreeSteps"));
     bothMetals_ = new QCheckBox(QStringLiteral("медь и алюминий"));
     bothMetals_->setObjectName(QStringLiteral("BothMetals"));
+    freeTypes_ = new QCheckBox(QStringLiteral("типы обмоток НН и ВН: все обычные для мощности и тока (иначе — принятые в проекте)"));
+    freeTypes_->setObjectName(QStringLiteral("FreeTypes"));
+    freeTypes_->setChecked(true);
     advice_ = new QCheckBox(QStringLiteral("советы (b/a, тип обмотки, параллели без транспозиции) не исключают вариант"));
     advice_->setObjectName(QStringLiteral("AdviceAllowed"));
     advice_->setChecked(true);
@@ -250,11 +323,13 @@ TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* paren
     choicesLayout->addWidget(twoLayers_, 2, 1, 1, 3);
     choicesLayout->addWidget(freeSteps_, 3, 0, 1, 6);
     choicesLayout->addWidget(bothMetals_, 4, 0, 1, 6);
-    choicesLayout->addWidget(advice_, 5, 0, 1, 6);
-    auto* wires = new QLabel(QStringLiteral("Провода НН и ВН перебираются по спискам подходящих проводов этапов 3 и 4, "
-                                            "охлаждение бака — наименьшее, при котором нагревы в пределах."));
+    choicesLayout->addWidget(freeTypes_, 5, 0, 1, 6);
+    choicesLayout->addWidget(advice_, 6, 0, 1, 6);
+    auto* wires = new QLabel(QStringLiteral("Провода НН и ВН перебираются по спискам подходящих проводов этапов 3 и 4 "
+                                            "для каждого типа обмотки, охлаждение бака — наименьшее, при котором "
+                                            "нагревы в пределах."));
     wires->setWordWrap(true);
-    choicesLayout->addWidget(wires, 6, 0, 1, 6);
+    choicesLayout->addWidget(wires, 7, 0, 1, 6);
 
     start_ = new QPushButton(QStringLiteral("Подобрать"));
     start_->setObjectName(QStringLiteral("Start"));
@@ -321,11 +396,52 @@ TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* paren
     ConnectGuarded(accept_, &QPushButton::clicked, this, &TDesignSearchDialog::AcceptClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int, int column) { Choose(column); });
+    RestoreRanges();
 }
 
 TDesignSearchDialog::~TDesignSearchDialog()
 {
     StopSearch();
+    RememberRanges();
+}
+
+void TDesignSearchDialog::RememberRanges() const
+{
+    const TRating& rating = design_.Rating;
+    Remembered() = TRememberedRanges{rating.RatedPower,
+                                     rating.HighVoltage,
+                                     rating.LowVoltage,
+                                     rating.Metal,
+                                     diameterFrom_->currentIndex(),
+                                     diameterTo_->currentIndex(),
+                                     inductionFrom_->text(),
+                                     inductionTo_->text(),
+                                     inductionStep_->text(),
+                                     oneLayer_->isChecked(),
+                                     twoLayers_->isChecked(),
+                                     freeSteps_->isChecked(),
+                                     bothMetals_->isChecked(),
+                                     advice_->isChecked(),
+                                     freeTypes_->isChecked()};
+}
+
+void TDesignSearchDialog::RestoreRanges()
+{
+    const std::optional<TRememberedRanges>& r = Remembered();
+    if (!r || !SameRating(*r, design_.Rating))
+        return;
+    const int last = diameterFrom_->count() - 1;
+    diameterFrom_->setCurrentIndex(std::clamp(r->DiameterFrom, 0, last));
+    diameterTo_->setCurrentIndex(std::clamp(r->DiameterTo, 0, last));
+    inductionFrom_->setText(r->InductionFrom);
+    inductionTo_->setText(r->InductionTo);
+    inductionStep_->setText(r->InductionStep);
+    oneLayer_->setChecked(r->OneLayer);
+    twoLayers_->setChecked(r->TwoLayers);
+    freeSteps_->setChecked(r->FreeSteps);
+    bothMetals_->setChecked(r->BothMetals);
+    advice_->setChecked(r->Advice);
+    freeTypes_->setChecked(r->FreeTypes);
 }
 
 TSearchGrid TDesignSearchDialog::GridOfFields() const
@@ -348,6 +464,10 @@ TSearchGrid TDesignSearchDialog::GridOfFields() const
     if (bothMetals_->isChecked())
         grid.Metals = {TMetal::Copper, TMetal::Aluminium};
     grid.AdviceAllowed = advice_->isChecked();
+    if (!freeTypes_->isChecked()) {
+        grid.LvKinds = {design_.LvWinding ? design_.LvWinding->Input.Kind : grid.LvKinds.front()};
+        grid.HvKinds = {design_.HvWinding ? design_.HvWinding->Input.Kind : grid.HvKinds.front()};
+    }
     return grid;
 }
 

@@ -26,6 +26,8 @@ class TDesignSearchChart;
 // choices and their ranges; the search runs off the window's thread with its progress and
 // «Отмена»; then the ten best side by side and the chart of cost against losses. «Принять»
 // makes the chosen candidate the current design, every stage computed; closing changes nothing.
+// The ranges and free choices come back at the next opening on a design of the same rating,
+// for as long as the program runs.
 class TDesignSearchDialog : public QDialog {
     Q_OBJECT
 
@@ -47,6 +49,8 @@ private:
     void StopSearch();
     TSearchGrid GridOfFields() const;
     TSearchOptions OptionsOfFields() const;
+    void RememberRanges() const;
+    void RestoreRanges();
 
     TCurrentDesign& current_;
     TDesign design_;  // as it was when the window opened: what is searched
@@ -65,6 +69,7 @@ private:
     QCheckBox* twoLayers_;
     QCheckBox* freeSteps_;
     QCheckBox* bothMetals_;
+    QCheckBox* freeTypes_;
     QCheckBox* advice_;
     QPushButton* start_;
     QPushButton* stop_;

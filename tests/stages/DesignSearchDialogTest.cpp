@@ -25,6 +25,15 @@ nlohmann::json Current()
     return DesignToJson(CurrentDesign().Design());
 }
 
+// The row of the candidates' table by its name.
+int RowNamed(QTableWidget* table, const QString& name)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->verticalHeaderItem(row)->text() == name)
+            return row;
+    return -1;
+}
+
 void Search(TDesignSearchDialog& dialog)
 {
     Named<QPushButton>(QStringLiteral("Start"), &dialog)->click();
@@ -80,7 +89,7 @@ private slots:
         auto* table = Named<QTableWidget>(QStringLiteral("Candidates"), &dialog);
         table->setCurrentCell(0, 1);
         const QString diameter = table->item(0, 1)->text();
-        const QString loss = table->item(7, 1)->text();
+        const QString loss = table->item(RowNamed(table, QStringLiteral("Pк, Вт")), 1)->text();
         Named<QPushButton>(QStringLiteral("Accept"), &dialog)->click();
         QVERIFY(!dialog.isVisible());
         const TDesign& design = CurrentDesign().Design();
@@ -89,6 +98,36 @@ private slots:
         QCOMPARE(QuantityText(*design.Overrides.Get(TStage::MainDimensions, "dn") * 1000), diameter);
         QCOMPARE(QuantityText(design.ShortCircuitLosses->Result.Loss), loss);
         QVERIFY(DesignToJson(ReopenedAutosave().Design()) == Current());
+    }
+
+    // The ranges come back at the next opening on the same rating; another rating starts from
+    // its own grid.
+    void rangesComeBackForTheSameRating()
+    {
+        StartFromExampleD(TStage::TankThermal);
+        QString defaultFrom;
+        {
+            TDesignSearchDialog dialog(CurrentDesign(), nullptr);
+            defaultFrom = Named<QLineEdit>(QStringLiteral("InductionFrom"), &dialog)->text();
+            Named<QLineEdit>(QStringLiteral("InductionFrom"), &dialog)->setText(FieldText(1.59));
+            Named<QComboBox>(QStringLiteral("DiameterFrom"), &dialog)->setCurrentIndex(3);
+            Named<QCheckBox>(QStringLiteral("TwoLayers"), &dialog)->setChecked(false);
+            Named<QCheckBox>(QStringLiteral("FreeTypes"), &dialog)->setChecked(false);
+            dialog.reject();
+        }
+        {
+            TDesignSearchDialog dialog(CurrentDesign(), nullptr);
+            QCOMPARE(Named<QLineEdit>(QStringLiteral("InductionFrom"), &dialog)->text(), FieldText(1.59));
+            QCOMPARE(Named<QComboBox>(QStringLiteral("DiameterFrom"), &dialog)->currentIndex(), 3);
+            QVERIFY(!Named<QCheckBox>(QStringLiteral("TwoLayers"), &dialog)->isChecked());
+            QVERIFY(!Named<QCheckBox>(QStringLiteral("FreeTypes"), &dialog)->isChecked());
+            Named<QCheckBox>(QStringLiteral("TwoLayers"), &dialog)->setChecked(true);
+            Named<QCheckBox>(QStringLiteral("FreeTypes"), &dialog)->setChecked(true);
+        }
+        CurrentDesign().Design().Rating.RatedPower = 400;
+        TDesignSearchDialog other(CurrentDesign(), nullptr);
+        QCOMPARE(Named<QLineEdit>(QStringLiteral("InductionFrom"), &other)->text(), defaultFrom);
+        QCOMPARE(Named<QComboBox>(QStringLiteral("DiameterFrom"), &other)->currentIndex(), 0);
     }
 
     void badRangeIsRefusedBeforeAnyWork()
