@@ -237,7 +237,9 @@ THvWindingResult CalcHvWinding(const THvWindingInput& in)
 
     // 5.–14. The winding of its type.
     if (in.Kind == TWindingKind::Disc) {
-        const TDiscWindingResult disc = CalcDiscWinding(DiscInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection), "ВН");
+        TDiscWindingInput discInput = DiscInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection);
+        discInput.TapTurns = r.Turns - r.Taps.back().Turns;
+        const TDiscWindingResult disc = CalcDiscWinding(discInput, "ВН");
         r.NominalMetalMass = disc.NominalMetalMass;
         KeepBuild(r, disc);
     } else {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "CheckText.h"
 #include "Design.h"
 #include "DesignErrors.h"
 #include "EnumNames.h"
@@ -109,7 +110,15 @@ std::vector<TTableValue> ShortCircuitVoltageValues(const TDesign& design, const 
     list.FromRow({"tk", "tк", "Длительность короткого замыкания", "с"}, sc, "Duration");
     list.FromRow({"theta0", "θн", "Начальная температура обмоток", "°C"}, sc, "InitialTemperature");
     list.FromRow({"Sk", "Sк", "Мощность короткого замыкания сети (0 — бесконечная)", "МВА"}, sc, "NetworkPower");
-    list.FromRow({"kq", "kq", "Коэффициент зон регулирования в up", ""}, row("ScChoices"), "TapZoneFactor");
+    // A disc HV has its tap turns in a zone at the break in the middle: the designer is told its
+    // height, which the book's kq rests on, as no formula for it was found to compute it by.
+    std::string tapZone;
+    if (const auto& hv = design.HvWinding; hv && hv->Result.Disc && hv->Result.Disc->TapZoneHeight > 0)
+        tapZone = "у катушечной обмотки ВН зона регулирования высотой " +
+                  Shown(hv->Result.Disc->TapZoneHeight * 1000) +
+                  " мм у разрыва в середине высоты усиливает поперечное поле; формула kq учебника не найдена — "
+                  "задайте kq по своим данным";
+    list.FromRow({"kq", "kq", "Коэффициент зон регулирования в up", ""}, row("ScChoices"), "TapZoneFactor", tapZone);
     list.FromRow({"Kiec", "K", "Постоянная нагрева при коротком замыкании (МЭК 60076-5)", "А²·с/мм⁴"}, sc,
                  "IecConstant");
     list.FromRow({"Tiec", "T", "Температурная постоянная металла (МЭК 60076-5)", "°C"}, sc, "IecBase");

@@ -59,6 +59,8 @@ QString DiscTable(const TDiscWindingResult& d, const TDiscWindingInput& in, cons
     rows.push_back({"Высота обмотки", "l" + index, l.Height, "м"});
     rows.push_back({"Отклонение высоты", "Δl", l.HeightDeviation * 100, "%"});
     rows.push_back({"Напряжение между катушками", "Uкат", d.DiscVoltage, "В"});
+    if (d.TapZoneHeight > 0)
+        rows.push_back({"Высота зоны регулирования у разрыва", "hр", d.TapZoneHeight, "м"});
     return QuantityTable(rows);
 }
 

@@ -258,6 +258,10 @@ TEST(WindingTypes, E3DiscHv)
     EXPECT_FALSE(r.Eddy.Round);
     EXPECT_EQ(r.Eddy.AxialConductors, 52);
     EXPECT_EQ(r.Eddy.RadialConductors, 10);
+    // The tap zone at the break: 474 − 426 = 48 tap turns fill six discs of nine turns, with the
+    // break channel and four ordinary ones among them.
+    EXPECT_EQ(r.Disc->TapBreak, 0.5);
+    EXPECT_LT(RelativeError(r.Disc->TapZoneHeight, 6 * 0.00715 + 0.95 * (4 * 0.005 + 0.010)), 1e-12);
     EXPECT_EQ(r.Heat.Form, THeatForm::Disc);
     EXPECT_LT(RelativeError(r.Heat.ChannelRatio, 0.16129), 1e-5);
 }

@@ -38,6 +38,7 @@ void CheckInput(const TDiscWindingInput& in, const std::string& w)
     RequireFraction(in.Shrinkage, "коэффициент усадки прокладок kу");
     RequireWhole(in.ReinforcedDiscs, "число катушек с усиленной изоляцией n_ус", 0, 1000);
     RequireNonNegative(in.ReinforcedInsulation, "усиленная изоляция провода 2δус");
+    RequireWhole(in.TapTurns, "число витков регулирования обмотки " + w, 0, in.Turns);
     const TRectangularConductor& c = in.Conductor;
     if (c.Thickness == 0)
         return;
@@ -206,6 +207,12 @@ TDiscWindingResult CalcDiscWinding(const TDiscWindingInput& in, const char* wind
     // 13.
     r.MetalMass = in.LimbCount * in.MetalDensity * Pi * r.MeanDiameter * in.Turns * l.Section;
     r.NominalMetalMass = r.MetalMass * in.NominalTurns / in.Turns;
+
+    // The tap turns fill whole discs on both sides of the break.
+    if (in.TapTurns > 0) {
+        const int discs = std::min(l.DiscCount, std::max(2, Up(double(in.TapTurns) / l.TurnsPerDisc)));
+        r.TapZoneHeight = discs * l.DiscHeight + in.Shrinkage * ((discs - 2) * in.Channel + in.BreakChannel);
+    }
 
     const TRectangularConductor& c = l.Conductor;
     r.Eddy = {false, c.Thickness, c.Width, l.DiscCount * c.AxialCount, l.MaxTurnsPerDisc * c.RadialCount};

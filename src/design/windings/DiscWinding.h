@@ -35,6 +35,7 @@ struct TDiscWindingInput {
     double Shrinkage = 0.95;      // kу of the spacers
     int ReinforcedDiscs = 0;      // n_ус, all line ends together
     double ReinforcedInsulation = 0.00135;  // 2δус, m
+    int TapTurns = 0;             // between the highest and the lowest tap, in the discs at the break
     double Tolerance = 0.05;      // of the section and of the height, each
     TRange Ratio{2, 6};           // b/a
 
@@ -74,6 +75,11 @@ struct TDiscWindingResult {
     double CoolingSurface = 0;     // П0, m², of all limbs
     double MetalMass = 0;          // G, kg, all turns
     double NominalMetalMass = 0;   // Gн, kg
+    // The tap zone at the break in the middle of the height: the discs that carry the tap turns
+    // with the break channel among them, for the transverse field that kq of the leakage
+    // reactance stands for. 0 without taps.
+    double TapBreak = 0.5;         // the break's height over the winding's, from the bottom
+    double TapZoneHeight = 0;      // m
     TEddyArrangement Eddy;
     TWindingHeat Heat;
     TChecks Checks;

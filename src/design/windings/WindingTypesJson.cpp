@@ -169,6 +169,7 @@ const TFields<TDiscWindingInput> DiscInputFields{
 json DiscInputToJson(const TDiscWindingInput& in)
 {
     json j = RecordToJson(in, DiscInputFields);
+    j["TapTurns"] = in.TapTurns;
     j["Conductor"] = RecordToJson(in.Conductor, ConductorFields);
     j["Ratio"] = RangeToJson(in.Ratio);
     return j;
@@ -177,6 +178,7 @@ json DiscInputToJson(const TDiscWindingInput& in)
 TDiscWindingInput DiscInputFrom(const TObject& o)
 {
     TDiscWindingInput in = RecordFrom(o, DiscInputFields);
+    in.TapTurns = o.Find("TapTurns") ? o.Count("TapTurns") : 0;  // files before the tap zone have none
     in.Conductor = RecordFrom(o.Object("Conductor"), ConductorFields);
     in.Ratio = RangeFrom(o.Object("Ratio"));
     return in;
@@ -211,6 +213,8 @@ const TFields<TDiscWindingResult> DiscResultFields{
 json DiscResultToJson(const TDiscWindingResult& r)
 {
     json j = RecordToJson(r, DiscResultFields);
+    j["TapBreak"] = r.TapBreak;
+    j["TapZoneHeight"] = r.TapZoneHeight;
     json layout = RecordToJson(r.Layout, LayoutFields);
     layout["Conductor"] = RecordToJson(r.Layout.Conductor, ConductorFields);
     j["Layout"] = layout;
@@ -222,6 +226,10 @@ json DiscResultToJson(const TDiscWindingResult& r)
 TDiscWindingResult DiscResultFrom(const TObject& o)
 {
     TDiscWindingResult r = RecordFrom(o, DiscResultFields);
+    if (o.Find("TapZoneHeight")) {
+        r.TapBreak = o.Number("TapBreak", TNumber::NonNegative);
+        r.TapZoneHeight = o.Number("TapZoneHeight", TNumber::NonNegative);
+    }
     const TObject layout = o.Object("Layout");
     r.Layout = RecordFrom(layout, LayoutFields);
     r.Layout.Conductor = RecordFrom(layout.Object("Conductor"), ConductorFields);
