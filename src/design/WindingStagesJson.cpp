@@ -135,7 +135,12 @@ THvWindingResult HvResultFrom(const TObject& o, const THvWindingInput& in)
     THvWindingResult r;
     Read(o, r, HvResultFields);
     r.Taps = ListFrom(o, "Taps", TapFrom);
-    r.Conductor = RoundCandidateFrom(o.Object("Conductor"));
+    // A disc winding has no round wire: its conductor is written as zeros.
+    const TObject conductor = o.Object("Conductor");
+    r.Conductor = in.Kind == TWindingKind::Disc
+                      ? TRoundCandidate{conductor.Number("Diameter", TNumber::NonNegative), conductor.Count("ParallelCount"),
+                                        conductor.Number("SectionDeviation")}
+                      : RoundCandidateFrom(conductor);
     ReadHvTypeResult(o, in, r);
     r.Checks = ChecksFrom(o, "Checks");
     return r;

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "CatalogueSeries.h"
 #include "DesignErrors.h"
+#include "DesignFile.h"
 #include "ExampleD.h"
 #include "HvWinding.h"
 #include "LvWinding.h"
@@ -646,6 +648,27 @@ TEST(WindingTypes, ChecksFailWhereTheyShould)
         in.Round.Coils = TCoilSplit::Two;
         in.Round.InnerCoilLayers = 3;
         EXPECT_THROW(CalcLvWinding(in), EDesignError);
+    }
+}
+
+// A design of every LV type, with a disc HV, is written and read back as it was.
+TEST(WindingTypes, EveryTypeComesBackFromItsFile)
+{
+    TDesign base;
+    for (const TCatalogueRating& rating : CatalogueSeries())
+        if (rating.Name == "tm-1000-10-cu")
+            base = rating.Design;
+    for (const double type : {0, 1, 2, 3, 4}) {
+        TDesign d = base;
+        d.Overrides.Set(TStage::LvWinding, "type1", type);
+        d.Overrides.Set(TStage::HvWinding, "type2", 1);
+        try {
+            ComputeAvailableStages(d, Tables());
+        } catch (const EDesignError&) {
+        }
+        ASSERT_TRUE(d.HvWinding || type == 1 || type == 2) << type;  // no round-wire or 0.4 kV disc LV fits
+        const nlohmann::json written = DesignToJson(d);
+        EXPECT_EQ(DesignToJson(DesignFromJson(written)), written) << type;
     }
 }
 

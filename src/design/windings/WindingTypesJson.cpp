@@ -328,7 +328,7 @@ const TFields<TFoilWindingInput> FoilInputFields{
      {"EdgeMargin", &TFoilWindingInput::EdgeMargin},
      {"TurnInsulation", &TFoilWindingInput::TurnInsulation},
      {"DuctWidth", &TFoilWindingInput::DuctWidth}},
-    {{"Ducts", &TFoilWindingInput::Ducts}, {"TurnsPerDuct", &TFoilWindingInput::TurnsPerDuct}}};
+    {{"TurnsPerDuct", &TFoilWindingInput::TurnsPerDuct}}};
 
 const TFields<TFoilWindingResult> FoilResultFields{
     {{"StripHeight", &TFoilWindingResult::StripHeight},
