@@ -1,6 +1,6 @@
 // The design stages as a window or the command line runs them, on the worked 250 kVA design:
 // each stage with its checks, the beta sweep, the conductor candidates, the no-load chart, the
-// tank's smallest arrangement, each pair of stages from the design and its tables, and saving
+// tank's smallest arrangement, each stage from the design and its tables, and saving
 // and loading the design file.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "DesignFileIo.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
+#include "StageTable.h"
 #include "WindingConductors.h"
 
 namespace {
@@ -51,16 +52,6 @@ void BetaSweepOfStandardBetas(benchmark::State& state)
 }
 BENCHMARK(BetaSweepOfStandardBetas);
 
-// The table look-ups, stage 2 and the sweep, as a stage window's button runs them.
-void ComputeMainDimensionsOfTheDesign(benchmark::State& state)
-{
-    TDesign design = Example();
-    for (auto _ : state) {
-        ComputeMainDimensions(design, BuiltInReferenceTables());
-        benchmark::DoNotOptimize(design);
-    }
-}
-BENCHMARK(ComputeMainDimensionsOfTheDesign);
 
 void LvWindingStage(benchmark::State& state)
 {
@@ -95,17 +86,6 @@ void HvConductorCandidates(benchmark::State& state)
 }
 BENCHMARK(HvConductorCandidates);
 
-// The table look-ups, the candidates and both windings, as the stage windows' buttons run them.
-void ComputeWindingsOfTheDesign(benchmark::State& state)
-{
-    TDesign design = Example();
-    for (auto _ : state) {
-        ComputeLvWinding(design, BuiltInReferenceTables());
-        ComputeHvWinding(design, BuiltInReferenceTables());
-        benchmark::DoNotOptimize(design);
-    }
-}
-BENCHMARK(ComputeWindingsOfTheDesign);
 
 void ShortCircuitLossesStage(benchmark::State& state)
 {
@@ -123,17 +103,6 @@ void ShortCircuitVoltageStage(benchmark::State& state)
 }
 BENCHMARK(ShortCircuitVoltageStage);
 
-// The table look-ups and both short-circuit stages, as the stage windows' buttons run them.
-void ComputeShortCircuitStagesOfTheDesign(benchmark::State& state)
-{
-    TDesign design = Example();
-    for (auto _ : state) {
-        ComputeShortCircuitLosses(design, BuiltInReferenceTables());
-        ComputeShortCircuitVoltage(design, BuiltInReferenceTables());
-        benchmark::DoNotOptimize(design);
-    }
-}
-BENCHMARK(ComputeShortCircuitStagesOfTheDesign);
 
 void MagneticSystemStage(benchmark::State& state)
 {
@@ -163,17 +132,6 @@ void NoLoadChart(benchmark::State& state)
 }
 BENCHMARK(NoLoadChart);
 
-// The table look-ups, both core stages and the chart, as the stage windows' buttons run them.
-void ComputeCoreStagesOfTheDesign(benchmark::State& state)
-{
-    TDesign design = Example();
-    for (auto _ : state) {
-        ComputeMagneticSystem(design, BuiltInReferenceTables());
-        ComputeNoLoad(design, BuiltInReferenceTables());
-        benchmark::DoNotOptimize(design);
-    }
-}
-BENCHMARK(ComputeCoreStagesOfTheDesign);
 
 void WindingThermalStage(benchmark::State& state)
 {
@@ -197,17 +155,27 @@ void TankThermalStage(benchmark::State& state)
 }
 BENCHMARK(TankThermalStage)->ArgNames({"losses", "radiators"})->Args({1, 0})->Args({3, 0})->Args({1, 1})->Args({3, 1});
 
-// The table look-ups and both thermal stages, as the stage windows' buttons run them.
-void ComputeThermalStagesOfTheDesign(benchmark::State& state)
+
+// Each stage through the design as its window's button runs it: the table values, the stage
+// and what its window shows beside it (the beta sweep, the conductor candidates, the chart).
+void ComputeStageOfTheDesign(benchmark::State& state, TStage stage)
 {
     TDesign design = Example();
+    const auto compute = StageRow(stage).Compute;
     for (auto _ : state) {
-        ComputeWindingThermal(design, BuiltInReferenceTables());
-        ComputeTankThermal(design, BuiltInReferenceTables());
+        compute(design, BuiltInReferenceTables());
         benchmark::DoNotOptimize(design);
     }
 }
-BENCHMARK(ComputeThermalStagesOfTheDesign);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, MainDimensions, TStage::MainDimensions);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, LvWinding, TStage::LvWinding);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, HvWinding, TStage::HvWinding);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, ShortCircuitLosses, TStage::ShortCircuitLosses);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, ShortCircuitVoltage, TStage::ShortCircuitVoltage);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, MagneticSystem, TStage::MagneticSystem);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, NoLoad, TStage::NoLoad);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, WindingThermal, TStage::WindingThermal);
+BENCHMARK_CAPTURE(ComputeStageOfTheDesign, TankThermal, TStage::TankThermal);
 
 void SaveDesignFile(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include "ReferenceTables.h"
 #include "ShortCircuitValues.h"
 #include "StageTable.h"
+#include "TableValueList.h"
 #include "ThermalValues.h"
 #include "WindingValues.h"
 
@@ -81,6 +82,14 @@ void Keep(TDesign& design, std::optional<Stage> TDesign::*slot, TStage which, St
     MarkLaterStagesOutOfDate(design, which);
 }
 
+// A stage's table values, taken again from its kept record while what they were made from is the
+// same, else looked up anew.
+template <class Stage, class Make>
+std::vector<TTableValue> ValuesOnce(const std::optional<Stage>& kept, const TValuesSource& source, Make make)
+{
+    return kept && kept->ValuesSource == source ? kept->Values : make();
+}
+
 } // namespace
 
 void MarkLaterStagesOutOfDate(TDesign& design, TStage stage)
@@ -133,7 +142,8 @@ void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables)
 {
     RequireReadyForMainDimensions(design);
     TMainDimensionsStage stage;
-    stage.Values = MainDimensionsValues(design, tables);
+    stage.ValuesSource = {design.Rating, design.Overrides.Of(TStage::MainDimensions), {}, tables.Id()};
+    stage.Values = ValuesOnce(design.MainDimensions, *stage.ValuesSource, [&] { return MainDimensionsValues(design, tables); });
     stage.Input = MainDimensionsInputOf(design, stage.Values, tables);
     stage.Result = CalcMainDimensions(stage.Input);
     stage.Sweep = SweepBeta(BetaSweepInputOf(design, stage.Values, tables), StandardBetas());
@@ -221,7 +231,11 @@ void ComputeTankThermal(TDesign& design, const TReferenceTables& tables)
 {
     RequireEarlierStages(design, TStage::TankThermal);
     TTankThermalStage stage;
-    stage.Values = TankThermalValues(design, tables);
+    // The tank's values are chosen by the HV test voltage of stage 2 alone.
+    const double testVoltage = design.MainDimensions ? RequiredValue(design.MainDimensions->Values, "Uisp2", "теплового расчета бака")
+                                                     : std::nan("");
+    stage.ValuesSource = {design.Rating, design.Overrides.Of(TStage::TankThermal), {testVoltage}, tables.Id()};
+    stage.Values = ValuesOnce(design.TankThermal, *stage.ValuesSource, [&] { return TankThermalValues(design, tables); });
     stage.Input = TankThermalInputOf(design, stage.Values);
     stage.Result = CalcTankThermal(stage.Input);
     Keep(design, &TDesign::TankThermal, TStage::TankThermal, std::move(stage));

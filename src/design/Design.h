@@ -7,6 +7,7 @@
 // DesignFile.h reads and writes it as JSON; ReferenceTables.h holds the tables it draws on.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,12 +49,25 @@ constexpr int StageCount = 10;
 
 enum class TStageState { NotComputed, Computed, OutOfDate };
 
+// What a stage's table values were made from in this run. They follow from these alone, so that
+// while none changes the stage takes them again rather than looking them up anew.
+struct TValuesSource {
+    TRating Rating;
+    TStageOverrides Overrides;     // the stage's
+    std::vector<double> Earlier;   // the earlier stages' results the values are chosen by
+    std::uint64_t Tables = 0;      // TReferenceTables::Id
+
+    bool operator==(const TValuesSource&) const = default;
+};
+
 // What stage 2 used and gave.
 struct TMainDimensionsStage {
     std::vector<TTableValue> Values;       // every table value and choice, as used
     TMainDimensionsInput Input;
     TMainDimensionsResult Result;
     std::vector<TBetaSweepPoint> Sweep;    // over StandardBetas()
+
+    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
 // What stage 3 used and gave. The candidates are the conductors the designer may pick from;
@@ -114,6 +128,7 @@ struct TTankThermalStage {
     std::vector<TTableValue> Values;
     TTankThermalInput Input;
     TTankThermalResult Result;
+    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
 struct TDesign {

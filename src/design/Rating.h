@@ -29,4 +29,6 @@ struct TRating {
     double TapStep = 2.5;             // %
     double VoltageClassHV = 0;        // kV; 0: the class that the line voltage falls in
     double VoltageClassLV = 0;        // kV; 0: the class that the line voltage falls in
+
+    bool operator==(const TRating&) const = default;
 };

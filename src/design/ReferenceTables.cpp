@@ -1,10 +1,12 @@
 #include "ReferenceTables.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "DesignErrors.h"
 #include "EnumNames.h"
 #include "TableLookup.h"
+#include "WindingValues.h"
 
 // Generated from ReferenceTables.json at build time.
 std::string_view BuiltInReferenceTablesText();
@@ -143,6 +145,8 @@ TSteelData SteelOf(const std::string& grade, const json& node)
 
 TReferenceTables::TReferenceTables(const json& data) : data_(data)
 {
+    static std::atomic<std::uint64_t> made{0};
+    id_ = ++made;
     if (!data_.is_object() || data_.value("format", json()) != Format)
         Fail("format", "это не файл справочных таблиц");
     if (data_.value("version", json()) != Version)
@@ -203,4 +207,10 @@ const TReferenceTables& BuiltInReferenceTables()
 {
     static const TReferenceTables tables(json::parse(BuiltInReferenceTablesText()));
     return tables;
+}
+
+const TRectangularWireTable& TReferenceTables::RectangularWires() const
+{
+    std::call_once(parsed_->Once, [this] { parsed_->Wires = RectangularWiresOf(*this); });
+    return parsed_->Wires;
 }

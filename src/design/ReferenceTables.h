@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +11,7 @@
 
 #include "SteelData.h"
 #include "TableValue.h"
+#include "WindingConductors.h"
 
 // The reference tables T1–T23 (those the stages use so far) and the steel data, as one data file gives them
 // (ReferenceTables.json, built into the program), with each table's source and confidence.
@@ -26,9 +30,23 @@ public:
     // The correction coefficients of the no-load formulas for a rated power S, kVA.
     TNoLoadCoefficients NoLoadCoefficients(double ratedPower) const;
 
+    // T14 as the windings take it (RectangularWiresOf), read on first use: every winding stage
+    // asks for it, and the tables never change.
+    const TRectangularWireTable& RectangularWires() const;
+
+    // Tells tables apart: the same for a copy, another for tables read anew.
+    std::uint64_t Id() const { return id_; }
+
 private:
+    struct TParsed {
+        std::once_flag Once;
+        TRectangularWireTable Wires;
+    };
+
     nlohmann::json data_;
     std::vector<TSteelData> steels_;
+    std::shared_ptr<TParsed> parsed_ = std::make_shared<TParsed>();
+    std::uint64_t id_ = 0;
 };
 
 // The built-in tables, read once.

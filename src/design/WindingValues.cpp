@@ -166,7 +166,7 @@ void FillDisc(TDiscWindingInput& disc, const std::vector<TTableValue>& values, c
               const std::string& index, const std::string& insulation)
 {
     const auto value = [&](const std::string& key) { return ValueOf(values, key); };
-    disc.Wires = RectangularWiresOf(tables);
+    disc.Wires = tables.RectangularWires();
     disc.Insulation = value(insulation);
     disc.MaxRadial = int(Number(tables, "DiscChoices", "MaxRadial"));
     disc.Channel = value("hk" + index);
@@ -184,7 +184,7 @@ void FillDisc(TDiscWindingInput& disc, const std::vector<TTableValue>& values, c
 void FillHelical(THelicalWindingInput& helical, const std::vector<TTableValue>& values, const TReferenceTables& tables)
 {
     const auto value = [&](std::string_view key) { return ValueOf(values, key); };
-    helical.Wires = RectangularWiresOf(tables);
+    helical.Wires = tables.RectangularWires();
     helical.Insulation = value("ins1");
     helical.Channel = value("hk1");
     helical.Shrinkage = value("ku1");
@@ -264,7 +264,7 @@ void AddDiscValues(TValueList& list, const TTableRow& choices, const std::string
     list.FromRow({hk.c_str(), "hк", "Радиальный канал между катушками", "м"}, choices, "Channel");
     list.FromRow({ku.c_str(), "kу", "Коэффициент усадки прокладок", ""}, choices, "Shrinkage");
     const std::optional<TDiscLayout> first = candidates(list.Values());
-    const TRectangularWireTable wires = RectangularWiresOf(tables);
+    const TRectangularWireTable& wires = tables.RectangularWires();
     const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
     const std::string aw = "aw" + index, bw = "bw" + index, rw = "rw" + index, nax = "nax" + index,
                       nrad = "nrad" + index;
@@ -310,7 +310,7 @@ void AddHelicalValues(TValueList& list, const TDesign& design, const TReferenceT
              "W2: одноходовая, если провод подходит, иначе двух- или четырехходовая; " + node.value("source", ""),
              TConfidence::Low);
     const std::optional<THelicalLayout> first = FirstHelical(design, list.Values(), tables);
-    const TRectangularWireTable wires = RectangularWiresOf(tables);
+    const TRectangularWireTable& wires = tables.RectangularWires();
     const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
     AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
                       {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
@@ -513,7 +513,7 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
              TConfidence::Low);
     switch (LvKindOf(list.Value("type1"))) {
     case TWindingKind::Cylindrical: {
-        const TRectangularWireTable wires = RectangularWiresOf(tables);
+        const TRectangularWireTable& wires = tables.RectangularWires();
         const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
         AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
                           {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
@@ -598,7 +598,7 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.InterlayerInsulation = value("dsl1");
     in.CoolingShare = value("k1");
     in.HeightAllowance = value("dl1");
-    in.Wires = RectangularWiresOf(tables);
+    in.Wires = tables.RectangularWires();
     in.MaxPower = value("S1max");
     in.MaxTurnCurrent = value("I1max");
     in.MinTurnSection = value("P1min");

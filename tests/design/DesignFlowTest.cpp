@@ -75,6 +75,28 @@ TEST(DesignFlow, ExampleDThroughTheTables)
     }
 }
 
+// Computed again, stage 2 takes its kept table values only while what they are made of stays:
+// a designer's value or the rating makes them anew.
+TEST(DesignFlow, KeptTableValuesFollowWhatTheyAreMadeOf)
+{
+    TDesign design = ExampleDesign();
+    ComputeMainDimensions(design, Tables());
+    const nlohmann::json first = DesignToJson(design)["mainDimensions"];
+    ComputeMainDimensions(design, Tables());
+    EXPECT_EQ(DesignToJson(design)["mainDimensions"], first);
+
+    design.Overrides.Set(TStage::MainDimensions, "k", 0.6);
+    ComputeMainDimensions(design, Tables());
+    EXPECT_EQ(ValueOfKey(design.MainDimensions->Values, "k").Value, 0.6);
+    design.Overrides.Erase(TStage::MainDimensions, "k");
+    ComputeMainDimensions(design, Tables());
+    EXPECT_EQ(ValueOfKey(design.MainDimensions->Values, "k").Value, 0.575);
+
+    design.Rating.RatedPower = 10000;
+    ComputeMainDimensions(design, Tables());
+    EXPECT_TRUE(ValueOfKey(design.MainDimensions->Values, "a12").OutsideTable);
+}
+
 TEST(DesignFlow, RatingAboveTheTablesWarns)
 {
     TDesign design = ExampleDesign();
