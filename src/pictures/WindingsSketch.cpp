@@ -193,6 +193,11 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
     s.Table.push_back({"Слои", true});
     if (lv.Result.Disc)
         s.Table.push_back({"НН: " + Count(lv.Result.Disc->Layout.DiscCount) + " катушек"});
+    else if (lv.Result.Helical)
+        s.Table.push_back({"НН: " + Count(lv.Result.Turns) + " вит. по " + Count(lv.Result.Helical->Layout.Passes) +
+                           " ход."});
+    else if (lv.Result.Foil)
+        s.Table.push_back({"НН: фольга, " + Count(lv.Result.Turns) + " вит."});
     else if (lv.Result.RoundLayer)
         s.Table.push_back({"НН: " + Count(lv.Result.RoundLayer->Layers) + " × " + Count(lv.Result.TurnsPerLayer) + " вит."});
     else

@@ -59,7 +59,9 @@ void TMainDimensionsWindow::ShowResults(const TDesign& design, bool computed)
     rating_->Show(design);
     const TMainDimensionsStage* stage = computed && design.MainDimensions ? &*design.MainDimensions : nullptr;
     results_->Show(stage);
+    // Before the first result the pictures ask for no height.
     sketch_->Show(stage ? PictureOf(DrawWindingsSketch, design) : TDrawPicture());
+    sketch_->setVisible(stage != nullptr);
 
     // The chart module is loaded only once there is a sweep to show.
     delete chart_;

@@ -1,5 +1,7 @@
 #include "WindingWindow.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,7 +26,8 @@ TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TSta
     candidates_->setToolTip(QStringLiteral("Щелкните провод, чтобы рассчитать обмотку с ним"));
 
     auto* candidatesColumn = new QVBoxLayout;
-    candidatesColumn->addWidget(MakeHeading(parts.CandidatesHeading));
+    candidatesHeading_ = MakeHeading(parts.CandidatesHeading);
+    candidatesColumn->addWidget(candidatesHeading_);
     candidatesColumn->addWidget(candidates_, 1);
     pictures_ = new QHBoxLayout;
     pictures_->addLayout(SketchColumn(sketch_), 1);
@@ -68,12 +71,19 @@ void TWindingWindow::ShowWinding(const TDesign& design, const std::vector<double
         return DrawWindingSection(painter, area, design, winding);
     });
     results_->Show(results, checks);
-    listed_ = candidates;
+    // A winding of another kind of conductor than the list's (a disc winding of strip beside the
+    // round wires) has none of them to pick from, and in use one of no size: the list stands aside.
+    const bool noneUsed = std::any_of(used.Values.begin(), used.Values.end(),
+                                      [](const auto& value) { return value.second == 0; });
+    const bool applies = !candidates.empty() || !noneUsed || results.empty();
+    candidatesHeading_->setVisible(applies);
+    candidates_->setVisible(applies);
+    listed_ = applies ? candidates : std::vector<TListedConductor>{};
     int marked = -1;
     for (std::size_t i = 0; i < listed_.size(); ++i)
         if (listed_[i].Values == used.Values)
             marked = int(i);
-    if (marked < 0 && !used.Values.empty()) {
+    if (marked < 0 && applies && !used.Values.empty()) {
         listed_.insert(listed_.begin(), used);
         marked = 0;
     }

@@ -10,6 +10,7 @@
 class QHBoxLayout;
 class QLayout;
 class TFigureTable;
+class QLabel;
 class TPictureView;
 
 // A conductor of a winding window's list: its row and the table values that choose it.
@@ -51,6 +52,7 @@ private:
     TResultLines* earlier_;
     TResultLines* results_;
     TFigureTable* candidates_;
+    QLabel* candidatesHeading_;
     TPictureView* sketch_;
     TPictureView* section_;
     QHBoxLayout* pictures_;
