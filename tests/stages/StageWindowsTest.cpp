@@ -327,6 +327,19 @@ private slots:
         const QTableWidget* taps = Table(QStringLiteral("Taps"), TStage::HvWinding);
         QCOMPARE(Column(taps, 0), (QStringList{"+5", "+" + Five(2.5L), "0", "−" + Five(2.5L), "−5"}));
         QCOMPARE(Column(taps, 1), (QStringList{"894", "872", "850", "828", "806"}));
+
+        // A disc HV winding is of strip: with no round wire to pick from, the list stands aside.
+        const auto listed = [](TStage stage) {
+            return Table(QStringLiteral("Candidates"), stage)->isVisibleTo(Window(stage));
+        };
+        QVERIFY(listed(TStage::HvWinding));
+        TDesign& design = CurrentDesign().Design();
+        design.Overrides.Set(TStage::HvWinding, "type2", 1);
+        StageRow(TStage::HvWinding).Compute(design, BuiltInReferenceTables());
+        CurrentDesign().Keep();
+        QCOMPARE(design.HvWinding->Result.Kind, TWindingKind::Disc);
+        QVERIFY(!listed(TStage::HvWinding));
+        QVERIFY(listed(TStage::LvWinding));
     }
 
     // A choice typed gives new results, and the design keeps it.
