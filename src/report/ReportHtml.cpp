@@ -158,7 +158,7 @@ QString StagesOverview(const TDesign& design, const std::optional<TStagePages>& 
         }
         QStringList cells{StageLink(number, Html(QString::number(number) + ". " + StageNames[number - 1])), state};
         if (pages)
-            cells << ((*pages)[number - 1] > 0 ? QString::number((*pages)[number - 1]) : QString(ContentsPagePlaceholder));
+            cells << ((*pages)[number - 1] > 0 ? QString::number((*pages)[number - 1]) : QString());
         table.AddRow(cells, stage.State != TGlanceState::NotComputed && stage.State != TGlanceState::Computed);
     }
     return "<h2 id=\"stages\">Этапы расчета</h2>\n" + table.Html() + ContentsPlace;

@@ -9,10 +9,8 @@
 #include "Design.h"
 #include "MainDimensionsSection.h"
 
-// The page on which each stage's section begins, by stage number − 1; 0 for none, which the
-// contents leave to be filled in.
+// The page on which each stage's section begins, by stage number − 1; 0 for none.
 using TStagePages = std::array<int, StageCount>;
-inline constexpr char ContentsPagePlaceholder[] = "–";
 
 // The whole report as one HTML5 document (UTF-8): the title with the date of the calculation,
 // the rating, the guarantees against the design, where each stage stands (with the page its

@@ -46,11 +46,17 @@ bool Lone(const QTextDocument& document, const QTextBlock& heading, double pageH
     return box.bottom() + RoomBelowHeading > top + pageHeight && box.top() > top + RoomBelowHeading;
 }
 
+// The innermost table that holds the block; null for none.
+QTextTable* TableOf(const QTextBlock& block)
+{
+    return qobject_cast<QTextTable*>(block.document()->frameAt(block.position()));
+}
+
 // The table whose row begins with the block, in its first cell; null for any other block. A
 // table of one cell keeps a block together: a picture with its caption, a heading with its lines.
 QTextTable* RowStartedBy(const QTextBlock& block, int& row)
 {
-    QTextTable* table = QTextCursor(block).currentTable();
+    QTextTable* table = TableOf(block);
     if (!table)
         return nullptr;
     const QTextTableCell cell = table->cellAt(block.position());
@@ -89,8 +95,8 @@ bool MovesItsTable(const QTextTable& table, int row)
 // The table that the block begins, and that begins a page by force; null for none.
 QTextTable* TableStartingAPage(const QTextBlock& block)
 {
-    QTextTable* table = QTextCursor(block).currentTable();
-    const bool starts = table && table->cellAt(0, 0).firstCursorPosition().block() == block &&
+    QTextTable* table = TableOf(block);
+    const bool starts = table && table->firstPosition() == block.position() &&
                         (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
     return starts ? table : nullptr;
 }
@@ -247,27 +253,29 @@ QTextTable* Contents(const QTextDocument& document)
     return nullptr;
 }
 
-// Each number, or the blank, takes one line in place of the placeholder's: the table keeps its
-// height, and the layout only redoes the table.
-void FillInPages(QTextDocument& document, const TStagePages& pages)
+// Drawn on the page in the contents' blank cells: numbers set into the laid-out document would
+// have it laid out again.
+std::vector<TContentsNumber> ContentsNumbers(const QTextDocument& document, const TStagePages& pages,
+                                             double pageHeight)
 {
-    QTextTable* contents = Contents(document);
+    std::vector<TContentsNumber> numbers;
+    const QTextTable* contents = Contents(document);
     if (!contents)
-        return;
-    QTextCursor edit(&document);
-    edit.beginEditBlock();
+        return numbers;
     for (int row = 1; row < contents->rows(); ++row) {
         const int stage = StageNamed(contents->cellAt(row, 0).firstCursorPosition().block());
-        QTextCursor cell = contents->cellAt(row, 2).firstCursorPosition();
-        cell.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cell.insertText(stage >= 0 && pages[stage] > 0 ? QString::number(pages[stage]) : QString());
+        if (stage < 0 || pages[stage] == 0)
+            continue;
+        const QRectF cell = Box(document, contents->cellAt(row, 2).firstCursorPosition().block());
+        const int page = PageOf(cell.top(), pageHeight);
+        numbers.push_back({page, cell.translated(0, -page * pageHeight), QString::number(pages[stage])});
     }
-    edit.endEditBlock();
+    return numbers;
 }
 
 }  // namespace
 
-void LayOutPages(QTextDocument& document, QSizeF page, const QString& html)
+std::vector<TContentsNumber> LayOutPages(QTextDocument& document, QSizeF page, const QString& html)
 {
     document.setPageSize(page);
     document.setHtml(html);
@@ -276,10 +284,7 @@ void LayOutPages(QTextDocument& document, QSizeF page, const QString& html)
         Mend(document, faults);
         faults = FirstFaults(document, page.height());
     }
-    // The whole layout first: an edit while the toolkit's layout of the pages below is still pending
-    // leaves those pages out.
-    document.pageCount();
-    FillInPages(document, StagePages(document, page.height()));
+    return ContentsNumbers(document, StagePages(document, page.height()), page.height());
 }
 
 QStringList PageFaults(const QTextDocument& document, double pageHeight)

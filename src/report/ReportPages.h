@@ -2,18 +2,26 @@
 
 #include <vector>
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 class QTextDocument;
 
+// A page number of the contents, drawn in its blank cell.
+struct TContentsNumber {
+    int Page = 0;  // from 0
+    QRectF Place;  // on the page, in pixels
+    QString Text;
+};
+
 // Lays the report out on pages of the given size, as the PDF prints them: a heading that would
-// stand at a page's foot without the lines it heads begins the next page instead, so does a row
-// of a table that would begin on one page and end on the next, and the contents name the page
-// on which each stage begins. `html` is the report with the contents'
-// pages left blank.
-void LayOutPages(QTextDocument& document, QSizeF page, const QString& html);
+// stand at a page's foot without the lines it heads begins the next page instead, so do a block
+// kept together (a picture and its caption) and a table whose first rows would begin there, and
+// a section that would begin a page after one less than half full follows on it. `html` is the
+// report with the contents' pages left blank; gives the numbers to draw there.
+std::vector<TContentsNumber> LayOutPages(QTextDocument& document, QSizeF page, const QString& html);
 
 // A heading of the laid-out document: its text, its level (2 or 3), its anchor (the id it has in
 // the HTML, or none), the page it stands on, from 0, and its top on that page in pixels.

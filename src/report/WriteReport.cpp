@@ -127,7 +127,8 @@ QPageLayout ReportPageLayout()
 
 // The pictures go in as the document's own resources. The pages are laid out at the screen's
 // 96 pixels to the inch, so that the pictures' widths mean the same as in the browser.
-void LayOutPdfReport(QTextDocument& document, const TDesign& design, const TReportPictures& pictures)
+std::vector<TContentsNumber> LayOutPdfReport(QTextDocument& document, const TDesign& design,
+                                             const TReportPictures& pictures)
 {
     TReportImages sources;
     const auto add = [&document](const char* name, const QImage& image) {
@@ -152,7 +153,7 @@ void LayOutPdfReport(QTextDocument& document, const TDesign& design, const TRepo
     QFont font(ReportFontFamily);
     font.setPointSizeF(ReportFontSize);
     document.setDefaultFont(font);
-    LayOutPages(document, ReportPageLayout().paintRectPixels(ReportResolution).size(),
+    return LayOutPages(document, ReportPageLayout().paintRectPixels(ReportResolution).size(),
                 ReportHtml(design, sources, QDate::currentDate(), TStagePages{}));
 }
 
@@ -164,7 +165,7 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QTextDocument document;
-    LayOutPdfReport(document, design, pictures);
+    const std::vector<TContentsNumber> numbers = LayOutPdfReport(document, design, pictures);
     QFont font(ReportFontFamily);
     font.setPointSizeF(ReportFontSize);
 
@@ -186,6 +187,9 @@ void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pict
         painter.translate(0, -i * page.height());
         document.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
         painter.restore();
+        for (const TContentsNumber& number : numbers)
+            if (number.Page == i)
+                painter.drawText(number.Place, Qt::AlignLeft | Qt::AlignTop, number.Text);
         const QRectF footer(0, page.height() + 8, page.width(), 20);
         painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop,
                          QString("Страница %1 из %2").arg(i + 1).arg(pages));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
+
+#include "ReportPages.h"
 
 class QPageLayout;
 class QTextDocument;
@@ -22,4 +25,6 @@ QPageLayout ReportPageLayout();
 
 // The report laid out on the PDF's pages, at the screen's 96 pixels to the inch, as the PDF
 // prints it.
-void LayOutPdfReport(QTextDocument& document, const TDesign& design, const TReportPictures& pictures);
+// Gives the contents' page numbers, which the pages draw.
+std::vector<TContentsNumber> LayOutPdfReport(QTextDocument& document, const TDesign& design,
+                                             const TReportPictures& pictures);
