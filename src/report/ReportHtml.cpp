@@ -193,7 +193,7 @@ QString Judged(const TDesign& design, TStage stage, const QString& section)
 }  // namespace
 
 QString ReportHtml(const TDesign& design, const TReportImages& images, const QDate& date,
-                   const std::optional<TStagePages>& pages)
+                   const std::optional<TStagePages>& pages, const std::optional<QString>& designChoice)
 {
     const QString title = Title(design);
     const TReportSources sources(design);
@@ -260,7 +260,7 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
         html += Judged(design, TStage::TankThermal,
                        TankThermalSection(*design.TankThermal, images.TankSketch, images.TemperatureChart, sources));
     }
-    html += DesignChoiceSection(design);
+    html += designChoice ? *designChoice : DesignChoiceSection(design);
     html += TableValuesList(design, sources);
     html += sources.Html();
     return NumberFigures(html.replace(ContentsPlace, OtherSections(html))) + "</body>\n</html>\n";

@@ -16,5 +16,7 @@ using TStagePages = std::array<int, StageCount>;
 // the rating, the guarantees against the design, where each stage stands (with the page its
 // section begins on, for a paged report), then every computed stage (those out of date
 // marked), every table value used, and the sources.
+// `designChoice` is DesignChoiceSection's, where it was made beforehand.
 QString ReportHtml(const TDesign& design, const TReportImages& images, const QDate& date,
-                   const std::optional<TStagePages>& pages = std::nullopt);
+                   const std::optional<TStagePages>& pages = std::nullopt,
+                   const std::optional<QString>& designChoice = std::nullopt);

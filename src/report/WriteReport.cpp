@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "Design.h"
+#include "DesignChoiceSection.h"
 #include "ReportErrors.h"
 #include "PdfNavigation.h"
 #include "ReportHtml.h"
@@ -89,7 +90,7 @@ void Commit(QSaveFile& out, const std::filesystem::path& file)
         Fail(file, out.errorString());
 }
 
-void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
+void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures, const QString& designChoice)
 {
     const std::vector<QString> uris = DataUris(
         {&pictures.Chart, &pictures.Sketch, &pictures.WindingsSketch, &pictures.LossShareChart,
@@ -98,7 +99,7 @@ void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pic
          &pictures.HvSection});
     const TReportImages images{uris[0], uris[1], uris[2], uris[3], uris[4],  uris[5], uris[6],
                                uris[7], uris[8], uris[9], uris[10], uris[11], uris[12]};
-    out.write(ReportHtml(design, images, QDate::currentDate()).toUtf8());
+    out.write(ReportHtml(design, images, QDate::currentDate(), std::nullopt, designChoice).toUtf8());
 }
 
 // The bookmarks of the sections and their parts, and the places that the report's links name,
@@ -128,7 +129,7 @@ QPageLayout ReportPageLayout()
 // The pictures go in as the document's own resources. The pages are laid out at the screen's
 // 96 pixels to the inch, so that the pictures' widths mean the same as in the browser.
 std::vector<TContentsNumber> LayOutPdfReport(QTextDocument& document, const TDesign& design,
-                                             const TReportPictures& pictures)
+                                             const TReportPictures& pictures, const std::optional<QString>& designChoice)
 {
     TReportImages sources;
     const auto add = [&document](const char* name, const QImage& image) {
@@ -154,18 +155,18 @@ std::vector<TContentsNumber> LayOutPdfReport(QTextDocument& document, const TDes
     font.setPointSizeF(ReportFontSize);
     document.setDefaultFont(font);
     return LayOutPages(document, ReportPageLayout().paintRectPixels(ReportResolution).size(),
-                ReportHtml(design, sources, QDate::currentDate(), TStagePages{}));
+                ReportHtml(design, sources, QDate::currentDate(), TStagePages{}, designChoice));
 }
 
 namespace {
 
-void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pictures)
+void WritePdf(QSaveFile& out, const TDesign& design, const TReportPictures& pictures, const QString& designChoice)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QTextDocument document;
-    const std::vector<TContentsNumber> numbers = LayOutPdfReport(document, design, pictures);
+    const std::vector<TContentsNumber> numbers = LayOutPdfReport(document, design, pictures, designChoice);
     QFont font(ReportFontFamily);
     font.setPointSizeF(ReportFontSize);
 
@@ -218,12 +219,16 @@ TReportFormat ReportFormatOf(const std::filesystem::path& file)
 void WriteReport(const std::filesystem::path& file, const TDesign& design)
 {
     const TReportFormat format = ReportFormatOf(file);
+    // The search over the design's choices, most of the text's time, runs while the pictures are
+    // drawn.
+    std::future<QString> designChoice = std::async(std::launch::async, [&design] { return DesignChoiceSection(design); });
     const TReportPictures pictures = ReportPictures(design);
+    const QString choice = designChoice.get();
     QSaveFile out(FileName(file));
     Open(out, file);
     if (format == TReportFormat::Pdf)
-        WritePdf(out, design, pictures);
+        WritePdf(out, design, pictures, choice);
     else
-        WriteHtml(out, design, pictures);
+        WriteHtml(out, design, pictures, choice);
     Commit(out, file);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "ReportPages.h"
@@ -27,4 +28,5 @@ QPageLayout ReportPageLayout();
 // prints it.
 // Gives the contents' page numbers, which the pages draw.
 std::vector<TContentsNumber> LayOutPdfReport(QTextDocument& document, const TDesign& design,
-                                             const TReportPictures& pictures);
+                                             const TReportPictures& pictures,
+                                             const std::optional<QString>& designChoice = std::nullopt);
