@@ -4,6 +4,7 @@
 
 #include "RecordFieldsJson.h"
 #include "fields/WindingFields.h"
+#include "windings/RoundWireJson.h"
 #include "windings/WindingTypesJson.h"
 
 namespace DesignJson {
@@ -78,17 +79,6 @@ TLvWindingResult LvResultFrom(const TObject& o, const TLvWindingInput& in)
 
 // ---- The HV winding
 
-json RoundCandidateToJson(const TRoundCandidate& c)
-{
-    return {{"Diameter", c.Diameter}, {"ParallelCount", c.ParallelCount}, {"SectionDeviation", c.SectionDeviation}};
-}
-
-// A disc or other winding of rectangular strip keeps no round wire: its diameter is 0.
-TRoundCandidate RoundCandidateFrom(const TObject& o)
-{
-    return {o.Number("Diameter", TNumber::NonNegative), o.Count("ParallelCount"), o.Number("SectionDeviation")};
-}
-
 json TapToJson(const TTapTurns& tap)
 {
     return {{"Percent", tap.Percent}, {"Turns", tap.Turns}};
@@ -135,12 +125,8 @@ THvWindingResult HvResultFrom(const TObject& o, const THvWindingInput& in)
     THvWindingResult r;
     Read(o, r, HvResultFields);
     r.Taps = ListFrom(o, "Taps", TapFrom);
-    // A disc winding has no round wire: its conductor is written as zeros.
     const TObject conductor = o.Object("Conductor");
-    r.Conductor = in.Kind == TWindingKind::Disc
-                      ? TRoundCandidate{conductor.Number("Diameter", TNumber::NonNegative), conductor.Count("ParallelCount"),
-                                        conductor.Number("SectionDeviation")}
-                      : RoundCandidateFrom(conductor);
+    r.Conductor = in.Kind == TWindingKind::Disc ? UnusedRoundCandidateFrom(conductor) : RoundCandidateFrom(conductor);
     ReadHvTypeResult(o, in, r);
     r.Checks = ChecksFrom(o, "Checks");
     return r;

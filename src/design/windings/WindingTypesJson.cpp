@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RecordFieldsJson.h"
+#include "RoundWireJson.h"
 #include "WindingHeatJson.h"
 
 namespace DesignJson {
@@ -110,16 +111,6 @@ const TFields<TRoundLayerResult> RoundResultFields{
      {"OuterCoilLayers", &TRoundLayerResult::OuterCoilLayers},
      {"CoilChannels", &TRoundLayerResult::CoilChannels},
      {"CoolingFaces", &TRoundLayerResult::CoolingFaces}}};
-
-json RoundCandidateToJson(const TRoundCandidate& c)
-{
-    return {{"Diameter", c.Diameter}, {"ParallelCount", c.ParallelCount}, {"SectionDeviation", c.SectionDeviation}};
-}
-
-TRoundCandidate RoundCandidateFrom(const TObject& o)
-{
-    return {o.Number("Diameter", TNumber::Positive), o.Count("ParallelCount"), o.Number("SectionDeviation")};
-}
 
 json RoundResultToJson(const TRoundLayerResult& r)
 {
