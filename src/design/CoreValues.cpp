@@ -145,14 +145,14 @@ std::vector<TTableValue> NoLoadValues(const TDesign& design, const TReferenceTab
     list.FromRow({"cosphi", "cos φ", "Коэффициент мощности нагрузки для КПД", ""},
                  LookUpRow(tables, "NoLoadChoices", {}), "PowerFactor");
     const TTableRow tolerances = LookUpRow(tables, "T31", {});
-    list.FromRow({"dPx", "ΔPx", "Допуск потерь холостого хода в расчете", ""}, tolerances, "NoLoadTarget");
-    list.FromRow({"dPxMax", "ΔPx макс", "Допуск потерь холостого хода по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"dPx", "ΔPх", "Допуск потерь холостого хода в расчете", ""}, tolerances, "NoLoadTarget");
+    list.FromRow({"dPxMax", "ΔPх макс", "Допуск потерь холостого хода по ГОСТ 11677", ""}, tolerances,
                  "NoLoadStandard");
     list.FromRow({"di0", "Δi0", "Допуск тока холостого хода в расчете", ""}, tolerances, "CurrentTarget");
     list.FromRow({"di0Max", "Δi0 макс", "Допуск тока холостого хода по ГОСТ 11677", ""}, tolerances,
                  "CurrentStandard");
-    list.FromRow({"dPsum", "ΔΣP", "Допуск суммы потерь Px + Pk в расчете", ""}, tolerances, "TotalTarget");
-    list.FromRow({"dPsumMax", "ΔΣP макс", "Допуск суммы потерь Px + Pk по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"dPsum", "ΔΣP", "Допуск суммы потерь Pх + Pк в расчете", ""}, tolerances, "TotalTarget");
+    list.FromRow({"dPsumMax", "ΔΣP макс", "Допуск суммы потерь Pх + Pк по ГОСТ 11677", ""}, tolerances,
                  "TotalStandard");
     return list.Take();
 }

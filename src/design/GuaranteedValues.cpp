@@ -100,13 +100,13 @@ std::vector<TGuaranteedValue> GuaranteedValues(const TDesign& design)
 
     const auto* noLoad = Computed(design, design.NoLoad, TStage::NoLoad);
     const TNoLoadInput& noLoadIn = noLoad ? noLoad->Input : noLoadDefaults;
-    TGuaranteedValue px = Guarantee("Px", "Потери холостого хода", "Px", "Вт", TStage::NoLoad,
+    TGuaranteedValue px = Guarantee("Px", "Потери холостого хода", "Pх", "Вт", TStage::NoLoad,
                                     {noLoadIn.LossTolerance, true}, {noLoadIn.LossLimit, true},
                                     Given(rating.NoLoadLoss));
     TGuaranteedValue i0 = Guarantee("i0", "Ток холостого хода", "i0", "%", TStage::NoLoad,
                                     {noLoadIn.CurrentTolerance, true}, {noLoadIn.CurrentLimit, true},
                                     Given(rating.NoLoadCurrent));
-    TGuaranteedValue sum = Guarantee("Psum", "Сумма потерь холостого хода и короткого замыкания", "Px + Pк", "Вт",
+    TGuaranteedValue sum = Guarantee("Psum", "Сумма потерь холостого хода и короткого замыкания", "Pх + Pк", "Вт",
                                      TStage::NoLoad, {noLoadIn.TotalTolerance, true}, {noLoadIn.TotalLimit, true},
                                      px.Guaranteed && pk.Guaranteed
                                          ? std::optional<double>(*px.Guaranteed + *pk.Guaranteed)

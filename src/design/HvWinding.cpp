@@ -10,6 +10,7 @@
 #include "InputChecks.h"
 #include "TurnRounding.h"
 #include "WindingBuild.h"
+#include "fields/Quantity.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ double TargetDensityOf(const THvWindingInput& in)
 {
     const double target = 2 * in.MeanCurrentDensity - in.LvCurrentDensity;
     if (!(target > 0))
-        throw EDesignError("Плотность тока ВН J2′ = 2·Jср − J1 = " + Shown(target) +
-                           " А/м² не положительна: J1 = " + Shown(in.LvCurrentDensity) +
-                           " А/м² больше удвоенной Jср; выберите провод НН большего сечения.");
+        throw EDesignError("Плотность тока ВН J2′ = 2·Jср − J1 = " + ShownIn(Units::CurrentDensity, target) +
+                           " не положительна: J1 = " + ShownIn(Units::CurrentDensity, in.LvCurrentDensity) +
+                           " больше удвоенной Jср; выберите провод НН большего сечения.");
     return target;
 }
 

@@ -9,6 +9,7 @@
 #include "InputChecks.h"
 #include "TurnRounding.h"
 #include "WindingBuild.h"
+#include "fields/Quantity.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ void CheckInput(const TLvWindingInput& in)
     RequirePositive(c.Thickness, "толщина провода НН a");
     RequirePositive(c.Width, "ширина провода НН b");
     RequireNonNegative(c.CornerRadius, "радиус закругления провода НН r");
-    RequireWhole(c.AxialCount, "число параллельных проводов НН по высоте n_ax", 1, 1000);
-    RequireWhole(c.RadialCount, "число параллельных проводов НН по радиусу n_rad", 1, 1000);
+    RequireWhole(c.AxialCount, "число параллельных проводов НН по высоте nос", 1, 1000);
+    RequireWhole(c.RadialCount, "число параллельных проводов НН по радиусу nрад", 1, 1000);
     RequireCornersFit(c, "НН");
 }
 
@@ -120,7 +121,7 @@ TCheck HeightCheck(const TLvWindingInput& in, double height)
     if (std::abs(deviation) > in.HeightTolerance)
         return {"l1", TCheckLevel::Warning, [shown, tolerance = in.HeightTolerance] {
                     return shown() + ", больше допуска " + PercentText(tolerance) +
-                           ": выберите другой провод или число проводов по высоте n_ax либо другое число слоев.";
+                           ": выберите другой провод или число проводов по высоте nос либо другое число слоев.";
                 }};
     return {"l1", TCheckLevel::Passed, [shown] { return shown() + "."; }};
 }
@@ -130,7 +131,8 @@ TCheck DensityCheck(const TLvWindingInput& in, double density)
     const double mean = in.MeanCurrentDensity;
     const double deviation = (density - mean) / mean;
     const auto shown = [density, mean, deviation] {
-        return "J1 = " + Shown(density) + " А/м² отличается от Jср = " + Shown(mean) + " А/м² на " +
+        return "J1 = " + ShownIn(Units::CurrentDensity, density) + " отличается от Jср = " +
+               ShownIn(Units::CurrentDensity, mean) + " на " +
                PercentText(deviation);
     };
     if (std::abs(deviation) > in.DensityTolerance)
@@ -175,10 +177,10 @@ TCheck RadialParallelsCheck(int radial)
 {
     if (radial > 1)
         return {"nrad1", TCheckLevel::Warning, [radial] {
-                    return "n_rad = " + std::to_string(radial) +
+                    return "nрад = " + std::to_string(radial) +
                            ": радиальные параллели без транспозиции — токи параллельных проводов неравны, а "
                            "коэффициент добавочных потерь этого не учитывает; разместите параллельные провода по "
-                           "высоте (n_rad = 1) или предусмотрите транспозицию.";
+                           "высоте (nрад = 1) или предусмотрите транспозицию.";
                 }};
     return {"nrad1", TCheckLevel::Passed, "Параллельные провода расположены по высоте витка."};
 }

@@ -7,6 +7,7 @@
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "fields/Quantity.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ std::vector<TCorePack> LimbPacks(double diameter, std::span<const double> widthR
     }
     if (packs.empty())
         throw EDesignError("Ни одна ширина пластины не укладывается в круг диаметра " + Shown(diameter) +
-                           " м на сетке " + Shown(grid) + " м: уменьшите шаг ширины пластин или число ступеней.");
+                           " м на сетке " + ShownIn(Units::Millimetre, grid) +
+                           ": уменьшите шаг ширины пластин или число ступеней.");
     return packs;
 }
 

@@ -7,6 +7,7 @@
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "fields/Quantity.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void CheckInput(const TMainDimensionsInput& in)
     RequirePositive(in.RatedPower, "номинальная мощность S");
     RequirePositive(in.LimbPower, "мощность на стержень S′");
     RequirePositive(in.ReactiveScVoltage, "реактивная составляющая напряжения КЗ up");
-    RequirePositive(in.ShortCircuitLoss, "потери короткого замыкания Pk");
+    RequirePositive(in.ShortCircuitLoss, "потери короткого замыкания Pк");
     RequirePositive(in.Frequency, "частота f");
     RequirePositive(in.TestVoltageLV, "испытательное напряжение НН Uисп1");
     RequirePositive(in.TestVoltageHV, "испытательное напряжение ВН Uисп2");
@@ -75,24 +76,29 @@ TCheck BetaCheck(double beta, const TRange& range)
 
 TCheck CurrentDensityCheck(double j, const TRange& range, double limit)
 {
-    const auto shown = [j] { return "Jср = " + Shown(j) + " А/м²"; };
+    const auto shown = [j] { return "Jср = " + ShownIn(Units::CurrentDensity, j); };
+    // The range as the designer reads it, in A/mm².
+    const auto inRange = [range] {
+        const double scale = Units::CurrentDensity.Scale;
+        return RangeText(TRange{range.Min * scale, range.Max * scale}) + " " + Units::CurrentDensity.Shown;
+    };
     if (limit > 0 && j > limit)
         return {"Jav", TCheckLevel::Failed, [shown, limit] {
-                    return shown() + " выше предела " + Shown(limit) +
-                           " А/м²: обмотки перегреются; уменьшите dн или индукцию Bс либо увеличьте a.";
+                    return shown() + " выше предела " + ShownIn(Units::CurrentDensity, limit) +
+                           ": обмотки перегреются; уменьшите dн или индукцию Bс либо увеличьте a.";
                 }};
     if (j > range.Max)
-        return {"Jav", TCheckLevel::Warning, [shown, range] {
-                    return shown() + " выше рекомендуемого диапазона " + RangeText(range) +
-                           " А/м²: уменьшите dн или индукцию Bс либо увеличьте a.";
+        return {"Jav", TCheckLevel::Warning, [shown, inRange] {
+                    return shown() + " выше рекомендуемого диапазона " + inRange() +
+                           ": уменьшите dн или индукцию Bс либо увеличьте a.";
                 }};
     if (j < range.Min)
-        return {"Jav", TCheckLevel::Warning, [shown, range] {
-                    return shown() + " ниже рекомендуемого диапазона " + RangeText(range) +
-                           " А/м²: увеличьте dн или индукцию Bс либо уменьшите a.";
+        return {"Jav", TCheckLevel::Warning, [shown, inRange] {
+                    return shown() + " ниже рекомендуемого диапазона " + inRange() +
+                           ": увеличьте dн или индукцию Bс либо уменьшите a.";
                 }};
     return {"Jav", TCheckLevel::Passed,
-            [shown, range] { return shown() + " в рекомендуемом диапазоне " + RangeText(range) + " А/м²."; }};
+            [shown, inRange] { return shown() + " в рекомендуемом диапазоне " + inRange() + "."; }};
 }
 
 } // namespace

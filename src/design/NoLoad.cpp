@@ -12,10 +12,10 @@ namespace {
 void CheckInput(const TNoLoadInput& in)
 {
     RequirePositive(in.RatedPower, "номинальная мощность S");
-    RequirePositive(in.RatedNoLoadLoss, "заданные потери холостого хода Px");
+    RequirePositive(in.RatedNoLoadLoss, "заданные потери холостого хода Pх");
     RequirePositive(in.RatedNoLoadCurrent, "заданный ток холостого хода i0");
-    RequirePositive(in.RatedShortCircuitLoss, "заданные потери короткого замыкания Pk");
-    RequirePositive(in.ShortCircuitLoss, "потери короткого замыкания Pk");
+    RequirePositive(in.RatedShortCircuitLoss, "заданные потери короткого замыкания Pк");
+    RequirePositive(in.ShortCircuitLoss, "потери короткого замыкания Pк");
     RequireFraction(in.PowerFactor, "коэффициент мощности нагрузки cos φ");
     const TCoreMasses& core = in.Core;
     RequirePositive(core.LimbMass, "масса стержней Gс");
@@ -41,7 +41,7 @@ void CheckInput(const TNoLoadInput& in)
 // A guarantee over the design's tolerance fails; over the standard's as well, the message says so.
 struct TGuarantee {
     const char* Key;
-    const char* What;  // "Px = 742.32 Вт отличается от заданных 740 Вт на 0.31 %"
+    const char* What;  // "Pх = 742.32 Вт отличается от заданных 740 Вт на 0.31 %"
     double Value;
     double Given;
     const char* Unit;
@@ -80,8 +80,8 @@ TNoLoadResult CalcNoLoad(const TNoLoadInput& in)
     r.Loss = power.Loss;
     r.MagnetisingPower = power.Power;
     if (r.MagnetisingPower < r.Loss)
-        throw EDesignError("Намагничивающая мощность Qx = " + Shown(r.MagnetisingPower) +
-                           " ВА меньше потерь Px = " + Shown(r.Loss) +
+        throw EDesignError("Намагничивающая мощность Qх = " + Shown(r.MagnetisingPower) +
+                           " ВА меньше потерь Pх = " + Shown(r.Loss) +
                            " Вт: проверьте удельные данные стали и поправочные коэффициенты.");
     r.LossDeviation = r.Loss / in.RatedNoLoadLoss - 1;
     // 3.
@@ -96,7 +96,7 @@ TNoLoadResult CalcNoLoad(const TNoLoadInput& in)
     r.TotalDeviation = r.TotalLoss / (in.RatedNoLoadLoss + in.RatedShortCircuitLoss) - 1;
 
     r.Checks.push_back(GuaranteeCheck(
-        {"Px", "Px", r.Loss, in.RatedNoLoadLoss, "Вт", r.LossDeviation,
+        {"Px", "Pх", r.Loss, in.RatedNoLoadLoss, "Вт", r.LossDeviation,
          in.LossTolerance, in.LossLimit,
          "уменьшите индукцию Bс на втором этапе или возьмите сталь лучшей марки."}));
     r.Checks.push_back(GuaranteeCheck(
@@ -104,7 +104,7 @@ TNoLoadResult CalcNoLoad(const TNoLoadInput& in)
          in.CurrentTolerance, in.CurrentLimit,
          "уменьшите индукцию Bс на втором этапе, возьмите сталь лучшей марки или больше косых стыков."}));
     r.Checks.push_back(GuaranteeCheck(
-        {"Psum", "Px + Pk", r.TotalLoss, in.RatedNoLoadLoss + in.RatedShortCircuitLoss, "Вт", r.TotalDeviation,
+        {"Psum", "Pх + Pк", r.TotalLoss, in.RatedNoLoadLoss + in.RatedShortCircuitLoss, "Вт", r.TotalDeviation,
          in.TotalTolerance, in.TotalLimit,
          "уменьшите плотность тока обмоток на третьем и четвертом этапах или индукцию Bс на втором этапе."}));
     return r;

@@ -27,7 +27,7 @@ void CheckWinding(const TWindingLossInput& in, const std::string& winding)
 void CheckInput(const TShortCircuitLossesInput& in)
 {
     RequirePositive(in.RatedPower, "номинальная мощность S");
-    RequirePositive(in.RatedLoss, "заданные потери короткого замыкания Pk");
+    RequirePositive(in.RatedLoss, "заданные потери короткого замыкания Pк");
     RequirePositive(in.WindingHeight, "высота обмоток l1");
     RequirePositive(in.LossConstant, "постоянная потерь kP");
     RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
@@ -65,7 +65,7 @@ TCheck LossCheck(const TShortCircuitLossesInput& in, double loss, double deviati
 {
     const double tolerance = in.LossTolerance;
     const auto shown = [loss, given = in.RatedLoss, deviation] {
-        return "Pk = " + Shown(loss) + " Вт отличается от заданных " + Shown(given) + " Вт на " + PercentText(deviation);
+        return "Pк = " + Shown(loss) + " Вт отличается от заданных " + Shown(given) + " Вт на " + PercentText(deviation);
     };
     if (deviation > tolerance)
         return {"Pk", TCheckLevel::Failed, [shown, deviation, tolerance, limit = in.LossLimit] {

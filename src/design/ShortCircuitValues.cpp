@@ -56,8 +56,8 @@ std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const T
                  "LeadLength");
     list.FromRow({"kb", "kб", "Коэффициент потерь в баке и конструкциях", ""}, row("T19"), "kb");
     const TTableRow tolerances = row("T31");
-    list.FromRow({"dPk", "ΔPk", "Допуск потерь короткого замыкания в расчете", ""}, tolerances, "LossTarget");
-    list.FromRow({"dPkMax", "ΔPk макс", "Допуск потерь короткого замыкания по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"dPk", "ΔPк", "Допуск потерь короткого замыкания в расчете", ""}, tolerances, "LossTarget");
+    list.FromRow({"dPkMax", "ΔPк макс", "Допуск потерь короткого замыкания по ГОСТ 11677", ""}, tolerances,
                  "LossStandard");
     list.FromRow({"kdmax", "kд макс", "Наибольший коэффициент добавочных потерь", ""}, choices, "MaxEddyFactor");
     list.FromRow({"qmax", "q макс", "Наибольшая плотность теплового потока обмоток", "Вт/м²"}, row("T25"),

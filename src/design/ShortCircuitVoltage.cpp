@@ -29,7 +29,7 @@ void CheckInput(const TShortCircuitVoltageInput& in)
     RequirePositive(in.Frequency, "частота f");
     RequirePositive(in.TurnVoltage, "напряжение витка uв");
     RequirePositive(in.RatedVoltage, "заданное напряжение короткого замыкания uk");
-    RequirePositive(in.Loss, "потери короткого замыкания Pk");
+    RequirePositive(in.Loss, "потери короткого замыкания Pк");
     RequirePositive(in.WindingHeight, "высота обмоток l1");
     RequirePositive(in.LvRadialSize, "радиальный размер обмотки НН a1");
     RequirePositive(in.HvRadialSize, "радиальный размер обмотки ВН a2");

@@ -21,8 +21,8 @@ void CheckInput(const TTankThermalInput& in)
     RequirePositive(in.LimbPitch, "расстояние между осями стержней C");
     RequirePositive(in.LimbLength, "высота стержня lс");
     RequirePositive(in.YokeHeight, "высота ярма hя");
-    RequirePositive(in.ShortCircuitLoss, "потери короткого замыкания Pk");
-    RequirePositive(in.NoLoadLoss, "потери холостого хода Px");
+    RequirePositive(in.ShortCircuitLoss, "потери короткого замыкания Pк");
+    RequirePositive(in.NoLoadLoss, "потери холостого хода Pх");
     RequireNonNegative(in.LvRiseOverOil, "превышение обмотки НН над маслом");
     RequireNonNegative(in.HvRiseOverOil, "превышение обмотки ВН над маслом");
     const TTankClearances& s = in.Clearances;
@@ -230,8 +230,8 @@ TRemedy RemedyOf(const TTankThermalInput& in, const TTankThermalResult& r)
 
 std::string RemedyText(const TRemedy& remedy)
 {
-    const std::string lower = "уменьшите потери: Pk — меньшей плотностью тока на третьем и четвертом этапах, "
-                              "Px — меньшей индукцией Bс на втором этапе.";
+    const std::string lower = "уменьшите потери: Pк — меньшей плотностью тока на третьем и четвертом этапах, "
+                              "Pх — меньшей индукцией Bс на втором этапе.";
     if (remedy.Smallest.Found)
         return std::string(remedy.Cooling == TTankCooling::Radiators ? "поставьте больше радиаторов"
                                                                      : "поставьте больше рядов или труб") +

@@ -128,8 +128,8 @@ std::string NoRectangularConductorMessage(const TRectangularWireSearch& search)
            Mm2(search.RequiredSection) + " мм² и высота витка hв1′ = " + Mm(search.TargetTurnHeight) +
            " мм при изоляции 2δ = " + Mm(search.Insulation) + " мм. Перебраны a " +
            SpanOf(t.Thicknesses, [](const TWireThickness& w) { return w.Thickness; }) + ", b " +
-           SpanOf(t.Widths, [](const double& w) { return w; }) + ", n_ax 1–" + std::to_string(t.MaxAxial) +
-           ", n_rad 1–" + std::to_string(t.MaxRadial) + " с отклонениями сечения и высоты не более " +
+           SpanOf(t.Widths, [](const double& w) { return w; }) + ", nос 1–" + std::to_string(t.MaxAxial) +
+           ", nрад 1–" + std::to_string(t.MaxRadial) + " с отклонениями сечения и высоты не более " +
            PercentText(search.Tolerance) + " и b/a от " + Shown(search.Ratio.Min) + " до " +
            Shown(search.Ratio.Max) +
            ". Измените число слоев обмотки НН или задайте провод и число параллельных проводов сами.";

@@ -123,7 +123,7 @@ TCheck RiseCheck(const TWindingThermalInput& in, double rise, const char* key, c
 
 TCheck RadialConductorsCheck(int n)
 {
-    const auto shown = [n] { return "Проводов НН по радиусу в слое n_rad = " + std::to_string(n); };
+    const auto shown = [n] { return "Проводов НН по радиусу в слое nрад = " + std::to_string(n); };
     if (n > 2)
         return {"nrad", TCheckLevel::Warning, [shown] {
                     return shown() + ", больше двух: средний провод греется сильнее крайних; возьмите на третьем этапе не "

@@ -176,8 +176,8 @@ void FillDisc(TDiscWindingInput& disc, const std::vector<TTableValue>& values, c
         RequirePositive(a->Value, "толщина провода a");
         const double b = value("bw" + index);
         disc.Conductor = {a->Value, b, StripRadiusOf(a->Value, b, value("rw" + index), tables),
-                          RequireWhole(value("nax" + index), "число проводов по высоте катушки n_ax", 1, 4),
-                          RequireWhole(value("nrad" + index), "число параллельных проводов n_rad", 1, 16)};
+                          RequireWhole(value("nax" + index), "число проводов по высоте катушки nос", 1, 4),
+                          RequireWhole(value("nrad" + index), "число параллельных проводов nрад", 1, 16)};
     }
 }
 
@@ -202,8 +202,8 @@ void FillHelical(THelicalWindingInput& helical, const std::vector<TTableValue>& 
         const double b = value("bw1");
         const TTableValue* r = FindValue(values, "rw1");
         helical.Conductor = {a->Value, b, StripRadiusOf(a->Value, b, r ? r->Value : 0, tables),
-                             RequireWhole(value("nax1"), "число проводов хода НН по высоте n_axp", 1, 2),
-                             RequireWhole(value("nrad1"), "число проводов хода НН по радиусу n_rad", 1, 64)};
+                             RequireWhole(value("nax1"), "число проводов хода НН по высоте nос", 1, 2),
+                             RequireWhole(value("nrad1"), "число проводов хода НН по радиусу nрад", 1, 64)};
         if (helical.Passes == 0)
             helical.Passes = 1;
     }
@@ -613,8 +613,8 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
             const double b = value("bw1");
             const TTableValue* r = FindValue(values, "rw1");
             in.Conductor = {a->Value, b, StripRadiusOf(a->Value, b, r ? r->Value : 0, tables),
-                            RequireWhole(value("nax1"), "число параллельных проводов НН по высоте n_ax", 1, 1000),
-                            RequireWhole(value("nrad1"), "число параллельных проводов НН по радиусу n_rad", 1, 1000)};
+                            RequireWhole(value("nax1"), "число параллельных проводов НН по высоте nос", 1, 1000),
+                            RequireWhole(value("nrad1"), "число параллельных проводов НН по радиусу nрад", 1, 1000)};
         }
         break;
     case TWindingKind::RoundLayer:

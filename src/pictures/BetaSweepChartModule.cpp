@@ -31,7 +31,7 @@ const TCurve Curves[] = {
     {"Стоимость Cа.ч", "Cа.ч, у.е.",
      [](const TBetaSweepPoint& p) { return p.RelativeCost; }, QColor(0, 0, 128), Qt::SolidLine,
      Qt::AlignLeft},
-    {"Потери Px (оценка)", "Px, Вт",
+    {"Потери Pх (оценка)", "Pх, Вт",
      [](const TBetaSweepPoint& p) { return p.NoLoadLoss; }, QColor(150, 0, 0), Qt::DashLine,
      Qt::AlignRight},
     {"Плотность тока Jср", "Jср, МА/м²",

@@ -168,9 +168,9 @@ bool DrawNoLoadChart(QPainter& painter, const QRectF& area, const TNoLoadStage& 
 
     TReferenceLines references(plot);
     references.Add(painter, plot.Loss, in.RatedNoLoadLoss, true, Qt::DashLine,
-                   "Px,зад = " + number(in.RatedNoLoadLoss) + " Вт");
+                   "Pх,зад = " + number(in.RatedNoLoadLoss) + " Вт");
     references.Add(painter, plot.Loss, lossMargin, true, Qt::DotLine,
-                   "Px,зад +" + number(100 * in.LossTolerance) + " %");
+                   "Pх,зад +" + number(100 * in.LossTolerance) + " %");
     references.Add(painter, plot.Current, in.RatedNoLoadCurrent, false, Qt::DashLine,
                    "i0,зад = " + number(in.RatedNoLoadCurrent) + " %");
     references.Add(painter, plot.Current, currentMargin, false, Qt::DotLine,
@@ -192,12 +192,12 @@ bool DrawNoLoadChart(QPainter& painter, const QRectF& area, const TNoLoadStage& 
     // Above the plot: the design's figures, and which curve reads on which scale.
     const QRectF heading(area.left() + 4, area.top() + 2, area.width() - 8, line);
     FittedText(painter, heading,
-               "● Расчет: Bс = " + number(chart.Design.LimbInduction) + " Тл; Px = " + number(chart.Design.Loss) +
+               "● Расчет: Bс = " + number(chart.Design.LimbInduction) + " Тл; Pх = " + number(chart.Design.Loss) +
                    " Вт; i0 = " + number(chart.Design.Current) + " %",
                Qt::AlignLeft);
     const QRectF legend = heading.translated(0, line + 2);
     painter.setPen(LossColour);
-    FittedText(painter, QRectF(legend.left(), legend.top(), legend.width() / 2, line), "— Px, Вт (шкала слева)",
+    FittedText(painter, QRectF(legend.left(), legend.top(), legend.width() / 2, line), "— Pх, Вт (шкала слева)",
                Qt::AlignLeft);
     painter.setPen(CurrentColour);
     FittedText(painter, QRectF(legend.center().x(), legend.top(), legend.width() / 2, line), "— i0, % (шкала справа)",

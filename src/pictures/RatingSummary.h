@@ -14,7 +14,7 @@ class QGridLayout;
 // The rating's Pk, uk, Px and i0 against the designed ones, and the rises over the air against
 // their limits, so that the designer sees at once whether to go back to an earlier stage.
 struct TRatingSummaryRow {
-    QString Name;                      // "Потери короткого замыкания Pk", Russian
+    QString Name;                      // "Потери короткого замыкания Pк", Russian
     QString Unit;                      // "Вт", "%"
     double Given = 0;                  // the rating's, or the limit
     std::optional<double> Designed;    // none until the stage is computed

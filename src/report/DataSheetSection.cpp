@@ -130,7 +130,7 @@ QString MaterialsTable(const TDesign& design)
                  true);
     const QString losses = price.NoLoadLoss == 0 && price.LoadLoss == 0
                                ? QString("Стоимость потерь за срок службы не учтена: A и B не заданы.")
-                               : "Стоимость потерь за срок службы A·Px + B·Pк = " + Roubles(r.LossCost) +
+                               : "Стоимость потерь за срок службы A·Pх + B·Pк = " + Roubles(r.LossCost) +
                                      " руб.; совокупная стоимость владения " + Roubles(r.TotalOwningCost) + " руб.";
     return table.Html() + "<p class=\"note\">" + losses +
            " Цены — табличные значения раздела стоимости, их можно задать своими.</p>\n";

@@ -75,7 +75,7 @@ QString ComparisonTable(const std::vector<TColumn>& columns, bool toc)
     };
     const std::vector<TRow> rows{
         {"dн, мм", [](const TColumn& c) { return Mm(c.Diameter); }},
-        {"Провод НН: слоев, a × b мм, n_ax × n_rad",
+        {"Провод НН: слоев, a × b мм, nос × nрад",
          [](const TColumn& c) {
              return QString::number(c.LvLayers) + "; " + Mm(c.Lv.Thickness) + " × " + Mm(c.Lv.Width) + "; " +
                     QString::number(c.Lv.AxialCount) + " × " + QString::number(c.Lv.RadialCount);
@@ -83,7 +83,7 @@ QString ComparisonTable(const std::vector<TColumn>& columns, bool toc)
         {"Провод ВН: d мм × nв", [](const TColumn& c) { return Mm(c.HvDiameter) + " × " + QString::number(c.HvParallel); }},
         {"Pк, Вт", [](const TColumn& c) { return ReportNumber(c.Pk); }},
         {"uк, %", [](const TColumn& c) { return ReportNumber(c.Uk); }},
-        {"Px, Вт", [](const TColumn& c) { return ReportNumber(c.Px); }},
+        {"Pх, Вт", [](const TColumn& c) { return ReportNumber(c.Px); }},
         {"i0, %", [](const TColumn& c) { return ReportNumber(c.I0); }},
         {"θм.в.в / θо.в1 / θо.в2, °C",
          [](const TColumn& c) { return ReportNumber(c.TopOil) + " / " + ReportNumber(c.LvRise) + " / " + ReportNumber(c.HvRise); }},
@@ -139,7 +139,7 @@ QString DesignChoiceSection(const TDesign& design)
     const bool toc = cost->Input.Prices.NoLoadLoss > 0 || cost->Input.Prices.LoadLoss > 0;
 
     QString html = "<h2 id=\"choice\">Выбор проекта</h2>\n<p>Цель подбора — наименьшая " +
-                   QString(toc ? "полная стоимость владения TOC = стоимость материалов + A·Px + B·Pк"
+                   QString(toc ? "полная стоимость владения TOC = стоимость материалов + A·Pх + B·Pк"
                                : "стоимость материалов (A = B = 0)") +
                    ". Перебираются все сочетания выборов сетки; вариант считается, только если все гарантии "
                    "в допусках расчета и все пределы выдержаны; советы (b/a, тип обмотки, параллели без "

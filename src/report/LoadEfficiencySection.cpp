@@ -16,7 +16,7 @@ QString EfficiencyTable(const TLoadEfficiency& r)
     for (std::size_t l = 0; l < LoadShares.size(); ++l)
         table.AddRow({ReportNumber(100 * LoadShares[l]), ReportNumber(100 * r.Efficiency[l][0]),
                       ReportNumber(100 * r.Efficiency[l][1])});
-    table.AddRow({"βmax = √(Px/Pк) = " + ReportNumber(100 * r.BestLoad), ReportNumber(100 * r.BestEfficiency[0]),
+    table.AddRow({"βmax = √(Pх/Pк) = " + ReportNumber(100 * r.BestLoad), ReportNumber(100 * r.BestEfficiency[0]),
                   ReportNumber(100 * r.BestEfficiency[1])},
                  true);
     return table.Html();
@@ -33,8 +33,8 @@ QString LoadEfficiencySection(const TDesign& design)
                                   design.NoLoad->Input.ShortCircuitLoss, voltage.ActiveVoltage,
                                   voltage.ReactiveVoltage};
     const TLoadEfficiency r = LoadEfficiency(in);
-    return KeptTogether("<h3>КПД по нагрузке и изменение напряжения</h3>\n<p>Потери при нагрузке β: Px + β²·Pк "
-                        "(Px этапа 8, Pк этапа 5); наибольший КПД — при βmax, где переменные потери равны "
+    return KeptTogether("<h3>КПД по нагрузке и изменение напряжения</h3>\n<p>Потери при нагрузке β: Pх + β²·Pк "
+                        "(Pх этапа 8, Pк этапа 5); наибольший КПД — при βmax, где переменные потери равны "
                         "постоянным.</p>\n" +
                         EfficiencyTable(r)) +
            QuantityTable({

@@ -91,7 +91,7 @@ QString NoLoadSection(const TDesign& design, const QString& chart, const TReport
     html += GuaranteesTable(stage.Input, stage.Result);
     html += ResultsAndChecks(Results(stage.Input, stage.Result), stage.Result.Checks);
     html += Picture(chart,
-                    "Рисунок 8. Потери Px и ток i0 холостого хода в зависимости от индукции в стержне Bс; "
+                    "Рисунок 8. Потери Pх и ток i0 холостого хода в зависимости от индукции в стержне Bс; "
                     "точка — расчет",
                     "График холостого хода не построен: его точки неполны.");
     return html;

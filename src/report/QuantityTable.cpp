@@ -14,12 +14,21 @@ QString Capitalised(const char* name)
     return text;
 }
 
+// A deviation to its decimals, any other figure as the report writes it; a true minus sign.
+QString Figure(const TQuantityRow& row)
+{
+    if (row.Decimals < 0)
+        return ReportNumber(row.Value);
+    const TQuantity shown{"", "", Units::None, 5, row.Decimals};
+    return QString::fromStdString(ShownNumber(shown, row.Value, ReportDecimalMark));
+}
+
 }  // namespace
 
 TQuantityRow Row(const TQuantity& quantity, double value)
 {
     return {Capitalised(quantity.Name), QString::fromUtf8(quantity.Symbol), quantity.Shown(value),
-            QString::fromUtf8(quantity.Unit.Shown)};
+            QString::fromUtf8(quantity.Unit.Shown), quantity.Decimals};
 }
 
 TWindingsRow Row(const TQuantity& quantity, double lv, double hv)
@@ -32,7 +41,7 @@ QString QuantityTable(const std::vector<TQuantityRow>& rows)
 {
     THtmlTable table{"Величина", "Обозначение", "Значение", "Единица"};
     for (const TQuantityRow& row : rows)
-        table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Value), Html(row.Unit)});
+        table.AddRow({Html(row.Name), Html(row.Symbol), Figure(row), Html(row.Unit)});
     return table.Html();
 }
 

@@ -12,6 +12,7 @@ struct TQuantityRow {
     QString Symbol;  // as the method writes it
     double Value = 0;
     QString Unit;    // empty for none
+    int Decimals = -1;  // fixed decimals of a deviation; -1: five digits
 };
 
 // The quantity's row, its value given in the file's unit and shown in the quantity's own.

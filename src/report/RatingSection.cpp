@@ -50,7 +50,7 @@ QString RatingSection(const TDesign& design)
     add("Частота f", ReportNumber(r.Frequency) + " Гц");
     add("Потери короткого замыкания Pк", ReportNumber(r.ShortCircuitLoss) + " Вт");
     add("Напряжение короткого замыкания uк", ReportNumber(r.ShortCircuitVoltage) + " %");
-    add("Потери холостого хода Px", Entered(r.NoLoadLoss, "Вт"));
+    add("Потери холостого хода Pх", Entered(r.NoLoadLoss, "Вт"));
     add("Ток холостого хода i0", Entered(r.NoLoadCurrent, "%"));
     add("Металл обмоток", MetalName(r.Metal));
     add("Марка стали", QString::fromStdString(r.SteelGrade));

@@ -4,7 +4,10 @@
 
 QString ReportNumber(double value)
 {
-    return PictureNumber(value, ReportDecimalMark);
+    QString text = PictureNumber(value, ReportDecimalMark);
+    if (text.startsWith(u'-'))
+        text[0] = QChar(0x2212);
+    return text;
 }
 
 QString Html(const std::string& text)

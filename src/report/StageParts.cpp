@@ -1,5 +1,7 @@
 #include "StageParts.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 
@@ -121,7 +123,9 @@ QString Millimetres(double metres)
     return ReportNumber(1000 * metres);
 }
 
+// Two decimals at the most say a share or a deviation: "−1,29", "7,5".
 QString Percent(double share)
 {
-    return ReportNumber(100 * share);
+    const double percent = std::round(share * 1e4) / 100;
+    return std::isfinite(percent) ? ReportNumber(percent == 0 ? 0 : percent) : ReportNumber(100 * share);
 }

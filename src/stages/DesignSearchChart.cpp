@@ -64,7 +64,7 @@ void TDesignSearchChart::paintEvent(QPaintEvent*)
     const QRect plot(left, metrics.height() + 8, width() - left - 14, height() - bottom - metrics.height() - 8);
     p.setPen(palette().text().color());
     p.drawText(QRect(0, 2, width(), metrics.height()), Qt::AlignCenter,
-               objective_ + QStringLiteral(", тыс. руб., против потерь Px + Pk, Вт"));
+               objective_ + QStringLiteral(", тыс. руб., против потерь Pх + Pк, Вт"));
     if (points_.empty() || plot.width() < 20 || plot.height() < 20) {
         p.drawText(plot, Qt::AlignCenter, QStringLiteral("нет вариантов в пределах"));
         return;

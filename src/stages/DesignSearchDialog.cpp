@@ -138,8 +138,8 @@ QString Widening(const std::string& key)
 QString SymbolOf(const std::string& key)
 {
     static const std::map<std::string, QString> symbols{
-        {"Pk", QStringLiteral("Pк")},         {"uk", QStringLiteral("uк")},       {"Px", QStringLiteral("Px")},
-        {"i0", QStringLiteral("i0")},         {"Psum", QStringLiteral("Pк+Px")},  {"topOil", QStringLiteral("θм.в.в")},
+        {"Pk", QStringLiteral("Pк")},         {"uk", QStringLiteral("uк")},       {"Px", QStringLiteral("Pх")},
+        {"i0", QStringLiteral("i0")},         {"Psum", QStringLiteral("Pк+Pх")},  {"topOil", QStringLiteral("θм.в.в")},
         {"windingLv", QStringLiteral("θо.в1")}, {"windingHv", QStringLiteral("θо.в2")}};
     const auto found = symbols.find(key);
     return found == symbols.end() ? QString::fromStdString(key) : found->second;
@@ -200,7 +200,7 @@ const TRow Rows[] = {
      }},
     {"Pк, Вт", [](const TCandidate& c) { return QuantityText(c.ShortCircuitLoss); }},
     {"uк, %", [](const TCandidate& c) { return QuantityText(c.ShortCircuitVoltage); }},
-    {"Px, Вт", [](const TCandidate& c) { return QuantityText(c.NoLoadLoss); }},
+    {"Pх, Вт", [](const TCandidate& c) { return QuantityText(c.NoLoadLoss); }},
     {"i0, %", [](const TCandidate& c) { return QuantityText(c.NoLoadCurrent); }},
     {"θм.в.в, °C", [](const TCandidate& c) { return QuantityText(c.TopOilRise); }},
     {"θо.в НН, °C", [](const TCandidate& c) { return QuantityText(c.LvRise); }},
@@ -267,7 +267,7 @@ TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* paren
     auto* objectiveLayout = new QGridLayout(objective);
     cost_ = new QRadioButton(QStringLiteral("стоимость материалов"));
     cost_->setObjectName(QStringLiteral("CostObjective"));
-    toc_ = new QRadioButton(QStringLiteral("полную стоимость владения: стоимость + A·Px + B·Pк"));
+    toc_ = new QRadioButton(QStringLiteral("полную стоимость владения: стоимость + A·Pх + B·Pк"));
     toc_->setObjectName(QStringLiteral("TocObjective"));
     (a > 0 || b > 0 ? toc_ : cost_)->setChecked(true);
     a_ = Field(QStringLiteral("A"), FieldText(a));

@@ -58,7 +58,7 @@ TRatingPanel::TRatingPanel(const TReferenceTables& tables, QWidget* parent) : QW
         {"RatedPower", "мощность  S=", "кВА"},
         {"PhaseCount", "число фаз  m=", ""},
         {"LimbCount", "число активных стержней  c=", ""},
-        {"ShortCircuitLoss", "потери КЗ  Pk=", "Вт"},
+        {"ShortCircuitLoss", "потери КЗ  Pк=", "Вт"},
         {"ShortCircuitVoltage", "напряжение КЗ  uk=", "%"},
         {"HighVoltage", "линейное напряжение ВН  U1=", "кВ"},
         {"LowVoltage", "линейное напряжение НН  U2=", "кВ"},

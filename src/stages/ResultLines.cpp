@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "DecimalMark.h"
 #include "StageLook.h"
 #include "StageText.h"
 
@@ -70,7 +71,7 @@ void TResultLines::Show(const std::vector<double>& values, const TChecks& checks
 {
     const bool shown = values.size() == lines_.size();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        shown_[i].Value->setText(shown ? QuantityText(lines_[i].Quantity.Shown(values[i]), lines_[i].Quantity.Digits)
+        shown_[i].Value->setText(shown ? QString::fromStdString(ShownNumber(lines_[i].Quantity, values[i], DecimalMark))
                                        : QString(13, u' '));
         QStringList texts;
         bool warned = false;

@@ -65,7 +65,7 @@ TEST_F(OptimiseCommand, NothingPassesWritesTheClosestAndNamesItsMisses)
     std::istringstream lines(run.Error);
     for (std::string line; std::getline(lines, line);)
         EXPECT_EQ(line.rfind("velkor-design: не выдержано: ", 0), 0u) << line;
-    EXPECT_NE(run.Error.find("Px"), std::string::npos) << run.Error;
+    EXPECT_NE(run.Error.find("Pх"), std::string::npos) << run.Error;
     EXPECT_TRUE(fs::exists(out));
 }
 

@@ -177,7 +177,7 @@ void VelkorDesignTest::ExampleComputesToItsLaterStagesValues_data()
     QTest::newRow("kд1 1.00765") << FIGURE(d.ShortCircuitLosses->Result.Lv.EddyFactor) << 1.00765492 << false;
     QTest::newRow("Pотв1 57.6942 W") << FIGURE(d.ShortCircuitLosses->Result.Lv.LeadLoss) << 57.6941944 << false;
     QTest::newRow("Pб 37.5 W") << FIGURE(d.ShortCircuitLosses->Result.TankLoss) << 37.5 << false;
-    QTest::newRow("Pk 3652.12 W") << FIGURE(d.ShortCircuitLosses->Result.Loss) << 3652.12435 << false;
+    QTest::newRow("Pк 3652.12 W") << FIGURE(d.ShortCircuitLosses->Result.Loss) << 3652.12435 << false;
     QTest::newRow("ua 1.46085 %") << FIGURE(d.ShortCircuitVoltage->Result.ActiveVoltage) << 1.46084974 << false;
     QTest::newRow("kр 0.933094") << FIGURE(d.ShortCircuitVoltage->Result.RogowskiCoefficient) << 0.933094255 << false;
     QTest::newRow("up 4.23873 %") << FIGURE(d.ShortCircuitVoltage->Result.ReactiveVoltage) << 4.23873124 << false;
@@ -198,11 +198,11 @@ void VelkorDesignTest::ExampleComputesToItsLaterStagesValues_data()
     QTest::newRow("Gст 392.239 kg") << FIGURE(d.MagneticSystem->Result.SteelMass) << 392.239 << false;
     QTest::newRow("Bс 1.60034 T") << FIGURE(d.MagneticSystem->Result.LimbInduction) << 1.60034 << false;
     QTest::newRow("Bкос 1.13161 T") << FIGURE(d.MagneticSystem->Result.ObliqueInduction) << 1.13161 << false;
-    QTest::newRow("Px 742.324 W") << FIGURE(d.NoLoad->Result.Loss) << 742.324 << false;
-    QTest::newRow("Qx 3461.47 VA") << FIGURE(d.NoLoad->Result.MagnetisingPower) << 3461.47 << false;
+    QTest::newRow("Pх 742.324 W") << FIGURE(d.NoLoad->Result.Loss) << 742.324 << false;
+    QTest::newRow("Qх 3461.47 VA") << FIGURE(d.NoLoad->Result.MagnetisingPower) << 3461.47 << false;
     QTest::newRow("i0 1.38459 %") << FIGURE(d.NoLoad->Result.Current) << 1.38459 << false;
     QTest::newRow("i0р 1.35238 %") << FIGURE(d.NoLoad->Result.ReactiveCurrent) << 1.35238 << false;
-    QTest::newRow("Px + Pk 4394.45 W") << FIGURE(d.NoLoad->Result.TotalLoss) << 4394.44835 << false;
+    QTest::newRow("Pх + Pк 4394.45 W") << FIGURE(d.NoLoad->Result.TotalLoss) << 4394.44835 << false;
     QTest::newRow("θ0,1 2.09413 °C") << FIGURE(d.WindingThermal->Result.Lv.InternalDrop) << 2.09413 << false;
     QTest::newRow("θо.м.ср1 19.5242 °C") << FIGURE(d.WindingThermal->Result.Lv.MeanRise) << 19.5242 << false;
     QTest::newRow("λср 0.813939") << FIGURE(d.WindingThermal->Result.Hv.MeanConductivity) << 0.813939 << false;
@@ -279,14 +279,14 @@ void VelkorDesignTest::ExitCodes_data()
                                         << "" << "";
     QTest::newRow("βн out of range --strict: 1")
         << QStringList{warned, "--strict", "-o", dir_.filePath("warned-strict.json")} << 1 << "" << "beta" << "dн";
-    QTest::newRow("Pk 10 % above: 0") << QStringList{lossy, "-o", dir_.filePath("lossy-out.json")} << 0 << "" << "" << "";
-    QTest::newRow("Pk 10 % above --strict: 1")
+    QTest::newRow("Pк 10 % above: 0") << QStringList{lossy, "-o", dir_.filePath("lossy-out.json")} << 0 << "" << "" << "";
+    QTest::newRow("Pк 10 % above --strict: 1")
         << QStringList{lossy, "--strict", "-o", dir_.filePath("lossy-strict.json")} << 1 << "" << "Pk" << "плотность тока";
     QTest::newRow("uk 10 % below --strict: 1")
         << QStringList{lowUk, "--strict", "-o", dir_.filePath("low-uk-strict.json")} << 1 << "" << "uk" << "a12";
     // The designer's corner factor takes Px 8 % above the rating's.
     const QString highPx = UncomputedExample(dir_, "high-px.json", [](nlohmann::json& d) { d["overrides"]["noLoad"]["kpu"] = 10.6; });
-    QTest::newRow("Px 8 % above --strict: 1")
+    QTest::newRow("Pх 8 % above --strict: 1")
         << QStringList{highPx, "--strict", "-o", dir_.filePath("high-px-strict.json")} << 1 << "" << "Px" << "Bс";
     // Without tubes the tank's walls alone cannot carry Example D's losses away.
     const QString smooth = UncomputedExample(dir_, "smooth.json", [](nlohmann::json& d) { d["overrides"]["tankThermal"]["rows"] = 0; });

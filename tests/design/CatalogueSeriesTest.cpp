@@ -63,7 +63,7 @@ TEST(CatalogueSeries, EveryRatingComputesThroughTheTank)
         const auto& pk = d.ShortCircuitLosses->Result;
         const auto& uk = d.ShortCircuitVoltage->Result;
         const auto& px = d.NoLoad->Result;
-        std::printf("%-20s LV %-5s HV %-5s%s Pk %s uk %s Px %s i0 %s, %d warnings\n", rating.Name.c_str(),
+        std::printf("%-20s LV %-5s HV %-5s%s Pк %s uk %s Pх %s i0 %s, %d warnings\n", rating.Name.c_str(),
                     KindName(d.LvWinding->Result.Kind), KindName(d.HvWinding->Result.Kind),
                     d.HvWinding->Result.Enamelled ? " enamel" : "       ",
                     Percent(pk.Loss, d.Rating.ShortCircuitLoss).c_str(),

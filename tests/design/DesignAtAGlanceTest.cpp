@@ -105,7 +105,7 @@ const TChangeRow Changes[] = {
          ComputeMainDimensions(d, Tables());
      },
      {C, C, O, O, O, O, O, O, O, O}},
-    {"Pk's tolerance tightened and the stage recomputed",
+    {"Pк's tolerance tightened and the stage recomputed",
      [](TDesign& d) {
          d.Overrides.Set(TStage::ShortCircuitLosses, "dPk", 0.01);
          ComputeShortCircuitLosses(d, Tables());
@@ -159,7 +159,7 @@ TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
         {TStage::ShortCircuitLosses, "Pк", 3652.12},
         {TStage::ShortCircuitVoltage, "uк", 4.48341},
         {TStage::MagneticSystem, "Gст", 392.239},
-        {TStage::NoLoad, "Px", 742.324},
+        {TStage::NoLoad, "Pх", 742.324},
         {TStage::NoLoad, "i0", 1.38459},
         {TStage::WindingThermal, "θо.м.ср1", 19.5242},
         {TStage::WindingThermal, "θо.м.ср2", 19.977},

@@ -421,7 +421,7 @@ TEST(DesignFlow, CoreStagesNeedTheStageBeforeUpToDate)
     refused(ComputeNoLoad, "cos φ");
     design.Overrides.Erase(TStage::NoLoad, "cosphi");
     design.Rating.NoLoadLoss = 0;
-    refused(ComputeNoLoad, "заданные потери холостого хода Px");
+    refused(ComputeNoLoad, "заданные потери холостого хода Pх");
 }
 
 // The worked example's winding and tank rises from the tables: its two rows of round 30 mm tubes

@@ -126,11 +126,11 @@ const TOverride ShortCircuitOf2s{TStage::ShortCircuitVoltage, "tk", 2};
 const TVariation Variations[] = {
     {"the worked design", {}, {TLimit::LvShortCircuitHeating}},
     {"tк 2 s: every limit met", {ShortCircuitOf2s}, {}},
-    {"Pk 1.29 % low against ±1 %", {ShortCircuitOf2s, {TStage::ShortCircuitLosses, "dPk", 0.01}},
+    {"Pк 1.29 % low against ±1 %", {ShortCircuitOf2s, {TStage::ShortCircuitLosses, "dPk", 0.01}},
      {TLimit::ShortCircuitLoss}},
     {"uk 0.37 % low against ±0.1 %", {ShortCircuitOf2s, {TStage::ShortCircuitVoltage, "duk", 0.001}},
      {TLimit::ShortCircuitVoltage}},
-    {"Px 0.31 % over against +0.1 %", {ShortCircuitOf2s, {TStage::NoLoad, "dPx", 0.001}}, {TLimit::NoLoadLoss}},
+    {"Pх 0.31 % over against +0.1 %", {ShortCircuitOf2s, {TStage::NoLoad, "dPx", 0.001}}, {TLimit::NoLoadLoss}},
     {"q limited to 900 W/m²", {ShortCircuitOf2s, {TStage::ShortCircuitLosses, "qmax", 900}}, {TLimit::LvHeatFlux}},
     {"σ limited to 1 MPa", {ShortCircuitOf2s, {TStage::ShortCircuitVoltage, "sigmaMax", 1e6}},
      {TLimit::LvStress, TLimit::HvStress}},

@@ -127,7 +127,7 @@ const ImpossibleRow Impossible[] = {
      [](TLvWindingInput& in) { in.Conductor = {}; in.Wires.Thicknesses = {{0.001, 0.0005}}; },
      "Ни один прямоугольный провод таблицы T14 не подходит"},
     {"three layers", [](TLvWindingInput& in) { in.Layers = 3; }, "nсл1"},
-    {"zero parallels", [](TLvWindingInput& in) { in.Conductor.AxialCount = 0; }, "n_ax"},
+    {"zero parallels", [](TLvWindingInput& in) { in.Conductor.AxialCount = 0; }, "nос"},
     {"a corner radius that leaves no section",
      [](TLvWindingInput& in) { in.Conductor.CornerRadius = 0.01; }, "Радиус закругления"},
     {"negative channel", [](TLvWindingInput& in) { in.LayerChannel = -0.005; }, "a11"},
@@ -163,8 +163,8 @@ TEST(LvWinding, NoConductorSaysWhatWasTried)
         CalcLvWinding(in);
         ADD_FAILURE() << "computed";
     } catch (const EDesignError& error) {
-        for (const char* part : {"П1′ = 114.15 мм²", "hв1′ = 16.417 мм", "a 2.24–2.5 мм", "b 3–3 мм", "n_ax 1–4",
-                                 "n_rad 1–4", "не более 5 %", "b/a от 1.3 до 5"})
+        for (const char* part : {"П1′ = 114.15 мм²", "hв1′ = 16.417 мм", "a 2.24–2.5 мм", "b 3–3 мм", "nос 1–4",
+                                 "nрад 1–4", "не более 5 %", "b/a от 1.3 до 5"})
             EXPECT_NE(error.Message().find(part), std::string::npos) << part << ": " << error.Message();
     }
 }

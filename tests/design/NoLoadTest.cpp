@@ -21,10 +21,10 @@ struct ResultRow {
 // The worked example's stage-8 figures, printed to six digits.
 const ResultRow ExampleResults[] = {
     {"Px", [](const auto& r) { return r.Loss; }, 742.324},
-    {"Px against 740 W", [](const auto& r) { return r.LossDeviation; }, 0.00314113},
+    {"Pх against 740 W", [](const auto& r) { return r.LossDeviation; }, 0.00314113},
     {"Qx", [](const auto& r) { return r.MagnetisingPower; }, 3461.47},
-    {"Px + Pk", [](const auto& r) { return r.TotalLoss; }, 4394.44},
-    {"Px + Pk against 4440 W", [](const auto& r) { return r.TotalDeviation; }, -0.0102593},
+    {"Pх + Pк", [](const auto& r) { return r.TotalLoss; }, 4394.44},
+    {"Pх + Pк against 4440 W", [](const auto& r) { return r.TotalDeviation; }, -0.0102593},
     {"i0", [](const auto& r) { return r.Current; }, 1.38459},
     {"i0a", [](const auto& r) { return r.ActiveCurrent; }, 0.29693},
     {"i0р", [](const auto& r) { return r.ReactiveCurrent; }, 1.35238},
@@ -52,11 +52,11 @@ TEST(NoLoad, GuaranteesNameWhatToChange)
         const char* key;
         const char* says;  // nullptr: the check passes
     } rows[] = {
-        {"Px 5 % over: inside +7.5 %", 707, 2.3, 3700, "Px", nullptr},
-        {"Px 10 % over", 675, 2.3, 3700, "Px", "уменьшите индукцию Bс на втором этапе или возьмите сталь"},
-        {"Px 20 % over: beyond the standard", 618, 2.3, 3700, "Px", "больше допуска ГОСТ 11677 +15 %"},
+        {"Pх 5 % over: inside +7.5 %", 707, 2.3, 3700, "Px", nullptr},
+        {"Pх 10 % over", 675, 2.3, 3700, "Px", "уменьшите индукцию Bс на втором этапе или возьмите сталь"},
+        {"Pх 20 % over: beyond the standard", 618, 2.3, 3700, "Px", "больше допуска ГОСТ 11677 +15 %"},
         {"i0 20 % over", 740, 1.15, 3700, "i0", "уменьшите индукцию Bс"},
-        {"Px + Pk 7 % over", 740, 2.3, 3367, "Psum", "плотность тока"},
+        {"Pх + Pк 7 % over", 740, 2.3, 3367, "Psum", "плотность тока"},
     };
     for (const Row& row : rows) {
         TNoLoadInput in = ExampleNoLoadInput();
@@ -75,14 +75,14 @@ TEST(NoLoad, GuaranteesNameWhatToChange)
 TEST(NoLoad, ImpossibleInputsAreRefused)
 {
     const std::pair<const char*, std::function<void(TNoLoadInput&)>> rows[] = {
-        {"no rated Px", [](auto& in) { in.RatedNoLoadLoss = 0; }},
+        {"no rated Pх", [](auto& in) { in.RatedNoLoadLoss = 0; }},
         {"no rated i0", [](auto& in) { in.RatedNoLoadCurrent = 0; }},
         {"cos φ above 1", [](auto& in) { in.PowerFactor = 1.2; }},
         {"NaN specific loss", [](auto& in) { in.Specific.LimbLoss = std::nan(""); }},
         {"negative joint power", [](auto& in) { in.Specific.ObliqueJointPower = -1; }},
         {"no corner mass", [](auto& in) { in.Core.CornerMass = 0; }},
         {"negative joint count", [](auto& in) { in.Coefficients.ObliqueJoints = -4; }},
-        {"Qx below Px", [](auto& in) { in.Specific.LimbPower = in.Specific.YokePower = 0.01;
+        {"Qх below Pх", [](auto& in) { in.Specific.LimbPower = in.Specific.YokePower = 0.01;
                                        in.Specific.ObliqueJointPower = in.Specific.LimbJointPower = 0; }},
     };
     for (const auto& [name, set] : rows) {

@@ -133,7 +133,7 @@ const CoreRow CoreRows[] = {
     {"T23 kпш up to 250 kVA", "T23", {{{"RatedPower", 250}}, {}}, "Restacking", 1.01},
     {"T23 kпш up to 630 kVA", "T23", {{{"RatedPower", 400}}, {}}, "Restacking", 1.02},
     {"T23 kпу of the combined scheme", "T23", {{{"RatedPower", 250}}, {}}, "Corners", 8.58},
-    {"T31 Px + Pk +5 % in the design", "T31", {}, "TotalTarget", 0.05},
+    {"T31 Pх + Pк +5 % in the design", "T31", {}, "TotalTarget", 0.05},
     {"cos φ of the load", "NoLoadChoices", {}, "PowerFactor", 0.8},
 };
 

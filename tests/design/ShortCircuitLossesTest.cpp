@@ -37,7 +37,7 @@ const ResultRow ExampleResults[] = {
     {"Pотв2", [](const auto& r) { return r.Hv.LeadLoss; }, 2.06829},
     {"Pб", [](const auto& r) { return r.TankLoss; }, 37.5},
     {"Pk", [](const auto& r) { return r.Loss; }, 3652.12},
-    {"Pk against 3700 W", [](const auto& r) { return r.LossDeviation; }, -0.0129394},
+    {"Pк against 3700 W", [](const auto& r) { return r.LossDeviation; }, -0.0129394},
     {"q1", [](const auto& r) { return r.Lv.HeatFlux; }, 949.34},
     {"q2", [](const auto& r) { return r.Hv.HeatFlux; }, 852.565},
 };
@@ -164,7 +164,7 @@ const ImpossibleRow Impossible[] = {
     {"winding height NaN", [](auto& in) { in.WindingHeight = NaN; }},
     {"negative tank-loss factor", [](auto& in) { in.TankLossFactor = -0.01; }},
     {"no cooled surface", [](auto& in) { in.Hv.CoolingSurface = 0; }},
-    {"rated Pk zero", [](auto& in) { in.RatedLoss = 0; }},
+    {"rated Pк zero", [](auto& in) { in.RatedLoss = 0; }},
     {"infinite loss constant", [](auto& in) { in.LossConstant = std::numeric_limits<double>::infinity(); }},
 };
 

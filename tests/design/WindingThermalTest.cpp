@@ -18,7 +18,7 @@ struct ResultRow {
 
 // The worked example's stage-9 figures, printed to six digits.
 const ResultRow ExampleResults[] = {
-    {"LV k_N for three conductors", [](const auto& r) { return r.Lv.ConductorFactor; }, 5.0 / 3},
+    {"LV kN for three conductors", [](const auto& r) { return r.Lv.ConductorFactor; }, 5.0 / 3},
     {"LV internal drop θ0,1", [](const auto& r) { return r.Lv.InternalDrop; }, 2.09413},
     {"LV surface drop θо.м1", [](const auto& r) { return r.Lv.SurfaceDrop; }, 19.5242 - 2.09413},
     {"LV mean rise over oil", [](const auto& r) { return r.Lv.MeanRise; }, 19.5242},

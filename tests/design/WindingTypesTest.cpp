@@ -449,7 +449,7 @@ TEST(WindingTypes, HelicalAndFoilChecks)
             CalcHelicalWinding(in);
             ADD_FAILURE() << "no conductor";
         } catch (const EDesignError& error) {
-            EXPECT_NE(error.Message().find("nх = 4, n_axp = 2"), std::string::npos) << error.Message();
+            EXPECT_NE(error.Message().find("nх = 4, nос = 2"), std::string::npos) << error.Message();
         }
         in = E3Helical();  // the channels fill the winding
         in.Passes = 4;

@@ -285,24 +285,24 @@ void PicturesTest::ShortCircuitChartsStayInsideTheirAreas_data()
     QTest::newRow("worked design, a narrow window") << same << QRect(40, 30, 240, 230) << true << true << true;
     QTest::newRow("worked design, a wide flat area") << same << QRect(40, 30, 700, 90) << true << true << true;
     QTest::newRow("worked design, an area too small") << same << QRect(40, 30, 30, 30) << false << false << false;
-    QTest::newRow("Pk ten times the rating's") << TDesignChange([](TDesign& d) {
+    QTest::newRow("Pк ten times the rating's") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Input.RatedLoss = 365;
         d.ShortCircuitLosses->Result.LossDeviation = 9;
     }) << page << true << true << true;
-    QTest::newRow("rating's Pk ten times the design's, tolerance 100 %") << TDesignChange([](TDesign& d) {
+    QTest::newRow("rating's Pк ten times the design's, tolerance 100 %") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Input.RatedLoss = 36500;
         d.ShortCircuitLosses->Input.LossTolerance = 1;
     }) << page << true << true << true;
-    QTest::newRow("all of Pk in the tank") << TDesignChange([](TDesign& d) {
+    QTest::newRow("all of Pк in the tank") << TDesignChange([](TDesign& d) {
         TShortCircuitLossesResult& r = d.ShortCircuitLosses->Result;
         r.Lv = r.Hv = {};
         r.Loss = r.TankLoss;
     }) << page << true << true << true;
-    QTest::newRow("Pk not a number") << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.Loss = NaN; })
+    QTest::newRow("Pк not a number") << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.Loss = NaN; })
                                      << page << false << true << true;
     QTest::newRow("a loss negative")
         << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Result.TankLoss = -5; }) << page << false << true << true;
-    QTest::newRow("rating's Pk zero")
+    QTest::newRow("rating's Pк zero")
         << TDesignChange([](TDesign& d) { d.ShortCircuitLosses->Input.RatedLoss = 0; }) << page << false << true << true;
     QTest::newRow("no LV–HV channel")
         << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage->Input.LvHvGap = 0; }) << page << true << true << true;
@@ -410,7 +410,7 @@ void PicturesTest::NoLoadChartStaysInsideItsArea_data()
     QTest::newRow("design's point beyond the range") << TDesignChange([](TDesign& d) {
         d.NoLoad->Chart.Design.LimbInduction = 1.9;
     }) << page << true;
-    QTest::newRow("rating's Px ten times the design's")
+    QTest::newRow("rating's Pх ten times the design's")
         << TDesignChange([](TDesign& d) { d.NoLoad->Input.RatedNoLoadLoss = 7400; }) << page << true;
     QTest::newRow("no guarantees given") << TDesignChange([](TDesign& d) {
         d.NoLoad->Input.RatedNoLoadLoss = 0;

@@ -102,7 +102,10 @@ QString PlainCells(QString html)
 // The worked example's figures, as the report writes them: 5 digits, decimal comma.
 QString Figure(double value)
 {
-    return QString::fromStdString(FormatQuantity(value, 5, U','));
+    QString text = QString::fromStdString(FormatQuantity(value, 5, U','));
+    if (text.startsWith(u'-'))
+        text[0] = QChar(0x2212);
+    return text;
 }
 
 }  // namespace
@@ -196,8 +199,8 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 5 Pотв1 57,694 W") << 57.6941944;
     QTest::newRow("stage 5 q1 949,34 W/m²") << 949.340312;
     QTest::newRow("stage 5 Pб 37,5 W") << 37.5;
-    QTest::newRow("stage 5 Pk 3652,1 W") << 3652.12435;
-    QTest::newRow("stage 5 ΔPk -1,2939 %") << -1.29393637;
+    QTest::newRow("stage 5 Pк 3652,1 W") << 3652.12435;
+    QTest::newRow("stage 5 ΔPк −1,29 %") << -1.29;
     QTest::newRow("stage 6 ua 1,4608 %") << 1.46084974;
     QTest::newRow("stage 6 kр 0,93309") << 0.933094255;
     QTest::newRow("stage 6 up 4,2387 %") << 4.23873124;
@@ -219,16 +222,16 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 7 Gст 392,24 kg") << 392.239;
     QTest::newRow("stage 7 Bс 1,6003 T") << 1.60034;
     QTest::newRow("stage 7 Bкос 1,1316 T") << 1.13161;
-    QTest::newRow("stage 8 Px 742,32 W") << 742.324;
-    QTest::newRow("stage 8 ΔPx 0,31411 %") << 0.314113;
-    QTest::newRow("stage 8 Qx 3461,5 VA") << 3461.47;
+    QTest::newRow("stage 8 Pх 742,32 W") << 742.324;
+    QTest::newRow("stage 8 ΔPх 0,31 %") << 0.31;
+    QTest::newRow("stage 8 Qх 3461,5 VA") << 3461.47;
     QTest::newRow("stage 8 i0 1,3846 %") << 1.38459;
-    QTest::newRow("stage 8 i0a 0,29693 %") << 0.29693;
+    QTest::newRow("stage 8 i0а 0,29693 %") << 0.29693;
     QTest::newRow("stage 8 i0р 1,3524 %") << 1.35238;
-    QTest::newRow("stage 8 Px + Pk 4394,4 W") << 4394.44835;
-    QTest::newRow("stage 8 ΔΣP -1,0259 %") << -1.02593806;
+    QTest::newRow("stage 8 Pх + Pк 4394,4 W") << 4394.44835;
+    QTest::newRow("stage 8 ΔΣP −1,03 %") << -1.03;
     QTest::newRow("stage 8 η 97,85 %") << 97.8500158;
-    QTest::newRow("stage 9 k_N 1,6667") << 5.0 / 3;
+    QTest::newRow("stage 9 kN 1,6667") << 5.0 / 3;
     QTest::newRow("stage 9 θ0,1 2,0941 °C") << 2.09413;
     QTest::newRow("stage 9 θо.м1 17,43 °C") << 17.4300;
     QTest::newRow("stage 9 θо.м.ср1 19,524 °C") << 19.5242;
@@ -293,12 +296,12 @@ void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
     QVERIFY(html.contains("<tr><td>+5</td><td>6062,2</td><td>894</td></tr>\n"
                           "<tr><td>+2,5</td><td>5917,8</td><td>872</td></tr>\n"
                           "<tr class=\"marked\"><td>0</td><td>5773,5</td><td>850</td></tr>\n"
-                          "<tr><td>-2,5</td><td>5629,2</td><td>828</td></tr>\n"
-                          "<tr><td>-5</td><td>5484,8</td><td>806</td></tr>\n"));
+                          "<tr><td>−2,5</td><td>5629,2</td><td>828</td></tr>\n"
+                          "<tr><td>−5</td><td>5484,8</td><td>806</td></tr>\n"));
     QVERIFY(html.contains(QRegularExpression("<tr class=\"marked\"><td>\\d+</td><td>2,36 × 8</td><td>2 × 3</td>"
-                                             "<td>109,98</td><td>-3,6492</td><td>2,9445</td><td><b>принят</b>")));
+                                             "<td>109,98</td><td>−3,65</td><td>2,94</td><td><b>принят</b>")));
     QVERIFY(html.contains(QRegularExpression("<tr class=\"marked\"><td>1</td><td>2,5</td><td>1</td>"
-                                             "<td>4,9087</td><td>3,4353</td><td><b>принят</b>")));
+                                             "<td>4,9087</td><td>3,44</td><td><b>принят</b>")));
     QCOMPARE(html.count("<b>принят</b>"), 2);
     // Three conductors side by side across a layer: the LV winding's one warning.
     QVERIFY(html.contains("<td><a href=\"#stage-3\">3. Расчет обмотки низкого напряжения</a></td><td><span class=\"warning\"><b>рассчитан, "
@@ -675,7 +678,7 @@ void ReportTest::EfficiencyOverTheLoad()
     const qsizetype at = html.indexOf("КПД по нагрузке и изменение напряжения");
     QVERIFY(at > html.indexOf("8. Определение потерь холостого хода</h2>"));
     QVERIFY(html.indexOf("<tr><td>50</td><td>98,693</td><td>98,372</td></tr>", at) > at);
-    QVERIFY(html.indexOf("<td>βmax = √(Px/Pк) = 45,084</td><td>98,7</td><td>98,38</td>", at) > at);
+    QVERIFY(html.indexOf("<td>βmax = √(Pх/Pк) = 45,084</td><td>98,7</td><td>98,38</td>", at) > at);
     QVERIFY(html.indexOf("cos φ = 1</td><td>Δu</td><td>1,5507</td>", at) > at);
     QVERIFY(html.indexOf("cos φ = 0,8 (инд.)</td><td>Δu</td><td>3,7435</td>", at) > at);
 }
@@ -706,49 +709,49 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     QTest::addColumn<QStringList>("rows");
     const QString pk = "<td>Потери короткого замыкания Pк</td><td>3700 Вт</td>";
     const QString uk = "<td>Напряжение короткого замыкания uк</td><td>4,5 %</td>";
-    const QString px = "<td>Потери холостого хода Px</td><td>740 Вт</td>";
+    const QString px = "<td>Потери холостого хода Pх</td><td>740 Вт</td>";
     const QString i0 = "<td>Ток холостого хода i0</td><td>2,3 %</td>";
     const QString warning = "<td><span class=\"warning\"><b>%1 ⚠</b></span></td></tr>";
-    QTest::newRow("worked design: Pk and uk within ±5 %, Px and i0 within their margins above")
+    QTest::newRow("worked design: Pк and uk within ±5 %, Pх and i0 within their margins above")
         << TDesignChange([](TDesign&) {})
-        << QStringList{"<tr>" + pk + "<td>3652,1 Вт</td><td>-1,2939 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>"
+        << QStringList{"<tr>" + pk + "<td>3652,1 Вт</td><td>−1,29 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>"
                                      "<td>в допуске</td></tr>",
-                       "<tr>" + uk + "<td>4,4834 %</td><td>-0,36877 %</td><td>±5 %, по ГОСТ 11677 ±10 %</td>"
+                       "<tr>" + uk + "<td>4,4834 %</td><td>−0,37 %</td><td>±5 %, по ГОСТ 11677 ±10 %</td>"
                                      "<td>в допуске</td></tr>",
-                       "<tr>" + px + "<td>742,32 Вт</td><td>+0,31411 %</td><td>+7,5 %, по ГОСТ 11677 +15 %</td>"
+                       "<tr>" + px + "<td>742,32 Вт</td><td>+0,31 %</td><td>+7,5 %, по ГОСТ 11677 +15 %</td>"
                                      "<td>в допуске</td></tr>",
-                       "<tr>" + i0 + "<td>1,3846 %</td><td>-39,8 %</td><td>+15 %, по ГОСТ 11677 +30 %</td>"
+                       "<tr>" + i0 + "<td>1,3846 %</td><td>−39,8 %</td><td>+15 %, по ГОСТ 11677 +30 %</td>"
                                      "<td>в допуске</td></tr>"};
-    QTest::newRow("Pk 10 % above: outside the design's tolerance") << TDesignChange([](TDesign& d) {
+    QTest::newRow("Pк 10 % above: outside the design's tolerance") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Result.Loss = 4070;
         d.ShortCircuitLosses->Result.LossDeviation = 0.1;
     }) << QStringList{"<tr class=\"marked\">" + pk + "<td>4070 Вт</td><td>+10 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>" +
                       warning.arg("вне допуска расчета")};
-    QTest::newRow("Pk 12 % above: outside the standard's") << TDesignChange([](TDesign& d) {
+    QTest::newRow("Pк 12 % above: outside the standard's") << TDesignChange([](TDesign& d) {
         d.ShortCircuitLosses->Result.Loss = 4144;
         d.ShortCircuitLosses->Result.LossDeviation = 0.12;
     }) << QStringList{"<tr class=\"marked\">" + pk + "<td>4144 Вт</td><td>+12 %</td><td>±5 %, по ГОСТ 11677 +10 %</td>" +
                           warning.arg("вне допуска ГОСТ 11677"),
                       "<p class=\"warning\"><b>Не выдержаны: Pк (этап 5), θк1 (этап 6).</b>"};
     // A no-load loss or current far below its guarantee is no fault.
-    QTest::newRow("Px 8 % above: marked; i0 half its guarantee: not") << TDesignChange([](TDesign& d) {
+    QTest::newRow("Pх 8 % above: marked; i0 half its guarantee: not") << TDesignChange([](TDesign& d) {
         d.NoLoad->Result.Loss = 799.2;
         d.NoLoad->Result.LossDeviation = 0.08;
         d.NoLoad->Result.Current = 1.15;
         d.NoLoad->Result.CurrentDeviation = -0.5;
     }) << QStringList{"<tr class=\"marked\">" + px + "<td>799,2 Вт</td><td>+8 %</td><td>+7,5 %, по ГОСТ 11677 +15 %</td>" +
                           warning.arg("вне допуска расчета"),
-                      "<tr>" + i0 + "<td>1,15 %</td><td>-50 %</td><td>+15 %, по ГОСТ 11677 +30 %</td><td>в допуске</td>"};
+                      "<tr>" + i0 + "<td>1,15 %</td><td>−50 %</td><td>+15 %, по ГОСТ 11677 +30 %</td><td>в допуске</td>"};
     const QString topOil = "<td>Превышение температуры верхних слоев масла над воздухом θм.в.в</td><td>60 °C</td>";
     const QString hv = "<td>Среднее превышение температуры обмотки ВН над воздухом θо.в2</td><td>65 °C</td>";
     QTest::newRow("worked design: the rises within their limits, all met")
         << TDesignChange([](TDesign&) {})
-        << QStringList{"<tr>" + topOil + "<td>50,456 °C</td><td>-9,5445 °C</td><td>не более 60 °C</td><td>в норме</td>",
-                       "<tr>" + hv + "<td>62,023 °C</td><td>-2,9767 °C</td><td>не более 65 °C</td><td>в норме</td>",
+        << QStringList{"<tr>" + topOil + "<td>50,456 °C</td><td>−9,5445 °C</td><td>не более 60 °C</td><td>в норме</td>",
+                       "<tr>" + hv + "<td>62,023 °C</td><td>−2,9767 °C</td><td>не более 65 °C</td><td>в норме</td>",
                        // The LV winding's 254,62 °C after a short circuit, above IEC 60076-5's 250 °C.
                        "<p class=\"warning\"><b>Не выдержаны: θк1 (этап 6).</b>",
                        "<td>Температура обмотки НН после короткого замыкания θк1</td><td>6</td>"
-                       "<td>не более 250 °C</td><td>254,62 °C</td><td>-1,8466</td><td><span class=\"warning\">"
+                       "<td>не более 250 °C</td><td>254,62 °C</td><td>−1,85</td><td><span class=\"warning\">"
                        "<b>не выдержано ⚠</b></span></td></tr>",
                        "<p class=\"note\">Советы проверок (не пределы) на этапах <a href=\"#stage-3\">3</a>, <a href=\"#stage-9\">9</a> — см. разделы этих этапов.</p>"};
     // Without tubes the walls alone cannot carry Example D's losses away.
@@ -760,7 +763,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
                       "<p class=\"warning\"><b>Не выдержаны: θк1 (этап 6), θм.в.в (этап 10), θо.в1 (этап 10), θо.в2 (этап 10).</b>"};
     QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {
         MarkLaterStagesOutOfDate(d, TStage::ShortCircuitLosses);
-    }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td><td>-0,36877 %</td>"
+    }) << QStringList{uk + "<td>4,4834 % <span class=\"outofdate\">(устарело)</span></td><td>−0,37 %</td>"
                            "<td>±5 %, по ГОСТ 11677 ±10 %</td><td><span class=\"outofdate\">не оценено: устарело</span>",
                       "<p class=\"outofdate\">Результаты этапов 6, 7, 8, 9, 10 устарели: по ним проект не оценен"};
     QTest::newRow("uk not computed") << TDesignChange([](TDesign& d) { d.ShortCircuitVoltage.reset(); })
@@ -813,7 +816,7 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
                                     QString("Рисунок 10. Магнитная система с обмотками"),
                                     QString("8. Определение потерь холостого хода"),
                                     QString("Данные стали 3404"), QString("Поправочные коэффициенты"),
-                                    QString("Рисунок 11. Потери Px и ток i0 холостого хода"),
+                                    QString("Рисунок 11. Потери Pх и ток i0 холостого хода"),
                                     QString("9. Тепловой расчет обмоток"), QString("10. Тепловой расчет бака"),
                                     QString("Превышения температуры над воздухом"),
                                     QString("Рисунок 12. Бак с активной частью и охлаждением"),

@@ -83,7 +83,7 @@ std::vector<TShownResult> ExampleDResults()
         {"Gотв2", losses, "HvLeadMass", Five(0.0996737L)},
         {"Pб", losses, "TankLoss", Five(37.5L)},
         {"Pk", losses, "Loss", Five(3652.12L)},
-        {"ΔPk in %", losses, "LossDeviation", Five(-1.29394L)},
+        {"ΔPк in %, two decimals", losses, "LossDeviation", QStringLiteral("−1.29")},
         {"q1", losses, "LvHeatFlux", Five(949.34L)},
         {"q2", losses, "HvHeatFlux", Five(852.565L)},
         // The example's six digits of ua and Fос′ end in a 5 that the exact figures lie below.
@@ -93,7 +93,7 @@ std::vector<TShownResult> ExampleDResults()
         {"kр computed", voltage, "RogowskiCoefficient", Five(0.933094L)},
         {"up", voltage, "ReactiveVoltage", Five(4.23873L)},
         {"uk", voltage, "Voltage", Five(4.48341L)},
-        {"Δuk in %", voltage, "VoltageDeviation", Five(-0.368768L)},
+        {"Δuk in %, two decimals", voltage, "VoltageDeviation", QStringLiteral("−0.37")},
         {"Iк.у1", voltage, "LvSteadyCurrent", Five(8048.43L)},
         {"kм", voltage, "PeakFactor", Five(1.33867L)},
         {"iк.max2", voltage, "HvPeakCurrent", Five(609.481L)},
@@ -117,12 +117,12 @@ std::vector<TShownResult> ExampleDResults()
         {"Bс", core, "LimbInduction", Five(1.60034L)},
         {"Bкос", core, "ObliqueInduction", Five(1.13161L)},
         {"Px", noLoad, "Loss", Five(742.324L)},
-        {"ΔPx in %", noLoad, "LossDeviation", Five(0.314113L)},
+        {"ΔPх in %, two decimals", noLoad, "LossDeviation", QStringLiteral("0.31")},
         {"Qx", noLoad, "MagnetisingPower", Five(3461.47L)},
         {"i0", noLoad, "Current", Five(1.38459L)},
         {"i0а", noLoad, "ActiveCurrent", Five(0.29693L)},
         {"i0р", noLoad, "ReactiveCurrent", Five(1.35238L)},
-        {"Px + Pk", noLoad, "TotalLoss", Five(4394.44L)},
+        {"Pх + Pк", noLoad, "TotalLoss", Five(4394.44L)},
         {"kN for 3 conductors", windings, "LvConductorFactor", Five(5 / 3.0L)},
         {"θ0,1", windings, "LvInternalDrop", Five(2.09413L)},
         {"θо.м.ср1", windings, "LvMeanRise", Five(19.5242L)},
@@ -250,13 +250,13 @@ private slots:
         QTest::newRow("HV: D1″") << TStage::HvWinding << "LvOuterDiameter" << Five(0.21672L);
         const TStage losses = TStage::ShortCircuitLosses;
         const TStage voltage = TStage::ShortCircuitVoltage;
-        QTest::newRow("losses: Pk of the rating") << losses << "RatedLoss" << Five(3700);
+        QTest::newRow("losses: Pк of the rating") << losses << "RatedLoss" << Five(3700);
         QTest::newRow("losses: l1") << losses << "WindingHeight" << Five(0.3042L);
         QTest::newRow("losses: Go1") << losses << "LvMetalMass" << Five(61.1211L);
         QTest::newRow("losses: Go2н, not Go2") << losses << "HvMetalMass" << Five(93.7261L);
         QTest::newRow("losses: d in mm") << losses << "HvDiameter" << Five(2.5L);
         QTest::newRow("voltage: uk of the rating") << voltage << "RatedVoltage" << Five(4.5L);
-        QTest::newRow("voltage: Pk of stage 5") << voltage << "Loss" << Five(3652.12L);
+        QTest::newRow("voltage: Pк of stage 5") << voltage << "Loss" << Five(3652.12L);
         QTest::newRow("voltage: w1") << voltage << "LvTurns" << QStringLiteral("34");
         QTest::newRow("voltage: w2н") << voltage << "HvTurns" << QStringLiteral("850");
         QTest::newRow("voltage: a2 in mm") << voltage << "HvRadialSize" << Five(33.08L);
@@ -266,9 +266,9 @@ private slots:
         QTest::newRow("core: final uв") << core << "TurnVoltage" << Five(6.79236L);
         QTest::newRow("core: l1") << core << "WindingHeight" << Five(0.3042L);
         QTest::newRow("core: C of the HV winding") << core << "LimbPitch" << Five(0.31088L);
-        QTest::newRow("no-load: Px of the rating") << noLoad << "RatedNoLoadLoss" << Five(740);
+        QTest::newRow("no-load: Pх of the rating") << noLoad << "RatedNoLoadLoss" << Five(740);
         QTest::newRow("no-load: i0 of the rating") << noLoad << "RatedNoLoadCurrent" << Five(2.3L);
-        QTest::newRow("no-load: Pk of stage 5") << noLoad << "ShortCircuitLoss" << Five(3652.12L);
+        QTest::newRow("no-load: Pк of stage 5") << noLoad << "ShortCircuitLoss" << Five(3652.12L);
         QTest::newRow("no-load: Gс") << noLoad << "LimbMass" << Five(171.088L);
         QTest::newRow("no-load: Bс of the core") << noLoad << "LimbInduction" << Five(1.60034L);
         const TStage windings = TStage::WindingThermal;
@@ -282,7 +282,7 @@ private slots:
         QTest::newRow("tank: C") << tank << "LimbPitch" << Five(0.31088L);
         QTest::newRow("tank: lс") << tank << "LimbLength" << Five(0.3642L);
         QTest::newRow("tank: hя, the widest plate") << tank << "YokeHeight" << Five(0.16L);
-        QTest::newRow("tank: Px of stage 8") << tank << "NoLoadLoss" << Five(742.324L);
+        QTest::newRow("tank: Pх of stage 8") << tank << "NoLoadLoss" << Five(742.324L);
         QTest::newRow("tank: θо.м.ср2 of stage 9") << tank << "HvRiseOverOil" << Five(19.977L);
     }
     void earlierValuesArrive()

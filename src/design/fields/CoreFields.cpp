@@ -122,17 +122,17 @@ const TFields<TNoLoadCoefficients> NoLoadCoefficientFields{
 
 const TFields<TNoLoadResult> NoLoadResultFields{
     {{"Loss", &TNoLoadResult::Loss, NoLoadLoss},
-     {"LossDeviation", &TNoLoadResult::LossDeviation, {"ΔPх", "отклонение потерь от заданных", Percent}},
+     {"LossDeviation", &TNoLoadResult::LossDeviation, {"ΔPх", "отклонение потерь от заданных", Percent, 5, 2}},
      {"MagnetisingPower", &TNoLoadResult::MagnetisingPower, {"Qх", "намагничивающая мощность", VoltAmpere}},
      {"Current", &TNoLoadResult::Current, NoLoadCurrent},
      {"ActiveCurrent", &TNoLoadResult::ActiveCurrent,
       {"i0а", "активная составляющая тока холостого хода", ShownPercent}},
      {"ReactiveCurrent", &TNoLoadResult::ReactiveCurrent,
       {"i0р", "реактивная составляющая тока холостого хода", ShownPercent}},
-     {"CurrentDeviation", &TNoLoadResult::CurrentDeviation, {"Δi0", "отклонение тока от заданного", Percent}},
+     {"CurrentDeviation", &TNoLoadResult::CurrentDeviation, {"Δi0", "отклонение тока от заданного", Percent, 5, 2}},
      {"Efficiency", &TNoLoadResult::Efficiency, {"η", "КПД при номинальной нагрузке", Percent}},
      {"TotalLoss", &TNoLoadResult::TotalLoss, {"Pх + Pк", "сумма потерь", Watt}},
-     {"TotalDeviation", &TNoLoadResult::TotalDeviation, {"ΔΣP", "отклонение суммы потерь от заданной", Percent}}}};
+     {"TotalDeviation", &TNoLoadResult::TotalDeviation, {"ΔΣP", "отклонение суммы потерь от заданной", Percent, 5, 2}}}};
 
 const TFields<TNoLoadChartPoint> NoLoadChartPointFields{
     {{"LimbInduction", &TNoLoadChartPoint::LimbInduction, Quantities::LimbInduction},

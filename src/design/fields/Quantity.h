@@ -48,9 +48,19 @@ struct TQuantity {
     const char* Name = "";    // "плотность тока", lower case, as it stands inside a sentence
     TUnit Unit = Units::None;
     int Digits = 5;           // significant digits shown
+    int Decimals = -1;        // or decimals after the mark, where a few say it all (a deviation)
 
     double Shown(double fileValue) const { return fileValue * Unit.Scale; }
 };
+
+// The shown figure of a value in the file's unit: "3,0209", "−1,29"; a true minus sign.
+std::string ShownNumber(const TQuantity& quantity, double fileValue, char32_t decimalMark);
+
+// The same with its shown unit, for messages: "Jср = " + ShownWithUnit(...) → "3,0209 А/мм²".
+std::string ShownWithUnit(const TQuantity& quantity, double fileValue, char32_t decimalMark);
+
+// A figure in a unit as messages write it: "3,0209 А/мм²", the user's decimal mark.
+std::string ShownIn(const TUnit& unit, double fileValue);
 
 // A record that each winding has once: its quantities name the winding they stand for.
 enum class TWindingSide { None, Lv, Hv };

@@ -51,7 +51,7 @@ const TFields<TWindingLosses> WindingLossesFields{
 const TFields<TShortCircuitLossesResult> LossesResultFields{
     {{"TankLoss", &TShortCircuitLossesResult::TankLoss, {"Pб", "потери в баке и конструкциях", Watt}},
      {"Loss", &TShortCircuitLossesResult::Loss, Quantities::ShortCircuitLoss},
-     {"LossDeviation", &TShortCircuitLossesResult::LossDeviation, {"ΔPк", "отклонение от заданных", Percent}}}};
+     {"LossDeviation", &TShortCircuitLossesResult::LossDeviation, {"ΔPк", "отклонение от заданных", Percent, 5, 2}}}};
 
 // ---- Short-circuit voltage and forces
 
@@ -112,7 +112,7 @@ const TFields<TShortCircuitVoltageResult> VoltageResultFields{
      {"RogowskiCoefficient", &TShortCircuitVoltageResult::RogowskiCoefficient, {"kр", "коэффициент Роговского"}},
      {"ReactiveVoltage", &TShortCircuitVoltageResult::ReactiveVoltage, {"uр", "реактивная составляющая", ShownPercent}},
      {"Voltage", &TShortCircuitVoltageResult::Voltage, {"uк", "напряжение короткого замыкания", ShownPercent}},
-     {"VoltageDeviation", &TShortCircuitVoltageResult::VoltageDeviation, {"Δuк", "отклонение от заданного", Percent}},
+     {"VoltageDeviation", &TShortCircuitVoltageResult::VoltageDeviation, {"Δuк", "отклонение от заданного", Percent, 5, 2}},
      {"PeakFactor", &TShortCircuitVoltageResult::PeakFactor, {"kм", "коэффициент ударного тока"}},
      {"RadialForce", &TShortCircuitVoltageResult::RadialForce, {"Fр", "радиальная сила", Kilonewton}},
      {"AxialForce", &TShortCircuitVoltageResult::AxialForce, {"Fос′", "осевая сила", Kilonewton}}}};

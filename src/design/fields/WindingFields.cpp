@@ -15,8 +15,8 @@ const TFields<TRectangularConductor> RectangularConductorFields{
      {"RadialCount", &TRectangularConductor::RadialCount, {"nрад", "параллельных проводов по радиусу"}}}};
 
 const TFields<TRectangularCandidate> RectangularCandidateFields{
-    {{"SectionDeviation", &TRectangularCandidate::SectionDeviation, {"", "отклонение сечения", Percent}},
-     {"HeightDeviation", &TRectangularCandidate::HeightDeviation, {"", "отклонение высоты витка", Percent}}}};
+    {{"SectionDeviation", &TRectangularCandidate::SectionDeviation, {"", "отклонение сечения", Percent, 5, 2}},
+     {"HeightDeviation", &TRectangularCandidate::HeightDeviation, {"", "отклонение высоты витка", Percent, 5, 2}}}};
 
 const TFields<TLvWindingInput> LvInputFields{
     {{"PhaseVoltage", &TLvWindingInput::PhaseVoltage, PhaseVoltageLv},
@@ -78,7 +78,7 @@ const TFields<TLvWindingResult> LvResultFields{
 
 const TFields<TRoundCandidate> RoundCandidateFields{
     {{"Diameter", &TRoundCandidate::Diameter, {"d", "диаметр провода", Millimetre}},
-     {"SectionDeviation", &TRoundCandidate::SectionDeviation, {"", "отклонение сечения", Percent}}},
+     {"SectionDeviation", &TRoundCandidate::SectionDeviation, {"", "отклонение сечения", Percent, 5, 2}}},
     {{"ParallelCount", &TRoundCandidate::ParallelCount, {"nв2", "число параллельных проводов"}}}};
 
 const TFields<THvWindingInput> HvInputFields{

@@ -31,7 +31,7 @@ void CheckInput(const TDiscWindingInput& in, const std::string& w)
     RequireWhole(double(in.Wires.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxListSize);
     RequireWhole(double(in.Wires.Widths.size()), "число ширин таблицы проводов", 0, MaxListSize);
     RequireNonNegative(in.Insulation, {"изоляция провода обмотки ", w, " 2δ"});
-    RequireWhole(in.AxialCount, {"число проводов обмотки ", w, " по высоте катушки n_ax"}, 1, 4);
+    RequireWhole(in.AxialCount, {"число проводов обмотки ", w, " по высоте катушки nос"}, 1, 4);
     RequireWhole(in.MaxRadial, {"наибольшее число параллельных проводов обмотки ", w}, 1, 16);
     RequirePositive(in.Channel, "радиальный канал между катушками hк");
     RequirePositive(in.BreakChannel, "канал в месте разрыва обмотки hк.р");
@@ -45,8 +45,8 @@ void CheckInput(const TDiscWindingInput& in, const std::string& w)
     RequirePositive(c.Thickness, {"толщина провода обмотки ", w, " a"});
     RequirePositive(c.Width, {"ширина провода обмотки ", w, " b"});
     RequireNonNegative(c.CornerRadius, {"радиус закругления провода обмотки ", w, " r"});
-    RequireWhole(c.AxialCount, {"число проводов обмотки ", w, " по высоте катушки n_ax"}, 1, 4);
-    RequireWhole(c.RadialCount, {"число параллельных проводов обмотки ", w, " n_rad"}, 1, 16);
+    RequireWhole(c.AxialCount, {"число проводов обмотки ", w, " по высоте катушки nос"}, 1, 4);
+    RequireWhole(c.RadialCount, {"число параллельных проводов обмотки ", w, " nрад"}, 1, 16);
     RequireCornersFit(c, w);
 }
 

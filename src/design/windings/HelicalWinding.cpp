@@ -32,7 +32,7 @@ void CheckInput(const THelicalWindingInput& in)
     RequireNonNegative(in.Insulation, "изоляция провода НН 2δ");
     if (in.Passes != 0 && in.Passes != 1 && in.Passes != 2 && in.Passes != 4)
         throw EDesignError("Недопустимое значение: число ходов винтовой обмотки nх — ожидается 1, 2 или 4.");
-    RequireWhole(in.AxialPerPass, "число проводов хода по высоте n_axp", 0, 2);
+    RequireWhole(in.AxialPerPass, "число проводов хода по высоте nос", 0, 2);
     RequirePositive(in.Channel, "радиальный канал между ходами hк");
     RequireFraction(in.Shrinkage, "коэффициент усадки прокладок kу");
     RequireWhole(in.PassAllowance, "припуск на транспозицию Δп", 0, 100);
@@ -44,8 +44,8 @@ void CheckInput(const THelicalWindingInput& in)
     RequirePositive(c.Thickness, "толщина провода НН a");
     RequirePositive(c.Width, "ширина провода НН b");
     RequireNonNegative(c.CornerRadius, "радиус закругления провода НН r");
-    RequireWhole(c.AxialCount, "число проводов хода НН по высоте n_axp", 1, 4);
-    RequireWhole(c.RadialCount, "число проводов хода НН по радиусу n_rad", 1, 64);
+    RequireWhole(c.AxialCount, "число проводов хода НН по высоте nос", 1, 4);
+    RequireWhole(c.RadialCount, "число проводов хода НН по радиусу nрад", 1, 64);
     RequireCornersFit(c, "НН");
 }
 
@@ -100,7 +100,7 @@ std::string NoConductorMessage(const THelicalWindingInput& in)
                 continue;
             const THelicalLayout l = HelicalLayoutOf(in, passes, {1, 1, 0, axial, 1});
             tried += std::string(tried.empty() ? "" : "; ") + "nх = " + std::to_string(passes) +
-                     ", n_axp = " + std::to_string(axial) + ": hв′ = " + Shown(l.TargetPassHeight * 1000) + " мм";
+                     ", nос = " + std::to_string(axial) + ": hв′ = " + Shown(l.TargetPassHeight * 1000) + " мм";
         }
     }
     return "Ни один прямоугольный провод таблицы T14 не подходит для винтовой обмотки НН: нужно сечение витка " +
@@ -212,7 +212,7 @@ THelicalWindingResult CalcHelicalWinding(const THelicalWindingInput& in)
     r.Checks.push_back(Check("helicalS", in.RatedPower < in.MinPower - Slack,
                              power + " ниже " + Shown(in.MinPower) + " кВА, обычных для винтовой обмотки.",
                              power + "."));
-    const std::string radial = "Проводов хода по радиусу n_rad = " + std::to_string(c.RadialCount);
+    const std::string radial = "Проводов хода по радиусу nрад = " + std::to_string(c.RadialCount);
     r.Checks.push_back(Check("nradh1", c.RadialCount > in.MaxUntransposed,
                              radial + ", больше " + std::to_string(in.MaxUntransposed) +
                                  ": трех транспозиций мало, а коэффициент добавочных потерь не учитывает "

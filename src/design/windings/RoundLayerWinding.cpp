@@ -9,6 +9,7 @@
 #include "DesignErrors.h"
 #include "InputChecks.h"
 #include "TurnRounding.h"
+#include "fields/Quantity.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TCheck DensityCheck(const TRoundLayerInput& in, const std::string& w, double den
     const std::string j = std::string("J") + IndexOf(w);
     const auto shown = [index = IndexOf(w), density, target, deviation] {
         const std::string j = std::string("J") + index;
-        return j + " = " + Shown(density) + " А/м² отличается от " + j + "′ = " + Shown(target) + " А/м² на " +
+        return j + " = " + ShownIn(Units::CurrentDensity, density) + " отличается от " + j +
+               "′ = " + ShownIn(Units::CurrentDensity, target) + " на " +
                PercentText(deviation);
     };
     if (std::abs(deviation) > in.DensityTolerance + 1e-12)
