@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RecordFieldsJson.h"
+#include "fields/ThermalFields.h"
 #include "windings/WindingHeatJson.h"
 
 namespace DesignJson {
@@ -11,14 +12,6 @@ namespace {
 
 // ---- Windings
 
-const TFields<TWindingThermalInput> WindingInputFields{
-    {{"LvHeatFlux", &TWindingThermalInput::LvHeatFlux},
-     {"HvHeatFlux", &TWindingThermalInput::HvHeatFlux},
-     {"Resistivity", &TWindingThermalInput::Resistivity},
-     {"InsulationConductivity", &TWindingThermalInput::InsulationConductivity},
-     {"SurfaceDropFactor", &TWindingThermalInput::SurfaceDropFactor},
-     {"MaxRiseOverOil", &TWindingThermalInput::MaxRiseOverOil}}};
-
 const TFields<TWindingThermalInput> DiscFactorFields{
     {{"DiscSurfaceDropFactor", &TWindingThermalInput::DiscSurfaceDropFactor},
      {"OilFlowFactor", &TWindingThermalInput::OilFlowFactor},
@@ -26,7 +19,7 @@ const TFields<TWindingThermalInput> DiscFactorFields{
 
 json WindingInputToJson(const TWindingThermalInput& in)
 {
-    json j = RecordToJson(in, WindingInputFields);
+    json j = RecordToJson(in, WindingThermalInputFields);
     Write(j, in, DiscFactorFields);
     j["Lv"] = HeatToJson(in.Lv);
     j["Hv"] = HeatToJson(in.Hv);
@@ -41,7 +34,7 @@ json WindingInputToJson(const TWindingThermalInput& in)
 // keys, and the disc windings' factors their defaults.
 TWindingThermalInput WindingInputFrom(const TObject& o)
 {
-    TWindingThermalInput in = RecordFrom(o, WindingInputFields);
+    TWindingThermalInput in = RecordFrom(o, WindingThermalInputFields);
     if (!o.Find("Lv")) {
         in.Lv.Insulation = o.Number("LvInsulation");
         in.Lv.Conductors = o.Count("LvRadialConductors");
@@ -67,18 +60,6 @@ TWindingThermalInput WindingInputFrom(const TObject& o)
     }
     return in;
 }
-
-const TFields<TWindingHeatResult> HeatResultFields{
-    {{"ConductorFactor", &TWindingHeatResult::ConductorFactor},
-     {"LossDensity", &TWindingHeatResult::LossDensity},
-     {"LayerConductivity", &TWindingHeatResult::LayerConductivity},
-     {"MeanConductivity", &TWindingHeatResult::MeanConductivity},
-     {"CoilThickness", &TWindingHeatResult::CoilThickness},
-     {"InternalDrop", &TWindingHeatResult::InternalDrop},
-     {"MeanInternalDrop", &TWindingHeatResult::MeanInternalDrop},
-     {"ChannelFactor", &TWindingHeatResult::ChannelFactor},
-     {"SurfaceDrop", &TWindingHeatResult::SurfaceDrop},
-     {"MeanRise", &TWindingHeatResult::MeanRise}}};
 
 // An older file names the HV's hottest drop MaxInternalDrop and has no figures its form lacks.
 TWindingHeatResult HeatResultFrom(const TObject& o)

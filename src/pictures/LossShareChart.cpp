@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PictureText.h"
+#include "fields/ShortCircuitFields.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     painter.setPen(Qt::black);
     // A narrow area takes the heading on two lines rather than cut it short.
     const QString heading = "Pк = " + watts(r.Loss) + "; задано " + watts(given) + ", отклонение " +
-                            PictureNumber(100 * r.LossDeviation, decimalMark) + " %";
+                            QString::fromStdString(ShownWithUnit(QuantityOf(LossesResultFields, "LossDeviation"),
+                                                                 r.LossDeviation, decimalMark));
     const int headingLines = painter.fontMetrics().horizontalAdvance(heading) > inner.width() ? 2 : 1;
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), headingLines * line),
                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), heading);

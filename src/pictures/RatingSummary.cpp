@@ -5,6 +5,7 @@
 
 #include "GuaranteedValues.h"
 #include "PictureText.h"
+#include "fields/Quantity.h"
 
 namespace {
 
@@ -85,10 +86,14 @@ void TRatingSummary::Show(const TDesign& design)
             if (row.OutOfDate)
                 designed += " (устарело)";
             grid_->addWidget(Cell(designed, this), line, 2);
-            const QString text = row.Limit ? PictureNumber(*row.Deviation, DecimalMark) + " " + row.Unit + " (" +
-                                                 row.Verdict + ")"
-                                           : PictureNumber(*row.Deviation * 100, DecimalMark) + " % (допуск " +
-                                                 ToleranceText(row, DecimalMark) + " %)";
+            // A deviation in per cent to two decimals, a limit's in its unit; a true minus sign.
+            constexpr TQuantity Share{"", "", Units::Percent, 5, 2};
+            constexpr TQuantity Figure{};
+            const QString text =
+                row.Limit ? QString::fromStdString(ShownNumber(Figure, *row.Deviation, DecimalMark)) + " " + row.Unit +
+                                " (" + row.Verdict + ")"
+                          : QString::fromStdString(ShownNumber(Share, *row.Deviation, DecimalMark)) + " % (допуск " +
+                                ToleranceText(row, DecimalMark) + " %)";
             QLabel* deviation = Cell(text, this, row.Warning);
             QPalette palette = deviation->palette();
             palette.setColor(QPalette::WindowText, row.Warning ? Qt::darkRed : Qt::darkGreen);

@@ -3,46 +3,50 @@
 #include "Design.h"
 #include "QuantityTable.h"
 #include "StageParts.h"
+#include "fields/SharedQuantities.h"
+#include "fields/ThermalFields.h"
+#include "fields/WindingFields.h"
 
 namespace {
 
 QString InputsTable(const TWindingThermalInput& in)
 {
+    using namespace Units;
     return QuantityTable({
-        {"Плотность теплового потока обмотки НН (этап 5)", "q1", in.LvHeatFlux, "Вт/м²"},
-        {"Толщина изоляции провода НН на одну сторону", "δ", in.Lv.Insulation, "м"},
-        {"Параллельных проводов НН по радиусу", "n_rad", double(in.Lv.Conductors), ""},
-        {"Плотность теплового потока обмотки ВН (этап 5)", "q2", in.HvHeatFlux, "Вт/м²"},
-        {"Диаметр провода ВН без изоляции", "d", in.Hv.WireDiameter, "м"},
-        {"Диаметр провода ВН с изоляцией", "d′", in.Hv.InsulatedDiameter, "м"},
-        {"Междуслойная изоляция ВН", "δмсл", in.Hv.InterlayerInsulation, "м"},
-        {"Слоев в более толстой катушке ВН", "n", double(in.Hv.CoilLayers), ""},
-        {"Плотность тока обмотки ВН", "J2", in.Hv.CurrentDensity, "А/м²"},
+        Row(WindingThermalInputFields, in, "LvHeatFlux"),
+        Row({"δ", "толщина изоляции провода НН на одну сторону", Millimetre}, in.Lv.Insulation),
+        Row(QuantityOf(RectangularConductorFields, "RadialCount"), in.Lv.Conductors),
+        Row(WindingThermalInputFields, in, "HvHeatFlux"),
+        Row(QuantityOf(RoundCandidateFields, "Diameter"), in.Hv.WireDiameter),
+        Row(QuantityOf(HvResultFields, "InsulatedDiameter"), in.Hv.InsulatedDiameter),
+        Row(QuantityOf(HvResultFields, "InterlayerInsulation"), in.Hv.InterlayerInsulation),
+        Row({"n", "слоев в более толстой катушке ВН"}, in.Hv.CoilLayers),
+        Row(Quantities::HvCurrentDensity, in.Hv.CurrentDensity),
     });
+}
+
+// One winding's rows, each quantity with the winding's index.
+QString Results(const TWindingHeatResult& r, TWindingSide side, std::initializer_list<const char*> keys)
+{
+    std::vector<TQuantityRow> rows;
+    for (const char* key : keys) {
+        TQuantityRow row = Row(HeatResultFields, r, key);
+        row.Symbol = QString::fromStdString(SymbolOf(QuantityOf(HeatResultFields, key), side));
+        rows.push_back(row);
+    }
+    return QuantityTable(rows);
 }
 
 QString LvResults(const TWindingHeatResult& r)
 {
-    return QuantityTable({
-        {"Коэффициент числа проводов по радиусу", "k_N", r.ConductorFactor, ""},
-        {"Перепад внутри обмотки", "θ0,1", r.InternalDrop, "°C"},
-        {"Перепад на поверхности обмотки", "θо.м1", r.SurfaceDrop, "°C"},
-        {"Среднее превышение обмотки над маслом", "θо.м.ср1", r.MeanRise, "°C"},
-    });
+    return Results(r, TWindingSide::Lv, {"ConductorFactor", "InternalDrop", "SurfaceDrop", "MeanRise"});
 }
 
 QString HvResults(const TWindingHeatResult& r)
 {
-    return QuantityTable({
-        {"Потери в единице объема катушки", "p", r.LossDensity, "Вт/м³"},
-        {"Теплопроводность слоя провода", "λ′", r.LayerConductivity, "Вт/(м·°C)"},
-        {"Средняя теплопроводность катушки", "λср", r.MeanConductivity, "Вт/(м·°C)"},
-        {"Радиальный размер более толстой катушки", "a′", r.CoilThickness, "м"},
-        {"Наибольший перепад внутри обмотки", "θ0,2", r.InternalDrop, "°C"},
-        {"Средний перепад внутри обмотки", "θ0ср,2", r.MeanInternalDrop, "°C"},
-        {"Перепад на поверхности обмотки", "θо.м2", r.SurfaceDrop, "°C"},
-        {"Среднее превышение обмотки над маслом", "θо.м.ср2", r.MeanRise, "°C"},
-    });
+    return Results(r, TWindingSide::Hv,
+                   {"LossDensity", "LayerConductivity", "MeanConductivity", "CoilThickness", "InternalDrop",
+                    "MeanInternalDrop", "SurfaceDrop", "MeanRise"});
 }
 
 }  // namespace

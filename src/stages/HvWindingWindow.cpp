@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "DecimalMark.h"
 #include "FigureTable.h"
 #include "StageLook.h"
 #include "StageText.h"
@@ -95,7 +96,8 @@ std::vector<double> ResultValues(const THvWindingResult& r)
 TListedConductor Listed(const TRoundCandidate& candidate)
 {
     return {{QuantityText(candidate.Diameter * 1000), QString::number(candidate.ParallelCount),
-             QuantityText(candidate.SectionDeviation * 100)},
+             QString::fromStdString(ShownNumber(QuantityOf(RoundCandidateFields, "SectionDeviation"),
+                                                candidate.SectionDeviation, DecimalMark))},
             {{"dw2", candidate.Diameter}, {"nv2", candidate.ParallelCount}}};
 }
 

@@ -1,5 +1,6 @@
 #include "LvWindingWindow.h"
 
+#include "DecimalMark.h"
 #include "StageText.h"
 #include "WindingPhase.h"
 #include "WindingValues.h"
@@ -75,9 +76,10 @@ QString Millimetres(double metres)
     return QuantityText(metres * 1000);
 }
 
-QString Percent(double share)
+// A deviation of the candidate as its field shows it: "−3,65".
+QString Deviation(const char* key, double share)
 {
-    return QuantityText(share * 100);
+    return QString::fromStdString(ShownNumber(QuantityOf(RectangularCandidateFields, key), share, DecimalMark));
 }
 
 // Its sizes in mm, as the wire tables give them, and the deviations in %.
@@ -86,7 +88,8 @@ TListedConductor Listed(const TRectangularCandidate& candidate)
     const TRectangularConductor& c = candidate.Conductor;
     return {{Millimetres(c.Thickness) + QStringLiteral(" × ") + Millimetres(c.Width),
              QString::number(c.AxialCount) + QStringLiteral(" × ") + QString::number(c.RadialCount),
-             Percent(candidate.SectionDeviation), Percent(candidate.HeightDeviation), Percent(candidate.Deviation)},
+             Deviation("SectionDeviation", candidate.SectionDeviation), Deviation("HeightDeviation", candidate.HeightDeviation),
+             Deviation("SectionDeviation", candidate.Deviation)},
             {{"aw1", c.Thickness}, {"bw1", c.Width}, {"nax1", c.AxialCount}, {"nrad1", c.RadialCount}}};
 }
 

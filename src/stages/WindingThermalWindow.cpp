@@ -7,22 +7,26 @@
 #include "ThermalValues.h"
 #include "WindingRisesChart.h"
 #include "WindingsSketch.h"
+#include "fields/SharedQuantities.h"
+#include "fields/ThermalFields.h"
+#include "fields/WindingFields.h"
 
 namespace {
 
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
+    using namespace Units;
     static const std::vector<TResultLines::TLine> lines{
-        {"LvHeatFlux", "плотность теплового потока НН  q1=", "Вт/м²", ""},
-        {"LvInsulation", "изоляция провода НН на сторону  δ=", "м", ""},
-        {"LvRadialConductors", "проводов НН рядом по радиусу  nрад=", "", ""},
-        {"HvHeatFlux", "плотность теплового потока ВН  q2=", "Вт/м²", ""},
-        {"HvWireDiameter", "диаметр провода ВН без изоляции  d=", "м", ""},
-        {"HvInsulatedDiameter", "диаметр провода ВН в изоляции  d′=", "м", ""},
-        {"HvInterlayerInsulation", "междуслойная изоляция ВН  δмсл=", "м", ""},
-        {"HvCoilLayers", "слоев в большей катушке ВН  n=", "", ""},
-        {"HvCurrentDensity", "плотность тока ВН  J2=", "А/м²", ""},
-        {"Resistivity", "удельное сопротивление при 75 °C  ρ=", "Ом·м", ""},
+        Line("LvHeatFlux", WindingThermalInputFields, "LvHeatFlux"),
+        {"LvInsulation", {"δ", "изоляция провода НН на сторону", Millimetre}},
+        {"LvRadialConductors", QuantityOf(RectangularConductorFields, "RadialCount")},
+        Line("HvHeatFlux", WindingThermalInputFields, "HvHeatFlux"),
+        {"HvWireDiameter", QuantityOf(RoundCandidateFields, "Diameter")},
+        Line("HvInsulatedDiameter", HvResultFields, "InsulatedDiameter"),
+        Line("HvInterlayerInsulation", HvResultFields, "InterlayerInsulation"),
+        {"HvCoilLayers", {"n", "слоев в более толстой катушке ВН"}},
+        {"HvCurrentDensity", Quantities::HvCurrentDensity},
+        Line("Resistivity", WindingThermalInputFields, "Resistivity"),
     };
     return lines;
 }
@@ -45,28 +49,22 @@ std::vector<double> EarlierValues(const TDesign& design)
 // In the order of the method's steps: the LV winding, then the HV winding.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& f = HeatResultFields;
+    const auto lv = TWindingSide::Lv;
+    const auto hv = TWindingSide::Hv;
     static const std::vector<TResultLines::TLine> lines{
-        {"LvConductorFactor", "коэффициент для nрад проводов НН  kN=", "", "nrad"},
-        {"LvInternalDrop", "перепад внутри обмотки НН  θ0,1=", "°C", ""},
-        {"LvSurfaceDrop", "перепад на поверхности НН  θо.м1=", "°C", ""},
-        {"LvMeanRise", "средний нагрев НН над маслом  θо.м.ср1=", "°C", "theta1"},
-        {"HvLossDensity", "потери в единице объема ВН  p=", "Вт/м³", ""},
-        {"HvLayerConductivity", "теплопроводность слоя провода ВН  λ′=", "Вт/(м·°C)", ""},
-        {"HvMeanConductivity", "средняя теплопроводность катушки ВН  λср=", "Вт/(м·°C)", ""},
-        {"HvCoilThickness", "радиальный размер большей катушки ВН  a′=", "м", ""},
-        {"HvMaxInternalDrop", "наибольший перепад внутри ВН  θ0,2=", "°C", ""},
-        {"HvMeanInternalDrop", "средний перепад внутри ВН  θ0ср,2=", "°C", ""},
-        {"HvSurfaceDrop", "перепад на поверхности ВН  θо.м2=", "°C", ""},
-        {"HvMeanRise", "средний нагрев ВН над маслом  θо.м.ср2=", "°C", "theta2"},
+        Line(f, lv, "ConductorFactor", "nrad"), Line(f, lv, "InternalDrop"),      Line(f, lv, "SurfaceDrop"),
+        Line(f, lv, "MeanRise", "theta1"),      Line(f, hv, "LossDensity"),       Line(f, hv, "LayerConductivity"),
+        Line(f, hv, "MeanConductivity"),        Line(f, hv, "CoilThickness"),     Line(f, hv, "InternalDrop"),
+        Line(f, hv, "MeanInternalDrop"),        Line(f, hv, "SurfaceDrop"),       Line(f, hv, "MeanRise", "theta2"),
     };
     return lines;
 }
 
 std::vector<double> ResultValues(const TWindingThermalResult& r)
 {
-    return {r.Lv.ConductorFactor,  r.Lv.InternalDrop,     r.Lv.SurfaceDrop,       r.Lv.MeanRise,
-            r.Hv.LossDensity,      r.Hv.LayerConductivity, r.Hv.MeanConductivity, r.Hv.CoilThickness,
-            r.Hv.InternalDrop,  r.Hv.MeanInternalDrop, r.Hv.SurfaceDrop,       r.Hv.MeanRise};
+    return ValuesOf(ResultLines(), Source(HeatResultFields, r.Lv, TWindingSide::Lv),
+                    Source(HeatResultFields, r.Hv, TWindingSide::Hv));
 }
 
 QWidget* MakeWindingsSketch(const TDesign& design)

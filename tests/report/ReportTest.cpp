@@ -238,7 +238,7 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
     QTest::newRow("stage 9 p 1,0265E5 W/m³") << 102650.0;
     QTest::newRow("stage 9 λ′ 1,5867") << 1.58667;
     QTest::newRow("stage 9 λср 0,81394") << 0.813939;
-    QTest::newRow("stage 9 a′ 0,0186 m") << 0.0186;
+    QTest::newRow("stage 9 a′ 18,6 mm") << 18.6;
     QTest::newRow("stage 9 θ0,2 5,4538 °C") << 5.45383;
     QTest::newRow("stage 9 θ0ср,2 3,6359 °C") << 3.63588;
     QTest::newRow("stage 9 θо.м2 16,341 °C") << 16.3411;

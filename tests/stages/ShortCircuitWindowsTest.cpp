@@ -61,8 +61,8 @@ private slots:
         QTest::addColumn<TStage>("computed");
         QTest::addColumn<TStage>("window");
         QTest::addColumn<QStringList>("shows");
-        const QString lossRow = Five(-1.29394L) + QStringLiteral(" % (допуск ±") + Five(5) + QStringLiteral(" %)");
-        const QString voltageRow = Five(-0.368768L) + QStringLiteral(" % (допуск ±") + Five(5) + QStringLiteral(" %)");
+        const QString lossRow = QStringLiteral("−1.29 % (допуск ±") + Five(5) + QStringLiteral(" %)");
+        const QString voltageRow = QStringLiteral("−0.37 % (допуск ±") + Five(5) + QStringLiteral(" %)");
         QTest::newRow("losses computed, uk not yet")
             << Losses << Losses
             << QStringList{Five(3700) + QStringLiteral(" Вт"), Five(3652.12L) + QStringLiteral(" Вт"), lossRow,

@@ -129,8 +129,8 @@ std::vector<TShownResult> ExampleDResults()
         {"p", windings, "HvLossDensity", Five(102650)},
         {"λ′", windings, "HvLayerConductivity", Five(1.58667L)},
         {"λср", windings, "HvMeanConductivity", Five(0.813939L)},
-        {"a′", windings, "HvCoilThickness", Five(0.0186L)},
-        {"θ0,2", windings, "HvMaxInternalDrop", Five(5.45383L)},
+        {"a′ in mm", windings, "HvCoilThickness", Five(18.6L)},
+        {"θ0,2", windings, "HvInternalDrop", Five(5.45383L)},
         {"θ0ср,2", windings, "HvMeanInternalDrop", Five(3.63588L)},
         {"θо.м2", windings, "HvSurfaceDrop", Five(16.3411L)},
         {"θо.м.ср2", windings, "HvMeanRise", Five(19.977L)},
@@ -274,11 +274,11 @@ private slots:
         const TStage windings = TStage::WindingThermal;
         const TStage tank = TStage::TankThermal;
         QTest::newRow("windings: q1 of stage 5") << windings << "LvHeatFlux" << Five(949.34L);
-        QTest::newRow("windings: δ, one side") << windings << "LvInsulation" << Five(0.000225L);
+        QTest::newRow("windings: δ, one side, in mm") << windings << "LvInsulation" << Five(0.225L);
         QTest::newRow("windings: nрад1") << windings << "LvRadialConductors" << QStringLiteral("3");
-        QTest::newRow("windings: d′") << windings << "HvInsulatedDiameter" << Five(0.0028L);
+        QTest::newRow("windings: d′ in mm") << windings << "HvInsulatedDiameter" << Five(2.8L);
         QTest::newRow("windings: layers of the thicker coil") << windings << "HvCoilLayers" << QStringLiteral("6");
-        QTest::newRow("windings: J2") << windings << "HvCurrentDensity" << Five(2.94042e6L);
+        QTest::newRow("windings: J2 in A/mm²") << windings << "HvCurrentDensity" << Five(2.94042L);
         QTest::newRow("tank: C") << tank << "LimbPitch" << Five(0.31088L);
         QTest::newRow("tank: lс") << tank << "LimbLength" << Five(0.3642L);
         QTest::newRow("tank: hя, the widest plate") << tank << "YokeHeight" << Five(0.16L);

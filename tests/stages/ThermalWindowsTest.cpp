@@ -52,7 +52,8 @@ private slots:
     {
         ComputeExampleD(TStage::TankThermal);
         QVERIFY(WindowTexts(Tank()).contains(QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ ЗНАЧЕНИЯ")));
-        const QString within = Five(TankResult().TopOilRise - 60) + QStringLiteral(" °C (в норме)");
+        // A deviation below its limit, with a true minus sign.
+        const QString within = u'−' + Five(60 - TankResult().TopOilRise) + QStringLiteral(" °C (в норме)");
         for (const QString& text : {Five(3700) + QStringLiteral(" Вт"), QStringLiteral("не более 60 °C"),
                                     Five(50.456L) + QStringLiteral(" °C"), within, QStringLiteral("не более 65 °C")})
             QVERIFY2(SummaryLabel(TStage::TankThermal, text), qPrintable(text));

@@ -1,0 +1,34 @@
+#include "ThermalFields.h"
+
+using namespace Units;
+
+namespace {
+
+constexpr TUnit Conductivity{"Вт/(м·°C)", "Вт/(м·°C)", 1};
+constexpr TUnit LossDensity{"Вт/м³", "Вт/м³", 1};
+
+}  // namespace
+
+const TFields<TWindingThermalInput> WindingThermalInputFields{
+    {{"LvHeatFlux", &TWindingThermalInput::LvHeatFlux, {"q1", "плотность теплового потока обмотки НН", WattPerSquareMetre}},
+     {"HvHeatFlux", &TWindingThermalInput::HvHeatFlux, {"q2", "плотность теплового потока обмотки ВН", WattPerSquareMetre}},
+     {"Resistivity", &TWindingThermalInput::Resistivity,
+      {"ρ", "удельное сопротивление металла обмоток при 75 °C", ResistivityOhmMetre}},
+     {"InsulationConductivity", &TWindingThermalInput::InsulationConductivity,
+      {"λиз", "теплопроводность изоляции", Conductivity}},
+     {"SurfaceDropFactor", &TWindingThermalInput::SurfaceDropFactor, {"kо.м", "коэффициент перепада на поверхности"}},
+     {"MaxRiseOverOil", &TWindingThermalInput::MaxRiseOverOil,
+      {"", "наибольшее среднее превышение обмотки над маслом", Celsius}}}};
+
+const TFields<TWindingHeatResult> HeatResultFields{
+    {{"ConductorFactor", &TWindingHeatResult::ConductorFactor, {"kN", "коэффициент числа проводов по радиусу"}},
+     {"LossDensity", &TWindingHeatResult::LossDensity, {"p", "потери в единице объема катушки", LossDensity}},
+     {"LayerConductivity", &TWindingHeatResult::LayerConductivity, {"λ′", "теплопроводность слоя провода", Conductivity}},
+     {"MeanConductivity", &TWindingHeatResult::MeanConductivity, {"λср", "средняя теплопроводность катушки", Conductivity}},
+     {"CoilThickness", &TWindingHeatResult::CoilThickness,
+      {"a′", "радиальный размер более толстой катушки", Millimetre}},
+     {"InternalDrop", &TWindingHeatResult::InternalDrop, {"θ0,", "наибольший перепад внутри обмотки", Celsius}},
+     {"MeanInternalDrop", &TWindingHeatResult::MeanInternalDrop, {"θ0ср,", "средний перепад внутри обмотки", Celsius}},
+     {"ChannelFactor", &TWindingHeatResult::ChannelFactor, {"k3", "коэффициент радиального канала"}},
+     {"SurfaceDrop", &TWindingHeatResult::SurfaceDrop, {"θо.м", "перепад на поверхности обмотки", Celsius}},
+     {"MeanRise", &TWindingHeatResult::MeanRise, {"θо.м.ср", "среднее превышение обмотки над маслом", Celsius}}}};
