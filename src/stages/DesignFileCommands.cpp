@@ -40,6 +40,24 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+enum class TAnswer { Go, Skip, Cancel };
+
+// A question with its three answers: the one to go on with (the default), the one that goes on
+// without it, and Cancel (Escape).
+TAnswer Ask(const QString& question, const QString& go, const QString& skip)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question);
+    QPushButton* goButton = box.addButton(go, QMessageBox::AcceptRole);
+    QPushButton* skipButton = box.addButton(skip, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(goButton);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == goButton ? TAnswer::Go
+           : box.clickedButton() == skipButton ? TAnswer::Skip
+                                               : TAnswer::Cancel;
+}
+
 // The window whose menu or keys gave the command.
 QWidget* Owner()
 {
@@ -95,18 +113,10 @@ bool TDesignFileCommands::KeptBeforeReplacing()
 {
     if (current_.Saved() || !current_.Design().Electrical)
         return true;
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Текущий проект не сохранен в файл. Сохранить его, прежде чем "
-                                   "открыть другой?"));
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == cancel)
-        return false;
-    return box.clickedButton() != save || Save();
+    const TAnswer answer = Ask(QStringLiteral("Текущий проект не сохранен в файл. Сохранить его, прежде чем "
+                                              "открыть другой?"),
+                               QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"));
+    return answer == TAnswer::Skip || (answer == TAnswer::Go && Save());
 }
 
 void TDesignFileCommands::SaveClick()
@@ -167,21 +177,15 @@ bool TDesignFileCommands::ReadyForReport()
     const std::vector<TStage> stale = StaleStages(current_.Design());
     if (stale.empty())
         return true;
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    (stale.size() == 1 ? QStringLiteral("Результаты этапа %1 устарели. Рассчитать его заново")
-                                       : QStringLiteral("Результаты этапов %1 устарели. Рассчитать их заново"))
-                            .arg(StageNumbers(stale)) +
-                        QStringLiteral(" перед отчетом или записать отчет как черновик, с пометкой на каждой "
-                                       "странице?"));
-    QPushButton* compute = box.addButton(QStringLiteral("Рассчитать"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Записать черновик"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(compute);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == cancel)
+    const TAnswer answer =
+        Ask((stale.size() == 1 ? QStringLiteral("Результаты этапа %1 устарели. Рассчитать его заново")
+                               : QStringLiteral("Результаты этапов %1 устарели. Рассчитать их заново"))
+                    .arg(StageNumbers(stale)) +
+                QStringLiteral(" перед отчетом или записать отчет как черновик, с пометкой на каждой странице?"),
+            QStringLiteral("Рассчитать"), QStringLiteral("Записать черновик"));
+    if (answer == TAnswer::Cancel)
         return false;
-    if (box.clickedButton() == compute) {
+    if (answer == TAnswer::Go) {
         const TComputedStages computed = ComputeAvailableStages(current_.Design(), BuiltInReferenceTables());
         current_.Keep();
         // The stages before the one that cannot be computed are kept; the report waits for it.
