@@ -132,7 +132,12 @@ std::vector<TGuaranteedValue> GuaranteedValues(const TDesign& design)
         SetRise(lv, design, tank->Result.LvRise);
         SetRise(hv, design, tank->Result.HvRise);
     }
-    return {pk, uk, px, i0, sum, topOil, lv, hv};
+    // Moved in, not copied from a list: a search asks for these for every candidate.
+    std::vector<TGuaranteedValue> values;
+    values.reserve(8);
+    for (TGuaranteedValue* value : {&pk, &uk, &px, &i0, &sum, &topOil, &lv, &hv})
+        values.push_back(std::move(*value));
+    return values;
 }
 
 std::string ToleranceText(const TGuaranteedValue& value, char32_t decimalMark)
