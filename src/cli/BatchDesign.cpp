@@ -45,7 +45,8 @@ double NumberOf(const TBatchRow& row, const std::string& key, const std::string&
 json DocumentOf(const TBatchRow& row)
 {
     // A new design's file: what the row leaves empty takes its default.
-    json document = DesignToJson(TDesign{});
+    const TDesign blank;
+    json document = DesignToJson(blank);
     for (const auto& [key, text] : row.Cells) {
         json* at = &document;
         std::size_t from = 0;

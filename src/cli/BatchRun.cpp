@@ -165,14 +165,17 @@ void WriteCsv(const fs::path& file, const std::vector<std::string>& columns,
               const std::vector<std::vector<std::string>>& rows)
 {
     std::string text;
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        text += (c ? "," : "") + CsvCell(columns[c]);
-    text += '\n';
-    for (const std::vector<std::string>& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            text += (c ? "," : "") + CsvCell(row[c]);
+    const auto addLine = [&text](const std::vector<std::string>& cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c)
+                text += ',';
+            text += CsvCell(cells[c]);
+        }
         text += '\n';
-    }
+    };
+    addLine(columns);
+    for (const std::vector<std::string>& row : rows)
+        addLine(row);
     fs::path temporary = file;
     temporary += ".tmp";
     std::ofstream(temporary, std::ios::binary) << text;
