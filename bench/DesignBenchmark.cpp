@@ -1,7 +1,7 @@
 // The design stages as a window or the command line runs them, on the worked 250 kVA design:
 // each stage with its checks, the beta sweep, the conductor candidates, the no-load chart, the
 // tank's smallest arrangement, each stage from the design and its tables, and saving
-// and loading the design file.
+// and loading the design file, with a save's work apart from the disk.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "Design.h"
 #include "DesignFile.h"
 #include "DesignFileIo.h"
+#include "IndentedJson.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
 #include "StageTable.h"
@@ -185,6 +186,18 @@ void SaveDesignFile(benchmark::State& state)
     std::filesystem::remove(file);
 }
 BENCHMARK(SaveDesignFile);
+
+// A save's own work, without the disk: the document made from the design and its text.
+void DesignFileText(benchmark::State& state)
+{
+    std::string text;
+    for (auto _ : state) {
+        text.clear();
+        AppendIndentedJson(text, DesignToJson(Example()));
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(DesignFileText);
 
 void LoadDesignFile(benchmark::State& state)
 {
