@@ -33,17 +33,17 @@ QString DiscTable(const TDiscWindingResult& d, const TDiscWindingInput& in, cons
     const TDiscLayout& l = d.Layout;
     const TRectangularConductor& c = l.Conductor;
     std::vector<TQuantityRow> rows{
-        {"Толщина провода", "a", c.Thickness, "м"},
-        {"Ширина провода", "b", c.Width, "м"},
-        {"Радиус закругления", "r", c.CornerRadius, "м"},
+        {"Толщина провода", "a", 1e3 * c.Thickness, "мм"},
+        {"Ширина провода", "b", 1e3 * c.Width, "мм"},
+        {"Радиус закругления", "r", 1e3 * c.CornerRadius, "мм"},
         {"Проводов в витке по радиусу", "n_rad", double(c.RadialCount), ""},
         {"Проводов по высоте катушки", "n_ax", double(c.AxialCount), ""},
-        {"Сечение провода", "П″", l.ConductorSection, "м²"},
-        {"Сечение витка", "П" + index, l.Section, "м²"},
+        {"Сечение провода", "П″", 1e6 * l.ConductorSection, "мм²"},
+        {"Сечение витка", "П" + index, 1e6 * l.Section, "мм²"},
         {"Отклонение сечения", "ΔП", l.SectionDeviation * 100, "%"},
-        {"Высота катушки", "hкат", l.DiscHeight, "м"},
-        {"Радиальный канал", "hк", in.Channel, "м"},
-        {"Канал в месте разрыва", "hк.р", in.BreakChannel, "м"},
+        {"Высота катушки", "hкат", 1e3 * l.DiscHeight, "мм"},
+        {"Радиальный канал", "hк", 1e3 * in.Channel, "мм"},
+        {"Канал в месте разрыва", "hк.р", 1e3 * in.BreakChannel, "мм"},
         {"Число катушек, расчетное", "nкат″", l.DiscCountExact, ""},
         {"Число катушек", "nкат", double(l.DiscCount), ""},
         {"Витков в катушке", "wкат", double(l.TurnsPerDisc), ""},
@@ -55,31 +55,31 @@ QString DiscTable(const TDiscWindingResult& d, const TDiscWindingInput& in, cons
         rows.push_back({"Высота усиленной катушки", "hкат,ус", l.ReinforcedDiscHeight, "м"});
         rows.push_back({"Витков в усиленной катушке", "wус", double(l.ReinforcedTurns), ""});
     }
-    rows.push_back({"Радиальный размер катушки", "a" + index, l.RadialSize, "м"});
+    rows.push_back({"Радиальный размер катушки", "a" + index, 1e3 * l.RadialSize, "мм"});
     rows.push_back({"Высота обмотки", "l" + index, l.Height, "м"});
     rows.push_back({"Отклонение высоты", "Δl", l.HeightDeviation * 100, "%"});
     rows.push_back({"Напряжение между катушками", "Uкат", d.DiscVoltage, "В"});
     if (d.TapZoneHeight > 0)
-        rows.push_back({"Высота зоны регулирования у разрыва", "hр", d.TapZoneHeight, "м"});
+        rows.push_back({"Высота зоны регулирования у разрыва", "hр", 1e3 * d.TapZoneHeight, "мм"});
     return QuantityTable(rows);
 }
 
 QString RoundTable(const TRoundLayerResult& r, const QString& index)
 {
     return QuantityTable({
-        {"Диаметр провода", "d", r.Conductor.Diameter, "м"},
-        {"Диаметр провода в изоляции", "d′", r.InsulatedDiameter, "м"},
+        {"Диаметр провода", "d", 1e3 * r.Conductor.Diameter, "мм"},
+        {"Диаметр провода в изоляции", "d′", 1e3 * r.InsulatedDiameter, "мм"},
         {"Параллельных проводов", "nв" + index, double(r.Conductor.ParallelCount), ""},
-        {"Сечение витка", "П" + index, r.Section, "м²"},
+        {"Сечение витка", "П" + index, 1e6 * r.Section, "мм²"},
         {"Витков в слое", "wсл" + index, double(r.TurnsPerLayer), ""},
         {"Число слоев", "nсл" + index, double(r.Layers), ""},
         {"Напряжение между слоями", "Uмсл", r.InterlayerVoltage, "В"},
         {"Листов кабельной бумаги между слоями", "nмсл", double(r.InterlayerSheets), ""},
-        {"Междуслойная изоляция", "δмсл", r.InterlayerInsulation, "м"},
+        {"Междуслойная изоляция", "δмсл", 1e3 * r.InterlayerInsulation, "мм"},
         {"Слоев внутренней катушки", "nсл′", double(r.InnerCoilLayers), ""},
         {"Слоев наружной катушки", "nсл″", double(r.OuterCoilLayers), ""},
         {"Высота обмотки", "l" + index, r.Height, "м"},
-        {"Радиальный размер", "a" + index, r.RadialSize, "м"},
+        {"Радиальный размер", "a" + index, 1e3 * r.RadialSize, "мм"},
     });
 }
 
@@ -91,20 +91,20 @@ QString HelicalTable(const THelicalWindingResult& h, const THelicalWindingInput&
         {"Число ходов", "nх", double(l.Passes), ""},
         {"Осевых положений хода", "Nпоз", double(l.Positions), ""},
         {"Радиальных каналов", "Nк", double(l.ChannelCount), ""},
-        {"Радиальный канал", "hк", in.Channel, "м"},
-        {"Высота хода, расчетная", "hв′", l.TargetPassHeight, "м"},
-        {"Толщина провода", "a", c.Thickness, "м"},
-        {"Ширина провода", "b", c.Width, "м"},
-        {"Радиус закругления", "r", c.CornerRadius, "м"},
+        {"Радиальный канал", "hк", 1e3 * in.Channel, "мм"},
+        {"Высота хода, расчетная", "hв′", 1e3 * l.TargetPassHeight, "мм"},
+        {"Толщина провода", "a", 1e3 * c.Thickness, "мм"},
+        {"Ширина провода", "b", 1e3 * c.Width, "мм"},
+        {"Радиус закругления", "r", 1e3 * c.CornerRadius, "мм"},
         {"Проводов хода по высоте", "n_axp", double(c.AxialCount), ""},
         {"Проводов хода по радиусу", "n_rad", double(c.RadialCount), ""},
-        {"Сечение провода", "П″", l.ConductorSection, "м²"},
-        {"Сечение витка", "П1", l.Section, "м²"},
+        {"Сечение провода", "П″", 1e6 * l.ConductorSection, "мм²"},
+        {"Сечение витка", "П1", 1e6 * l.Section, "мм²"},
         {"Отклонение сечения", "ΔП", l.SectionDeviation * 100, "%"},
-        {"Высота хода", "hв", l.PassHeight, "м"},
+        {"Высота хода", "hв", 1e3 * l.PassHeight, "мм"},
         {"Отклонение высоты хода", "Δhв", l.HeightDeviation * 100, "%"},
         {"Высота обмотки", "l1", l.Height, "м"},
-        {"Радиальный размер", "a1", l.RadialSize, "м"},
+        {"Радиальный размер", "a1", 1e3 * l.RadialSize, "мм"},
         {"Охлаждаемых ходов", "nх·w1", double(h.CooledPasses), ""},
     });
 }
@@ -113,15 +113,15 @@ QString FoilTable(const TFoilWindingResult& f, const TFoilWindingInput& in)
 {
     return QuantityTable({
         {"Высота ленты", "hл", f.StripHeight, "м"},
-        {"Закраина у торца", "Δкр", in.EdgeMargin, "м"},
-        {"Толщина ленты, расчетная", "t′", f.RequiredThickness, "м"},
-        {"Толщина ленты", "t", f.Thickness, "м"},
-        {"Изоляция между витками", "δмв", in.TurnInsulation, "м"},
-        {"Сечение витка", "П1", f.Section, "м²"},
+        {"Закраина у торца", "Δкр", 1e3 * in.EdgeMargin, "мм"},
+        {"Толщина ленты, расчетная", "t′", 1e3 * f.RequiredThickness, "мм"},
+        {"Толщина ленты", "t", 1e3 * f.Thickness, "мм"},
+        {"Изоляция между витками", "δмв", 1e3 * in.TurnInsulation, "мм"},
+        {"Сечение витка", "П1", 1e6 * f.Section, "мм²"},
         {"Осевых каналов", "nк,ф", double(f.Ducts), ""},
-        {"Ширина канала", "aк", in.DuctWidth, "м"},
+        {"Ширина канала", "aк", 1e3 * in.DuctWidth, "мм"},
         {"Витков в толстейшем пакете", "wпак", double(f.BlockTurns), ""},
-        {"Радиальный размер", "a1", f.RadialSize, "м"},
+        {"Радиальный размер", "a1", 1e3 * f.RadialSize, "мм"},
     });
 }
 
