@@ -134,7 +134,7 @@ QString GuaranteesSummary(const TDesign& design)
     }
     const std::vector<TDesignLimit> limits = DesignLimits(design);
     return KeptTogether("<h2 id=\"summary\">Сводка: заданные и рассчитанные величины</h2>\n<p>Гарантии задания и допуски "
-                        "ГОСТ 11677 (таблица T31), пределы превышения температуры (таблица T29).</p>\n" +
+                        "ГОСТ 11677 (справочная таблица программы T31), пределы превышения температуры (справочная таблица программы T29).</p>\n" +
                         table.Html() + Conclusion(DesignVerdict(limits), StaleStages(design))) +
            KeptTogether(LimitsTable(limits) + AdvisedStages(design));
 }

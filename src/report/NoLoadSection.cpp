@@ -29,10 +29,10 @@ QString ValuesTables(const TDesign& design, const std::vector<TTableValue>& valu
     const auto steel = ValuesOf(values, [](const TTableValue& v) { return v.Table == "T22"; });
     const auto coefficients = ValuesOf(values, [](const TTableValue& v) { return v.Table == "T23"; });
     const auto others = ValuesOf(values, [](const TTableValue& v) { return v.Table != "T22" && v.Table != "T23"; });
-    return "<h3>Данные стали " + Html(design.Rating.SteelGrade) + " при индукциях этапа 7 (таблица T22)</h3>\n" +
+    return "<h3>Данные стали " + Html(design.Rating.SteelGrade) + " при индукциях этапа 7 (справочная таблица программы T22)</h3>\n" +
            "<p class=\"warning\">Данные стали и поправочные коэффициенты ориентировочны: проверьте их по данным "
            "поставщика стали и замените своими.</p>\n" +
-           ValuesTable(steel, sources) + "<h3>Поправочные коэффициенты и число стыков (таблица T23)</h3>\n" +
+           ValuesTable(steel, sources) + "<h3>Поправочные коэффициенты и число стыков (справочная таблица программы T23)</h3>\n" +
            ValuesTable(coefficients, sources) + "<h3>Нагрузка и допуски</h3>\n" + ValuesTable(others, sources);
 }
 

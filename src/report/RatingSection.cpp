@@ -1,6 +1,8 @@
 #include "RatingSection.h"
 
 #include "Design.h"
+#include "MainDimensionsValues.h"
+#include "ReferenceTables.h"
 #include "HtmlTable.h"
 #include "QuantityTable.h"
 #include "ReportText.h"
@@ -28,12 +30,39 @@ QString Entered(double value, const QString& unit)
     return value > 0 ? ReportNumber(value) + " " + unit : QStringLiteral("не задано");
 }
 
-QString VoltageClass(double value)
+QString VoltageClass(double lineVoltage, double ratedClass)
 {
-    return value > 0 ? ReportNumber(value) + " кВ" : QStringLiteral("по линейному напряжению");
+    const double voltageClass = VoltageClassOf(lineVoltage, ratedClass, BuiltInReferenceTables());
+    return ReportNumber(voltageClass) + " кВ" + (ratedClass > 0 ? QString() : QString(" (по линейному напряжению)"));
+}
+
+QString Letter(TConnection connection, bool neutral)
+{
+    switch (connection) {
+    case TConnection::Star: return neutral ? "Yн" : "Y";
+    case TConnection::Zigzag: return neutral ? "Zн" : "Z";
+    case TConnection::Delta: return "Д";
+    }
+    return {};
 }
 
 }  // namespace
+
+QString VectorGroup(const TDesign& design)
+{
+    const TRating& r = design.Rating;
+    if (r.PhaseCount == 1)
+        return "I/I-0";
+    const bool same = (r.ConnectionHV == TConnection::Delta) == (r.ConnectionLV == TConnection::Delta) &&
+                      r.ConnectionLV != TConnection::Zigzag;
+    return Letter(r.ConnectionHV, false) + "/" + Letter(r.ConnectionLV, true) + (same ? "-0" : "-11");
+}
+
+QString VoltageClasses(const TDesign& design)
+{
+    const TRating& r = design.Rating;
+    return "ВН " + VoltageClass(r.HighVoltage, r.VoltageClassHV) + ", НН " + VoltageClass(r.LowVoltage, r.VoltageClassLV);
+}
 
 QString RatingSection(const TDesign& design)
 {
@@ -47,6 +76,7 @@ QString RatingSection(const TDesign& design)
     add("Линейное напряжение НН", ReportNumber(r.LowVoltage) + " кВ");
     add("Схема соединения обмотки ВН", ConnectionName(r.ConnectionHV));
     add("Схема соединения обмотки НН", ConnectionName(r.ConnectionLV));
+    add("Группа соединения", VectorGroup(design));
     add("Частота f", ReportNumber(r.Frequency) + " Гц");
     add("Потери короткого замыкания Pк", ReportNumber(r.ShortCircuitLoss) + " Вт");
     add("Напряжение короткого замыкания uк", ReportNumber(r.ShortCircuitVoltage) + " %");
@@ -56,8 +86,8 @@ QString RatingSection(const TDesign& design)
     add("Марка стали", QString::fromStdString(r.SteelGrade));
     add("Регулирование напряжения ВН",
         "±" + ReportNumber(r.TapRange) + " %, ступенями по " + ReportNumber(r.TapStep) + " %");
-    add("Класс напряжения ВН", VoltageClass(r.VoltageClassHV));
-    add("Класс напряжения НН", VoltageClass(r.VoltageClassLV));
+    add("Класс напряжения ВН", VoltageClass(r.HighVoltage, r.VoltageClassHV));
+    add("Класс напряжения НН", VoltageClass(r.LowVoltage, r.VoltageClassLV));
 
     // Two columns of pairs, so that the first page holds the first stage as well.
     THtmlTable table{"Величина", "Значение", "Величина", "Значение"};

@@ -87,7 +87,8 @@ QString TitlePart(const TDesign& design, const QString& title, const QDate& date
 {
     QString html = "<h1>" + Html(title) + "</h1>\n<p class=\"title\">";
     if (design.Kind == TDesignKind::Transformer)
-        html += "Расчет силового масляного трансформатора " + Html(TypeName(design.Rating)) + "<br>\n";
+        html += "Расчет силового масляного трансформатора " + Html(TypeName(design.Rating)) + ", группа соединения " +
+                Html(VectorGroup(design)) + "; классы напряжения: " + Html(VoltageClasses(design)) + "<br>\n";
     return html + "Расчет по этапам, программа Velkor; дата расчета " + date.toString("dd.MM.yyyy") + "</p>\n";
 }
 

@@ -7,6 +7,9 @@
 
 struct TDesign;
 
+// A source as the report shows it: the program's own tables named as the program's.
+QString SourceText(const std::string& source);
+
 // The sources of the design's table values, numbered once in the order in which the report
 // first names them, so that every stage's table refers to the one list at the report's end.
 class TReportSources {

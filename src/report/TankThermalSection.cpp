@@ -57,11 +57,11 @@ QString ValuesTables(const TTankThermalStage& stage, const TReportSources& sourc
         return !OtherCooling(v, cooling) && !inTable(v, {"T26", "T27", "T28", "T29", "T30"});
     });
     return "<h3>Исполнение бака и охлаждение</h3>\n<p>" + Html(QString::fromStdString(CoolingArrangement(stage.Input, stage.Result))) + "</p>\n" +
-           ValuesTable(choices, sources) + "<h3>Изоляционные расстояния и размеры бака (таблица T26)</h3>\n" + part({"T26"}) +
-           (cooling == TTankCooling::TubeRows ? "<h3>Трубы и коэффициент формы (таблицы T27, T28)</h3>\n"
-                                              : "<h3>Радиаторы (таблицы T27, T28)</h3>\n") +
+           ValuesTable(choices, sources) + "<h3>Изоляционные расстояния и размеры бака (справочная таблица программы T26)</h3>\n" + part({"T26"}) +
+           (cooling == TTankCooling::TubeRows ? "<h3>Трубы и коэффициент формы (справочные таблицы программы T27, T28)</h3>\n"
+                                              : "<h3>Радиаторы (справочные таблицы программы T27, T28)</h3>\n") +
            part({"T27", "T28"}) +
-           "<h3>Пределы превышения температуры и постоянные теплоотдачи (таблицы T29, T30)</h3>\n" +
+           "<h3>Пределы превышения температуры и постоянные теплоотдачи (справочные таблицы программы T29, T30)</h3>\n" +
            part({"T29", "T30"});
 }
 

@@ -22,6 +22,7 @@
 #include "StageRecords.h"
 #include "ReportPages.h"
 #include "ReportPictures.h"
+#include "ReportSources.h"
 #include "TankOutline.h"
 #include "Transformer.h"
 #include "TransformerHandover.h"
@@ -281,7 +282,7 @@ void ReportTest::HtmlNamesTheSourceOfEveryTableValue()
                                &design.WindingThermal->Values, &design.TankThermal->Values}) {
         QVERIFY(!values->empty());
         for (const TTableValue& value : *values)
-            QVERIFY2(html.contains(QString::fromStdString(value.Source).toHtmlEscaped()), value.Key.c_str());
+            QVERIFY2(html.contains(SourceText(value.Source).toHtmlEscaped()), value.Key.c_str());
     }
     // The low-confidence values stand out.
     QVERIFY(html.contains("<b>низкая ⚠</b>"));
@@ -368,7 +369,8 @@ void ReportTest::TitleNamesTheTypeAndTheDate()
 {
     const QString html = WriteHtml(ExampleD());
     QVERIFY(html.contains("<h1>Трансформатор 250 кВА, 10/0,4 кВ</h1>\n<p class=\"title\">Расчет силового масляного "
-                          "трансформатора ТМ-250/10<br>"));
+                          "трансформатора ТМ-250/10, группа соединения Y/Yн-0; классы напряжения: ВН 10 кВ (по "
+                          "линейному напряжению), НН 1 кВ (по линейному напряжению)<br>"));
     QVERIFY(html.contains("дата расчета " + QDate::currentDate().toString("dd.MM.yyyy")));
     QVERIFY(html.indexOf("<h1>") < html.indexOf("Номинальные данные"));
 }
@@ -428,8 +430,11 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
 {
     const TDesign design = ExampleD();
     const QString html = WriteHtml(design);
-    const qsizetype start = html.indexOf("<h2 class=\"stage\" id=\"sources\">Источники</h2>\n<p class=\"sources\">");
-    QVERIFY(start > html.indexOf("Приложение. Значения, заданные проектировщиком</h2>"));
+    const qsizetype heading = html.indexOf("<h2 class=\"stage\" id=\"sources\">Источники</h2>\n<p class=\"sources\">");
+    QVERIFY(heading > html.indexOf("Приложение. Значения, заданные проектировщиком</h2>"));
+    // After the one note on what a low confidence means.
+    const qsizetype start = html.indexOf("<p class=\"sources\">[1] ", heading);
+    QVERIFY(html.mid(heading, start - heading).contains("Достоверность «низкая ⚠» у табличного значения значит"));
     const QString list = html.mid(start, html.indexOf("</p>", start) - start);
     QStringList listed;
     const QRegularExpression line("\\[(\\d+)\\] ([^<]*)");
@@ -440,7 +445,10 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
     QStringList sources;
     for (const TStageRecord& record : StageRecords(design))
         for (const TTableValue& v : *record.Values) {
-            const QString source = QString::fromStdString(v.Source).toHtmlEscaped();
+            // The program's own tables named as such, never as if they were published.
+            const QString source = SourceText(v.Source).toHtmlEscaped();
+            QVERIFY2(!source.contains(QRegularExpression("^T\\d+:")) && !source.startsWith("Метод расчета"),
+                     qPrintable(source));
             if (!sources.contains(source))
                 sources << source;
             // The row of the value in its stage's section names its source by number.
@@ -456,6 +464,14 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
         }
     QCOMPARE(listed, sources);
     QVERIFY(sources.size() > 40);
+    QVERIFY(!listed.filter(QRegularExpression("^Справочная таблица программы T14: ")).isEmpty());
+    // The works they cite, once each, the superseded standard named as such.
+    const QString works = html.mid(html.indexOf("<h3>Литература</h3>", heading));
+    for (const char* work : {"1. Тихомиров П. М. Расчет трансформаторов", "ГОСТ 11677-85",
+                             "ГОСТ 1516.1-76. Электрооборудование переменного тока на напряжения от 3 до 500 кВ. "
+                             "Требования к электрической прочности изоляции (заменен ГОСТ 1516.3-96",
+                             "работа 30904", "работа 61091", "работа 70452", "документ 245631"})
+        QVERIFY2(works.count(work) == 1, work);
 }
 
 // The worked design feeds its steel data as the example gives them, above the rows' own at its
