@@ -120,7 +120,7 @@ double LegendWidth(const QFontMetricsF& metrics, const std::vector<TLegendLine>&
     double width = 0;
     for (const TLegendLine& line : legend)
         width = std::max(width, metrics.horizontalAdvance(line.Text));
-    return width + Swatch + 10;
+    return width + Swatch + 14;  // the text starts 6 px after the swatch and keeps 6 px clear
 }
 
 // The legend's entries down its columns, each column a share of box.
