@@ -178,11 +178,18 @@ void WriteCsv(const fs::path& file, const std::vector<std::string>& columns,
         addLine(row);
     fs::path temporary = file;
     temporary += ".tmp";
-    std::ofstream(temporary, std::ios::binary) << text;
+    const auto failed = [&file] { return EBatchTableError("не удалось записать сводку «" + file.string() + "»"); };
     std::error_code error;
+    std::ofstream out(temporary, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        fs::remove(temporary, error);
+        throw failed();
+    }
     fs::rename(temporary, file, error);
     if (error)
-        throw EBatchTableError("не удалось записать сводку «" + file.string() + "»");
+        throw failed();
 }
 
 // Adds a row under these columns, the columns it brings first appended: rows joined in their
