@@ -276,8 +276,8 @@ void AddDiscValues(TValueList& list, const TTableRow& choices, const std::string
                       {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
     AddConductorValue(list, {bw.c_str(), "b", bName.c_str(), "м"}, c.Width, {wires.Widths.front(), wires.Widths.back()},
                       tables, "T14");
-    AddConductorValue(list, {nax.c_str(), "n_ax", naxName.c_str(), ""}, first ? c.AxialCount : 0, {1, 2}, tables, "T14");
-    AddConductorValue(list, {nrad.c_str(), "n_rad", nradName.c_str(), ""}, c.RadialCount, {1, 4}, tables, "T14");
+    AddConductorValue(list, {nax.c_str(), "nос", naxName.c_str(), ""}, first ? c.AxialCount : 0, {1, 2}, tables, "T14");
+    AddConductorValue(list, {nrad.c_str(), "nрад", nradName.c_str(), ""}, c.RadialCount, {1, 4}, tables, "T14");
     AddRadiusValue(list, rw, w, tables);
 }
 
@@ -316,9 +316,9 @@ void AddHelicalValues(TValueList& list, const TDesign& design, const TReferenceT
                       {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
     AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,
                       {wires.Widths.front(), wires.Widths.back()}, tables, "T14");
-    AddConductorValue(list, {"nax1", "n_axp", "Число проводов хода НН по высоте", ""}, c.AxialCount, {1, 2}, tables,
+    AddConductorValue(list, {"nax1", "nос", "Число проводов хода НН по высоте", ""}, c.AxialCount, {1, 2}, tables,
                       "T14");
-    AddConductorValue(list, {"nrad1", "n_rad", "Число проводов хода НН по радиусу", ""}, c.RadialCount,
+    AddConductorValue(list, {"nrad1", "nрад", "Число проводов хода НН по радиусу", ""}, c.RadialCount,
                       {Number(tables, "HelicalChoices", "MinRadial"), Number(tables, "HelicalChoices", "MaxRadial")},
                       tables, "T14");
     AddRadiusValue(list, "rw1", "НН", tables);
@@ -519,9 +519,9 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
                           {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
         AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,
                           {wires.Widths.front(), wires.Widths.back()}, tables, "T14");
-        AddConductorValue(list, {"nax1", "n_ax", "Число параллельных проводов НН по высоте витка", ""}, c.AxialCount,
+        AddConductorValue(list, {"nax1", "nос", "Число параллельных проводов НН по высоте витка", ""}, c.AxialCount,
                           {1, double(wires.MaxAxial)}, tables, "T14");
-        AddConductorValue(list, {"nrad1", "n_rad", "Число параллельных проводов НН по радиусу", ""}, c.RadialCount,
+        AddConductorValue(list, {"nrad1", "nрад", "Число параллельных проводов НН по радиусу", ""}, c.RadialCount,
                           {1, double(wires.MaxRadial)}, tables, "T14");
         AddRadiusValue(list, "rw1", "НН", tables);
         break;
