@@ -107,9 +107,8 @@ bool StartsAPage(const QTextBlock& block)
 }
 
 // A section that starts a page by force after a page less than half full: it had better follow
-// on that page. The title page, and a page that a forced break began, stay as they are.
-bool AfterNearlyEmptyPage(const QTextDocument& document, const QTextBlock& block, double pageHeight,
-                          int lastForcedPage)
+// on that page. The title page stays as it is.
+bool AfterNearlyEmptyPage(const QTextDocument& document, const QTextBlock& block, double pageHeight)
 {
     const QTextBlock before = block.previous();
     const QTextTable* table = TableStartingAPage(block);
@@ -118,7 +117,7 @@ bool AfterNearlyEmptyPage(const QTextDocument& document, const QTextBlock& block
         return false;
     const double bottom = Box(document, before).bottom();
     const int page = PageOf(bottom - 1, pageHeight);
-    return page > 0 && page != lastForcedPage && bottom - page * pageHeight < pageHeight / 2;
+    return page > 0 && bottom - page * pageHeight < pageHeight / 2;
 }
 
 // What stands badly on the pages: a heading alone at a page's foot, a row of a table begun on one
@@ -136,14 +135,12 @@ std::vector<TPageFault> FirstFaults(const QTextDocument& document, double pageHe
 {
     std::vector<TPageFault> faults;
     bool found = false;
-    int lastForcedPage = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (StartsAPage(block)) {
             // Without the break, what follows moves: no more of this section this time.
-            found = AfterNearlyEmptyPage(document, block, pageHeight, lastForcedPage);
+            found = AfterNearlyEmptyPage(document, block, pageHeight);
             if (found)
                 faults.push_back({block, TableStartingAPage(block), 0, true});
-            lastForcedPage = PageOf(Box(document, block).top(), pageHeight);
         }
         if (found && !every)
             continue;
