@@ -25,15 +25,19 @@ struct TColumn {
     TRectangularConductor Lv;
     double HvDiameter = 0;
     int HvParallel = 0;
+    TWindingKind LvKind = TWindingKind::Cylindrical;
+    TWindingKind HvKind = TWindingKind::RoundLayer;
+    TRectangularConductor HvStrip;  // of a disc HV
     double Pk = 0, Uk = 0, Px = 0, I0 = 0, TopOil = 0, LvRise = 0, HvRise = 0;
     TCostResult Cost;
 };
 
 TColumn ColumnOf(const TCandidate& c, const QString& heading)
 {
-    return {heading,         c.Choice.Diameter,   c.Choice.LvLayers, c.Choice.Lv, c.Choice.HvDiameter,
-            c.Choice.HvParallel, c.ShortCircuitLoss, c.ShortCircuitVoltage, c.NoLoadLoss, c.NoLoadCurrent,
-            c.TopOilRise,    c.LvRise,            c.HvRise,           c.Cost};
+    return {heading,           c.Choice.Diameter,     c.Choice.LvLayers,    c.Choice.Lv,  c.Choice.HvDiameter,
+            c.Choice.HvParallel, c.Choice.LvKind,     c.Choice.HvKind,      c.Choice.HvStrip,
+            c.ShortCircuitLoss, c.ShortCircuitVoltage, c.NoLoadLoss,        c.NoLoadCurrent,
+            c.TopOilRise,      c.LvRise,              c.HvRise,             c.Cost};
 }
 
 TColumn ColumnOf(const TDesign& d, const TCostResult& cost)
@@ -45,6 +49,9 @@ TColumn ColumnOf(const TDesign& d, const TCostResult& cost)
             d.LvWinding->Result.Conductor.Conductor,
             d.HvWinding->Result.Conductor.Diameter,
             d.HvWinding->Result.Conductor.ParallelCount,
+            d.LvWinding->Result.Kind,
+            d.HvWinding->Result.Kind,
+            d.HvWinding->Result.Disc ? d.HvWinding->Result.Disc->Layout.Conductor : TRectangularConductor{},
             d.ShortCircuitLosses->Result.Loss,
             d.ShortCircuitVoltage->Result.Voltage,
             d.NoLoad->Result.Loss,
@@ -59,7 +66,26 @@ bool SameWindings(const TColumn& a, const TColumn& b)
 {
     return a.Diameter == b.Diameter && a.LvLayers == b.LvLayers && a.Lv.Thickness == b.Lv.Thickness &&
            a.Lv.Width == b.Lv.Width && a.Lv.AxialCount == b.Lv.AxialCount && a.Lv.RadialCount == b.Lv.RadialCount &&
-           a.HvDiameter == b.HvDiameter && a.HvParallel == b.HvParallel;
+           a.HvDiameter == b.HvDiameter && a.HvParallel == b.HvParallel && a.LvKind == b.LvKind &&
+           a.HvKind == b.HvKind && a.HvStrip.Thickness == b.HvStrip.Thickness && a.HvStrip.Width == b.HvStrip.Width &&
+           a.HvStrip.RadialCount == b.HvStrip.RadialCount;
+}
+
+QString KindName(TWindingKind kind)
+{
+    switch (kind) {
+    case TWindingKind::RoundLayer:
+        return "многослойная из круглого провода";
+    case TWindingKind::Disc:
+        return "непрерывная катушечная";
+    case TWindingKind::Helical:
+        return "винтовая";
+    case TWindingKind::Foil:
+        return "фольговая";
+    case TWindingKind::Cylindrical:
+        break;
+    }
+    return "цилиндрическая";
 }
 
 QString Mm(double metres)
@@ -75,12 +101,22 @@ QString ComparisonTable(const std::vector<TColumn>& columns, bool toc)
     };
     const std::vector<TRow> rows{
         {"dн, мм", [](const TColumn& c) { return Mm(c.Diameter); }},
+        {"Обмотки НН / ВН", [](const TColumn& c) { return KindName(c.LvKind) + " / " + KindName(c.HvKind); }},
         {"Провод НН: слоев, a × b мм, nос × nрад",
          [](const TColumn& c) {
-             return QString::number(c.LvLayers) + "; " + Mm(c.Lv.Thickness) + " × " + Mm(c.Lv.Width) + "; " +
+             if (c.LvKind == TWindingKind::RoundLayer || c.LvKind == TWindingKind::Foil)
+                 return QString("—");
+             const QString layers = c.LvKind == TWindingKind::Cylindrical ? QString::number(c.LvLayers) : "—";
+             return layers + "; " + Mm(c.Lv.Thickness) + " × " + Mm(c.Lv.Width) + "; " +
                     QString::number(c.Lv.AxialCount) + " × " + QString::number(c.Lv.RadialCount);
          }},
-        {"Провод ВН: d мм × nв", [](const TColumn& c) { return Mm(c.HvDiameter) + " × " + QString::number(c.HvParallel); }},
+        {"Провод ВН: d мм × nв или a × b мм, nрад",
+         [](const TColumn& c) {
+             if (c.HvKind == TWindingKind::Disc)
+                 return Mm(c.HvStrip.Thickness) + " × " + Mm(c.HvStrip.Width) + ", " +
+                        QString::number(c.HvStrip.RadialCount);
+             return Mm(c.HvDiameter) + " × " + QString::number(c.HvParallel);
+         }},
         {"Pк, Вт", [](const TColumn& c) { return ReportNumber(c.Pk); }},
         {"uк, %", [](const TColumn& c) { return ReportNumber(c.Uk); }},
         {"Pх, Вт", [](const TColumn& c) { return ReportNumber(c.Px); }},
