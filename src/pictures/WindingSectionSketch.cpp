@@ -93,6 +93,47 @@ void RoundSection(TSection& s, double insulated, double paper, int layers, int i
     s.Width = x;
 }
 
+// The passes of a helical winding as they stand one above another, with the radial channels.
+void HelicalSection(TSection& s, const THelicalWindingResult& helical, const THelicalWindingInput& in, char32_t mark)
+{
+    const THelicalLayout& l = helical.Layout;
+    s.Width = l.RadialSize;
+    const int n = std::min(l.Positions, MostParts);
+    const double channel = l.ChannelCount > 0 ? in.Shrinkage * in.Channel : 0;
+    double y = 0;
+    for (int i = 0; i < n; ++i) {
+        s.Blocks.push_back({0, y, l.RadialSize, y + l.PassHeight});
+        y += l.PassHeight + (i + 1 < n ? channel : 0);
+    }
+    s.Height = y;
+    const TRectangularConductor& c = l.Conductor;
+    s.Table = {{"Винтовая", true},
+               {"провод " + Number(c.Thickness * 1000, mark) + " × " + Number(c.Width * 1000, mark) + " мм"},
+               {"ходов " + QString::number(l.Passes) + ", в ходе " + QString::number(c.AxialCount) + " × " +
+                QString::number(c.RadialCount)},
+               {"положений " + QString::number(l.Positions)},
+               {"hк = " + Mm(in.Channel, mark)}};
+}
+
+// The foil's turns in their blocks between the axial ducts, the strip short of both ends.
+void FoilSection(TSection& s, const TFoilWindingResult& foil, const TFoilWindingInput& in, int turns, char32_t mark)
+{
+    const double turn = foil.Thickness + in.TurnInsulation;
+    const int blocks = foil.Ducts + 1;
+    double x = 0;
+    for (int i = 0; i < blocks; ++i) {
+        const int inBlock = turns / blocks + (i < turns % blocks ? 1 : 0);
+        s.Blocks.push_back({x, in.EdgeMargin, x + inBlock * turn, in.EdgeMargin + foil.StripHeight});
+        x += inBlock * turn + (i + 1 < blocks ? in.DuctWidth : 0);
+    }
+    s.Width = x;
+    s.Height = foil.Height;
+    s.Table = {{"Фольговая", true},
+               {"лента " + Number(foil.Thickness * 1000, mark) + " × " + Number(foil.StripHeight * 1000, mark) + " мм"},
+               {"витков " + QString::number(turns) + ", каналов " + QString::number(foil.Ducts)},
+               {"aк = " + Mm(in.DuctWidth, mark)}};
+}
+
 bool SectionOf(const TDesign& design, TStage winding, char32_t mark, TSection& s)
 {
     if (winding == TStage::LvWinding) {
@@ -102,6 +143,10 @@ bool SectionOf(const TDesign& design, TStage winding, char32_t mark, TSection& s
         const TLvWindingResult& r = lv.Result;
         if (r.Disc) {
             DiscSection(s, *r.Disc, lv.Input.Disc, false, mark);
+        } else if (r.Helical) {
+            HelicalSection(s, *r.Helical, lv.Input.Helical, mark);
+        } else if (r.Foil) {
+            FoilSection(s, *r.Foil, lv.Input.Foil, r.Turns, mark);
         } else if (r.RoundLayer) {
             const TRoundLayerResult& l = *r.RoundLayer;
             RoundSection(s, l.InsulatedDiameter, l.InterlayerInsulation, l.Layers, l.InnerCoilLayers, l.CoilChannels,
