@@ -69,6 +69,23 @@ std::string MostMissed(const TSearchResult& r)
     return text;
 }
 
+const char* KindName(TWindingKind kind)
+{
+    switch (kind) {
+    case TWindingKind::RoundLayer:
+        return "round";
+    case TWindingKind::Disc:
+        return "disc";
+    case TWindingKind::Helical:
+        return "helical";
+    case TWindingKind::Foil:
+        return "foil";
+    case TWindingKind::Cylindrical:
+        break;
+    }
+    return "rect";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,8 +94,8 @@ int main(int argc, char** argv)
     std::string line;
     std::getline(in, line);
     const std::vector<std::string> header = Cells(line);
-    std::printf("| rating | candidates | passing | best cost, руб. | time, s | tightest margin | closest misses / reason |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| rating | candidates | passing | best cost, руб. | LV / HV | time, s | tightest margin | closest misses / reason |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     int found = 0;
     int rows = 0;
     while (std::getline(in, line)) {
@@ -96,8 +113,9 @@ int main(int argc, char** argv)
             if (!r.Best.empty()) {
                 ++found;
                 const TCandidate& best = r.Best.front();
-                std::printf("| %s | %llu | %llu | %.0f | %.3f | %s %.2f %% | |\n", row["name"].c_str(),
-                            (unsigned long long)r.Evaluated, (unsigned long long)r.Passing, best.Objective, r.Seconds,
+                std::printf("| %s | %llu | %llu | %.0f | %s / %s | %.3f | %s %.2f %% | |\n", row["name"].c_str(),
+                            (unsigned long long)r.Evaluated, (unsigned long long)r.Passing, best.Objective,
+                            KindName(best.Choice.LvKind), KindName(best.Choice.HvKind), r.Seconds,
                             best.Verdict.TightestKey.c_str(), 100 * best.Verdict.TightestMargin);
             } else {
                 std::string reason = r.Evaluated == 0
@@ -111,11 +129,11 @@ int main(int argc, char** argv)
                     for (const TLimitMiss& miss : r.Closest->Verdict.Failed)
                         reason += " " + miss.Key;
                 }
-                std::printf("| %s | %llu | 0 | – | %.3f | – | %s |\n", row["name"].c_str(),
+                std::printf("| %s | %llu | 0 | – | – | %.3f | – | %s |\n", row["name"].c_str(),
                             (unsigned long long)r.Evaluated, r.Seconds, reason.c_str());
             }
         } catch (const EDesignError& error) {
-            std::printf("| %s | – | – | – | – | – | %s |\n", row["name"].c_str(), error.Message().c_str());
+            std::printf("| %s | – | – | – | – | – | – | %s |\n", row["name"].c_str(), error.Message().c_str());
         }
     }
     std::printf("\nWithin every limit: %d of %d ratings.\n", found, rows);
