@@ -159,6 +159,22 @@ private:
         return PlainCells(QString::fromUtf8(ReadAll(file)));
     }
 
+    // The worked design's report, written once for the tests that only read it.
+    const QString& ExampleHtml()
+    {
+        static const QString html = WriteHtml(ExampleD());
+        return html;
+    }
+    const QString& ExamplePdf()
+    {
+        static const QString file = [this] {
+            const QString path = dir_.filePath("example.pdf");
+            WriteReport(path.toStdString(), ExampleD());
+            return path;
+        }();
+        return file;
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -269,7 +285,7 @@ void ReportTest::HtmlHoldsEveryStagesFigures_data()
 void ReportTest::HtmlHoldsEveryStagesFigures()
 {
     QFETCH(double, value);
-    static const QString html = WriteHtml(ExampleD());
+    const QString& html = ExampleHtml();
     QVERIFY2(html.contains("<td>" + Figure(value) + "</td>"), qPrintable(Figure(value)));
 }
 
@@ -320,7 +336,7 @@ void ReportTest::HtmlHoldsTheTapsAndTheConductorsUsed()
 // Widest first, in mm, with their areas, and their sum as stage 7 found it.
 void ReportTest::HtmlHoldsThePacksOfTheLimb()
 {
-    const QString html = WriteHtml(ExampleD());
+    const QString& html = ExampleHtml();
     QVERIFY(html.contains("<tr><td>1</td><td>160</td><td>40,311</td><td>20,156</td><td>64,498</td></tr>\n"
                           "<tr><td>2</td><td>145</td><td>38,429</td><td>39,37</td><td>55,722</td></tr>\n"
                           "<tr><td>3</td><td>125</td><td>28,963</td><td>53,852</td><td>36,204</td></tr>\n"
@@ -367,7 +383,7 @@ void ReportTest::HtmlHoldsTheTanksRowsRisesAndCooling()
 // day of the calculation.
 void ReportTest::TitleNamesTheTypeAndTheDate()
 {
-    const QString html = WriteHtml(ExampleD());
+    const QString& html = ExampleHtml();
     QVERIFY(html.contains("<h1>Трансформатор 250 кВА, 10/0,4 кВ</h1>\n<p class=\"title\">Расчет силового масляного "
                           "трансформатора ТМ-250/10, группа соединения Y/Yн-0; классы напряжения: ВН 10 кВ (по "
                           "линейному напряжению), НН 1 кВ (по линейному напряжению)<br>"));
@@ -496,7 +512,7 @@ void ReportTest::HtmlNamesTheDesignersOwnValues()
 // A browser opens it alone: HTML5 in UTF-8, the chart and the sketch inside as PNG data.
 void ReportTest::HtmlIsOneFileWithItsPictures()
 {
-    const QString html = WriteHtml(ExampleD());
+    const QString& html = ExampleHtml();
     QVERIFY(html.startsWith("<!DOCTYPE html>\n<html lang=\"ru\">"));
     QVERIFY(html.contains("<meta charset=\"utf-8\">"));
     QVERIFY(html.trimmed().endsWith("</html>"));
@@ -562,7 +578,7 @@ void ReportTest::MegabyteTextsAreCutShort()
     QVERIFY(html.contains("<td>" + QString(1000, 'x') + "…</td>"));
     QVERIFY(html.contains(QString(1000, 'w') + "…</li>"));
     // The pictures alone come near a megabyte: the texts may add a few kilobytes to them, no more.
-    QVERIFY(html.size() < WriteHtml(ExampleD()).size() + (1 << 14));
+    QVERIFY(html.size() < ExampleHtml().size() + (1 << 14));
 }
 
 void ReportTest::StagesNotComputedOrOutOfDateAreMarked()
@@ -605,7 +621,7 @@ void ReportTest::OutOfDateResultsMeetNothingAndMakeADraft()
     QVERIFY(!summaryPart.contains("выдержаны."));
     QVERIFY(html.indexOf("<p class=\"draft\">Черновик: результаты этапов 3, 4, 5, 6, 7, 8, 9, 10 устарели</p>") <
             summary);
-    QVERIFY(!WriteHtml(ExampleD()).contains("Черновик"));
+    QVERIFY(!ExampleHtml().contains("Черновик"));
     // Nor do the stale stages' own sections judge their figures.
     const QString later = html.mid(html.indexOf("<h2 class=\"stage\" id=\"stage-3\">"));
     for (const char* verdict : {">в норме<", ">в допуске<", "<li>В норме"})
@@ -690,7 +706,7 @@ void ReportTest::BillOfMaterialsAddsUp()
 // The worked design's η over the load and Δu, as LoadEfficiencyTest works them by hand.
 void ReportTest::EfficiencyOverTheLoad()
 {
-    const QString html = WriteHtml(ExampleD());
+    const QString& html = ExampleHtml();
     const qsizetype at = html.indexOf("КПД по нагрузке и изменение напряжения");
     QVERIFY(at > html.indexOf("8. Определение потерь холостого хода</h2>"));
     QVERIFY(html.indexOf("<tr><td>50</td><td>98,693</td><td>98,372</td></tr>", at) > at);
@@ -804,8 +820,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign()
 
 void ReportTest::PdfIsADocumentWithTheReportsTexts()
 {
-    const QString file = dir_.filePath("report.pdf");
-    WriteReport(file.toStdString(), ExampleD());
+    const QString& file = ExamplePdf();
     const QByteArray pdf = ReadAll(file);
     QVERIFY(pdf.startsWith("%PDF-1."));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
@@ -845,8 +860,7 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
 // The stages' states are the contents too: each stage begins on the page they name.
 void ReportTest::PdfContentsNameEachStagesPage()
 {
-    const QString file = dir_.filePath("contents.pdf");
-    WriteReport(file.toStdString(), ExampleD());
+    const QString& file = ExamplePdf();
     const QString contents = PdfText(file, {"-layout", "-f", "2", "-l", "3"});
     if (contents.isNull())
         QSKIP("pdftotext is not installed: the PDF's texts are not read back");
@@ -867,15 +881,13 @@ void ReportTest::PdfContentsNameEachStagesPage()
 // "Проверки" stood alone at the foot of stage 9's first page, its list on the next.
 void ReportTest::PdfLeavesNoHeadingAtAPagesFoot()
 {
-    const TDesign design = ExampleD();
-    const QString file = dir_.filePath("headings.pdf");
-    WriteReport(file.toStdString(), design);
+    const QString& file = ExamplePdf();
     const QString text = PdfText(file);
     if (text.isNull())
         QSKIP("pdftotext is not installed: the PDF's texts are not read back");
     QStringList headings;
     const QRegularExpression heading("<h[23][^>]*>([^<]+)</h[23]>");
-    for (const QRegularExpressionMatch& match : heading.globalMatch(WriteHtml(design)))
+    for (const QRegularExpressionMatch& match : heading.globalMatch(ExampleHtml()))
         headings << match.captured(1);
     QVERIFY(headings.size() > 40);
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
@@ -915,9 +927,7 @@ void ReportTest::PagesHoldNoLoneHeadingNorNearlyEmptyPage()
 // Each section a bookmark on its page, its parts under it; the contents lead to each stage's page.
 void ReportTest::PdfHasBookmarksAndLinksToTheSections()
 {
-    const TDesign design = ExampleD();
-    const QString file = dir_.filePath("navigation.pdf");
-    WriteReport(file.toStdString(), design);
+    const QString& file = ExamplePdf();
     const QString xml = PdfOutlineAndLinks(file);
     if (xml.isNull())
         QSKIP("pdftohtml is not installed: the PDF's outline is not read back");
@@ -927,7 +937,7 @@ void ReportTest::PdfHasBookmarksAndLinksToTheSections()
         bookmarks.emplace(match.captured(2), match.captured(1).toInt());
     const QRegularExpression section("<h2[^>]* id=\"([^\"]+)\">([^<]+)</h2>");
     int sections = 0;
-    for (const QRegularExpressionMatch& match : section.globalMatch(WriteHtml(design))) {
+    for (const QRegularExpressionMatch& match : section.globalMatch(ExampleHtml())) {
         const QString title = match.captured(2).replace("&quot;", "\"");
         QVERIFY2(bookmarks.count(title), qPrintable(title));
         const QString page = QString::number(bookmarks[title]);
@@ -954,7 +964,7 @@ void ReportTest::PdfHasBookmarksAndLinksToTheSections()
 // Every link within the report leads to an anchor, and every section has one that is linked.
 void ReportTest::HtmlLinksLeadToTheSections()
 {
-    const QString html = WriteHtml(ExampleD());
+    const QString& html = ExampleHtml();
     QStringList ids;
     for (const QRegularExpressionMatch& match : QRegularExpression(" id=\"([^\"]+)\"").globalMatch(html))
         ids << match.captured(1);
