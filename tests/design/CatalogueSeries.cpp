@@ -39,7 +39,8 @@ TDesign DesignOf(const std::map<std::string, std::string>& row)
     input.ShortCircuitVoltage = TReal48::Round(Number(row, "rating.ShortCircuitVoltage"));
     input.HighVoltage = TReal48::Round(Number(row, "rating.HighVoltage"));
     input.LowVoltage = TReal48::Round(Number(row, "rating.LowVoltage"));
-    input.Connection = wcStar;
+    // The first stage as the batch computes it: from the HV winding's connection.
+    input.Connection = row.at("rating.ConnectionHV") == "Delta" ? wcDelta : wcStar;
     TDesign design;
     HandOverTransformer(design, input, CalcTransformer(input, [](std::string_view) {}));
     design.Rating.NoLoadLoss = Number(row, "rating.NoLoadLoss");
@@ -52,11 +53,11 @@ TDesign DesignOf(const std::map<std::string, std::string>& row)
 
 } // namespace
 
-std::vector<TCatalogueRating> CatalogueSeries()
+std::vector<TCatalogueRating> CatalogueSeries(const std::string& table)
 {
-    std::ifstream file(VELKOR_CATALOGUE_SERIES);
+    std::ifstream file(table);
     if (!file)
-        throw std::runtime_error("no catalogue series at " VELKOR_CATALOGUE_SERIES);
+        throw std::runtime_error("no catalogue series at " + table);
     std::string line;
     std::getline(file, line);
     const std::vector<std::string> header = Cells(line);
@@ -66,7 +67,25 @@ std::vector<TCatalogueRating> CatalogueSeries()
         std::map<std::string, std::string> row;
         for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
             row[header[i]] = cells[i];
-        series.push_back({row.at("name"), DesignOf(row)});
+        if (!line.empty())
+            series.push_back({row.at("name"), DesignOf(row)});
     }
     return series;
+}
+
+const char* KindName(TWindingKind kind)
+{
+    switch (kind) {
+    case TWindingKind::Disc:
+        return "disc";
+    case TWindingKind::RoundLayer:
+        return "round";
+    case TWindingKind::Helical:
+        return "helical";
+    case TWindingKind::Foil:
+        return "foil";
+    case TWindingKind::Cylindrical:
+        break;
+    }
+    return "rect";
 }

@@ -12,4 +12,8 @@ struct TCatalogueRating {
     TDesign Design;
 };
 
-std::vector<TCatalogueRating> CatalogueSeries();
+// The table's rows; the series the program ships unless another table is named.
+std::vector<TCatalogueRating> CatalogueSeries(const std::string& file = VELKOR_CATALOGUE_SERIES);
+
+// A winding type in a table's column: rect, round, disc, helical or foil.
+const char* KindName(TWindingKind kind);

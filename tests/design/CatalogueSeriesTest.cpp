@@ -8,36 +8,17 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "ReferenceTables.h"
+#include "StageTable.h"
 
 namespace {
-
-const char* KindName(TWindingKind kind)
-{
-    switch (kind) {
-    case TWindingKind::Disc:
-        return "disc";
-    case TWindingKind::RoundLayer:
-        return "round";
-    case TWindingKind::Helical:
-        return "helical";
-    case TWindingKind::Foil:
-        return "foil";
-    case TWindingKind::Cylindrical:
-        break;
-    }
-    return "rect";
-}
 
 int Warnings(const TDesign& d)
 {
     int count = 0;
-    for (const TChecks* checks : {&d.MainDimensions->Result.Checks, &d.LvWinding->Result.Checks,
-                                  &d.HvWinding->Result.Checks, &d.ShortCircuitLosses->Result.Checks,
-                                  &d.ShortCircuitVoltage->Result.Checks, &d.MagneticSystem->Result.Checks,
-                                  &d.NoLoad->Result.Checks, &d.WindingThermal->Result.Checks,
-                                  &d.TankThermal->Result.Checks})
-        for (const TCheck& check : *checks)
-            count += check.Level != TCheckLevel::Passed;
+    for (const TStageRow& row : StageTable())
+        if (const TChecks* checks = row.Checks(d))
+            for (const TCheck& check : *checks)
+                count += check.Level != TCheckLevel::Passed;
     return count;
 }
 
