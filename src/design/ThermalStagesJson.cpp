@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RecordFieldsJson.h"
+#include "fields/TankFields.h"
 #include "fields/ThermalFields.h"
 #include "windings/WindingHeatJson.h"
 
@@ -92,94 +93,11 @@ TWindingThermalResult WindingResultFrom(const TObject& o)
 inline constexpr TEnumName<TTankCooling> CoolingNames[] = {{TTankCooling::TubeRows, "TubeRows"},
                                                            {TTankCooling::Radiators, "Radiators"}};
 
-const TFields<TTankClearances> ClearanceFields{
-    {{"HvLeadToWinding", &TTankClearances::HvLeadToWinding},
-     {"HvLeadToWall", &TTankClearances::HvLeadToWall},
-     {"HvLeadSize", &TTankClearances::HvLeadSize},
-     {"LvLeadToWinding", &TTankClearances::LvLeadToWinding},
-     {"LvLeadToWall", &TTankClearances::LvLeadToWall},
-     {"LvLeadSize", &TTankClearances::LvLeadSize},
-     {"WindingToEndWall", &TTankClearances::WindingToEndWall}}};
-
-const TFields<TTubeData> TubeFields{
-    {{"Diameter", &TTubeData::Diameter},
-     {"SurfacePerMetre", &TTubeData::SurfacePerMetre},
-     {"PitchInRow", &TTubeData::PitchInRow},
-     {"PitchBetweenRows", &TTubeData::PitchBetweenRows},
-     {"BendRadius", &TTubeData::BendRadius},
-     {"FirstStraight", &TTubeData::FirstStraight},
-     {"TopGap", &TTubeData::TopGap},
-     {"BottomGap", &TTubeData::BottomGap}}};
-
-const TFields<TRadiatorData> RadiatorFields{
-    {{"TubeSurface", &TRadiatorData::TubeSurface},
-     {"CollectorSurface", &TRadiatorData::CollectorSurface},
-     {"FormFactor", &TRadiatorData::FormFactor},
-     {"RadiatingFactor", &TRadiatorData::RadiatingFactor}}};
-
-const TFields<TTankThermalInput> TankInputFields{
-    {{"HvOuterDiameter", &TTankThermalInput::HvOuterDiameter},
-     {"LimbPitch", &TTankThermalInput::LimbPitch},
-     {"LimbLength", &TTankThermalInput::LimbLength},
-     {"YokeHeight", &TTankThermalInput::YokeHeight},
-     {"ShortCircuitLoss", &TTankThermalInput::ShortCircuitLoss},
-     {"NoLoadLoss", &TTankThermalInput::NoLoadLoss},
-     {"LvRiseOverOil", &TTankThermalInput::LvRiseOverOil},
-     {"HvRiseOverOil", &TTankThermalInput::HvRiseOverOil},
-     {"BelowCore", &TTankThermalInput::BelowCore},
-     {"YokeToCover", &TTankThermalInput::YokeToCover},
-     {"WallToOilGuess", &TTankThermalInput::WallToOilGuess},
-     {"LossMargin", &TTankThermalInput::LossMargin},
-     {"RadiationConstant", &TTankThermalInput::RadiationConstant},
-     {"ConvectionConstant", &TTankThermalInput::ConvectionConstant},
-     {"OilDropConstant", &TTankThermalInput::OilDropConstant},
-     {"OilFlowFactor", &TTankThermalInput::OilFlowFactor},
-     {"TopOilRatio", &TTankThermalInput::TopOilRatio},
-     {"WindingRiseLimit", &TTankThermalInput::WindingRiseLimit},
-     {"TopOilRiseLimit", &TTankThermalInput::TopOilRiseLimit}},
-    {{"MaxRadiators", &TTankThermalInput::MaxRadiators}}};
-
 // The designer's counts, where −1 stands for the automatic one.
 constexpr std::pair<const char*, int TTankThermalInput::*> ChosenCounts[] = {
     {"Rows", &TTankThermalInput::Rows},
     {"TubesPerRow", &TTankThermalInput::TubesPerRow},
     {"Radiators", &TTankThermalInput::Radiators}};
-
-const TFields<TTubeRow> TubeRowFields{
-    {{"Straight", &TTubeRow::Straight}, {"EndDistance", &TTubeRow::EndDistance}, {"Length", &TTubeRow::Length}}};
-
-const TFields<TTankArrangement> ArrangementFields{
-    {},
-    {{"Rows", &TTankArrangement::Rows},
-     {"TubesPerRow", &TTankArrangement::TubesPerRow},
-     {"Radiators", &TTankArrangement::Radiators}}};
-
-const TFields<TTankThermalResult> TankResultFields{
-    {{"Width", &TTankThermalResult::Width},
-     {"Length", &TTankThermalResult::Length},
-     {"ActivePartHeight", &TTankThermalResult::ActivePartHeight},
-     {"Height", &TTankThermalResult::Height},
-     {"TotalLoss", &TTankThermalResult::TotalLoss},
-     {"AllowedOilRise", &TTankThermalResult::AllowedOilRise},
-     {"TargetWallRise", &TTankThermalResult::TargetWallRise},
-     {"SmoothSurface", &TTankThermalResult::SmoothSurface},
-     {"CoverSurface", &TTankThermalResult::CoverSurface},
-     {"FormFactor", &TTankThermalResult::FormFactor},
-     {"BareTubeSurface", &TTankThermalResult::BareTubeSurface},
-     {"TubeSurface", &TTankThermalResult::TubeSurface},
-     {"RadiatingSurface", &TTankThermalResult::RadiatingSurface},
-     {"RequiredConvection", &TTankThermalResult::RequiredConvection},
-     {"ConvectionSurface", &TTankThermalResult::ConvectionSurface},
-     {"WallRise", &TTankThermalResult::WallRise},
-     {"OilToWall", &TTankThermalResult::OilToWall},
-     {"OilRise", &TTankThermalResult::OilRise},
-     {"TopOilRise", &TTankThermalResult::TopOilRise},
-     {"LvRise", &TTankThermalResult::LvRise},
-     {"HvRise", &TTankThermalResult::HvRise}},
-    {{"Rows", &TTankThermalResult::Rows},
-     {"TubesPerRow", &TTankThermalResult::TubesPerRow},
-     {"MaxTubesPerRow", &TTankThermalResult::MaxTubesPerRow},
-     {"Radiators", &TTankThermalResult::Radiators}}};
 
 json TubeRowToJson(const TTubeRow& row) { return RecordToJson(row, TubeRowFields); }
 TTubeRow TubeRowFrom(const TObject& o) { return RecordFrom(o, TubeRowFields); }
@@ -189,11 +107,11 @@ json TankInputToJson(const TTankThermalInput& in)
     json j = RecordToJson(in, TankInputFields);
     for (const auto& [name, member] : ChosenCounts)
         j[name] = in.*member;
-    j["Clearances"] = RecordToJson(in.Clearances, ClearanceFields);
+    j["Clearances"] = RecordToJson(in.Clearances, TankClearanceFields);
     j["Cooling"] = NameOf(CoolingNames, in.Cooling);
-    j["Tube"] = RecordToJson(in.Tube, TubeFields);
+    j["Tube"] = RecordToJson(in.Tube, TankTubeFields);
     j["FormFactors"] = in.FormFactors;
-    j["Radiator"] = RecordToJson(in.Radiator, RadiatorFields);
+    j["Radiator"] = RecordToJson(in.Radiator, TankRadiatorFields);
     return j;
 }
 
@@ -206,27 +124,27 @@ TTankThermalInput TankInputFrom(const TObject& o)
             Fail(o.PathOf(name), "ожидается целое число не меньше -1");
         in.*member = int(count);
     }
-    in.Clearances = RecordFrom(o.Object("Clearances"), ClearanceFields);
+    in.Clearances = RecordFrom(o.Object("Clearances"), TankClearanceFields);
     in.Cooling = o.Enum("Cooling", CoolingNames);
-    in.Tube = RecordFrom(o.Object("Tube"), TubeFields);
+    in.Tube = RecordFrom(o.Object("Tube"), TankTubeFields);
     const json& forms = o.Array("FormFactors");
     for (std::size_t i = 0; i < forms.size(); ++i)
         in.FormFactors.push_back(
             TObject::NumberOf(forms[i], o.PathOf("FormFactors") + "[" + std::to_string(i) + "]", TNumber::Positive));
-    in.Radiator = RecordFrom(o.Object("Radiator"), RadiatorFields);
+    in.Radiator = RecordFrom(o.Object("Radiator"), TankRadiatorFields);
     return in;
 }
 
 json ArrangementToJson(const TTankArrangement& a)
 {
-    json j = RecordToJson(a, ArrangementFields);
+    json j = RecordToJson(a, TankArrangementFields);
     j["Found"] = a.Found;
     return j;
 }
 
 TTankArrangement ArrangementFrom(const TObject& o)
 {
-    TTankArrangement a = RecordFrom(o, ArrangementFields);
+    TTankArrangement a = RecordFrom(o, TankArrangementFields);
     a.Found = o.Flag("Found");
     return a;
 }

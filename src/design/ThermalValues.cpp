@@ -193,17 +193,33 @@ TTankThermalInput TankThermalInputOf(const TDesign& design, const std::vector<TT
     in.NoLoadLoss = design.NoLoad->Result.Loss;
     in.LvRiseOverOil = windings.Lv.MeanRise;
     in.HvRiseOverOil = windings.Hv.MeanRise;
-    in.Clearances = {value("s1"), value("s2"), value("d1"), value("s3"), value("s4"), value("d2"), value("s5")};
+    in.Clearances = {.HvLeadToWinding = value("s1"),
+                     .HvLeadToWall = value("s2"),
+                     .HvLeadSize = value("d1"),
+                     .LvLeadToWinding = value("s3"),
+                     .LvLeadToWall = value("s4"),
+                     .LvLeadSize = value("d2"),
+                     .WindingToEndWall = value("s5")};
     in.BelowCore = value("below");
     in.YokeToCover = value("Hyk");
 
     in.Cooling = RequireWhole(value("cooling"), "охлаждение бака", 0, 1) == 0 ? TTankCooling::TubeRows
                                                                             : TTankCooling::Radiators;
-    in.Tube = {value("dt"), value("Pm"), value("tt"), value("tr"), value("R"), value("a1"), value("c"), value("e")};
+    in.Tube = {.Diameter = value("dt"),
+               .SurfacePerMetre = value("Pm"),
+               .PitchInRow = value("tt"),
+               .PitchBetweenRows = value("tr"),
+               .BendRadius = value("R"),
+               .FirstStraight = value("a1"),
+               .TopGap = value("c"),
+               .BottomGap = value("e")};
     in.Rows = RequireWhole(value("rows"), "число рядов труб", AutomaticCount, MaxTubeRows);
     in.TubesPerRow = RequireWhole(value("tubes"), "число труб в ряду", AutomaticCount, 100000);
     in.FormFactors = {value("kf1"), value("kf2"), value("kf3"), value("kf4")};
-    in.Radiator = {value("Ptr"), value("Pkk"), value("kfr"), value("kri")};
+    in.Radiator = {.TubeSurface = value("Ptr"),
+                   .CollectorSurface = value("Pkk"),
+                   .FormFactor = value("kfr"),
+                   .RadiatingFactor = value("kri")};
     in.MaxRadiators = RequireWhole(value("radMax"), "наибольшее число радиаторов", 1, 1000);
     in.Radiators = RequireWhole(value("radiators"), "число радиаторов", AutomaticCount, in.MaxRadiators);
 

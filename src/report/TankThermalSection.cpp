@@ -11,21 +11,22 @@
 #include "QuantityTable.h"
 #include "ReportText.h"
 #include "StageParts.h"
+#include "fields/TankFields.h"
 
 namespace {
 
+// Each figure with the stage it comes from.
 QString InputsTable(const TTankThermalInput& in)
 {
-    return QuantityTable({
-        {"Наружный диаметр обмотки ВН (этап 4)", "D2″", in.HvOuterDiameter, "м"},
-        {"Расстояние между осями стержней (этап 7)", "C", in.LimbPitch, "м"},
-        {"Длина стержня (этап 7)", "lс", in.LimbLength, "м"},
-        {"Высота ярма (этап 7)", "hя", in.YokeHeight, "м"},
-        {"Потери короткого замыкания (этап 5)", "Pк", in.ShortCircuitLoss, "Вт"},
-        {"Потери холостого хода (этап 8)", "Pх", in.NoLoadLoss, "Вт"},
-        {"Среднее превышение обмотки НН над маслом (этап 9)", "θо.м.ср1", in.LvRiseOverOil, "°C"},
-        {"Среднее превышение обмотки ВН над маслом (этап 9)", "θо.м.ср2", in.HvRiseOverOil, "°C"},
-    });
+    const std::pair<const char*, int> inputs[] = {{"HvOuterDiameter", 4}, {"LimbPitch", 7},  {"LimbLength", 7},
+                                                  {"YokeHeight", 7},      {"ShortCircuitLoss", 5}, {"NoLoadLoss", 8},
+                                                  {"LvRiseOverOil", 9},   {"HvRiseOverOil", 9}};
+    std::vector<TQuantityRow> rows;
+    for (const auto& [key, stage] : inputs) {
+        rows.push_back(Row(TankInputFields, in, key));
+        rows.back().Name += QStringLiteral(" (этап %1)").arg(stage);
+    }
+    return QuantityTable(rows);
 }
 
 }  // namespace
@@ -65,36 +66,31 @@ QString ValuesTables(const TTankThermalStage& stage, const TReportSources& sourc
            part({"T29", "T30"});
 }
 
+// The counts and tubes of the cooling taken; a smooth tank has neither.
 QString TankResults(const TTankThermalResult& r)
 {
-    std::vector<TQuantityRow> rows{
-        {"Ширина бака", "B", r.Width, "м"},
-        {"Длина бака", "A", r.Length, "м"},
-        {"Высота активной части", "Hач", r.ActivePartHeight, "м"},
-        {"Высота бака", "H", r.Height, "м"},
-        {"Сумма потерь", "ΣP", r.TotalLoss, "Вт"},
-        {"Допустимое среднее превышение масла над воздухом", "θм.в,доп", r.AllowedOilRise, "°C"},
-        {"Намеченное превышение стенки над воздухом", "θб.в,доп", r.TargetWallRise, "°C"},
-        {"Поверхность конвекции гладких стенок", "Пк.гл", r.SmoothSurface, "м²"},
-        {"Поверхность крышки (с весом 0,5)", "Пкр", r.CoverSurface, "м²"},
+    std::vector<TQuantityRow> rows = Rows(TankResultFields, r,
+                                          {"Width", "Length", "ActivePartHeight", "Height", "TotalLoss", "AllowedOilRise",
+                                           "TargetWallRise", "SmoothSurface", "CoverSurface"});
+    const auto add = [&](std::initializer_list<const char*> keys) {
+        const std::vector<TQuantityRow> more = Rows(TankResultFields, r, keys);
+        rows.insert(rows.end(), more.begin(), more.end());
     };
     if (r.Radiators > 0)
-        rows.push_back({"Число радиаторов", "nрад", double(r.Radiators), ""});
-    else if (r.Rows > 0) {
-        rows.push_back({"Число рядов труб", "nр", double(r.Rows), ""});
-        rows.push_back({"Труб в ряду", "m", double(r.TubesPerRow), ""});
-        rows.push_back({"Коэффициент формы", "kф", r.FormFactor, ""});
-    }
-    if (r.Radiators > 0 || r.Rows > 0) {
-        rows.push_back({"Поверхность труб без kф", "Пк.тр", r.BareTubeSurface, "м²"});
-        rows.push_back({"Поверхность конвекции труб", "kф·Пк.тр", r.TubeSurface, "м²"});
-    }
-    rows.insert(rows.end(), {
-        {"Поверхность излучения", "Пи", r.RadiatingSurface, "м²"},
-        {"Требуемая поверхность конвекции", "Пк′", r.RequiredConvection, "м²"},
-        {"Поверхность конвекции бака", "Пк", r.ConvectionSurface, "м²"},
-    });
+        add({"Radiators"});
+    else if (r.Rows > 0)
+        add({"Rows", "TubesPerRow", "FormFactor"});
+    if (r.Radiators > 0 || r.Rows > 0)
+        add({"BareTubeSurface", "TubeSurface"});
+    add({"RadiatingSurface", "RequiredConvection", "ConvectionSurface"});
     return QuantityTable(rows);
+}
+
+// "Прямой участок aᵢ, мм"
+QString ColumnHeading(const char* key)
+{
+    const TQuantityRow row = Row(QuantityOf(TubeRowFields, key), 0);
+    return row.Name + " " + row.Symbol + ", " + row.Unit;
 }
 
 // Counted from the wall outwards, as they nest.
@@ -102,11 +98,13 @@ QString TubeRowsTable(const TTankThermalResult& r)
 {
     if (r.TubeRows.empty())
         return {};
-    THtmlTable table{"Ряд", "Прямой участок aᵢ, мм", "Между концами на стенке bᵢ, мм", "Развернутая длина lᵢ, мм"};
+    const char* const keys[] = {"Straight", "EndDistance", "Length"};
+    THtmlTable table{"Ряд", ColumnHeading(keys[0]), ColumnHeading(keys[1]), ColumnHeading(keys[2])};
     for (std::size_t i = 0; i < r.TubeRows.size(); ++i) {
-        const TTubeRow& row = r.TubeRows[i];
-        table.AddRow({QString::number(i + 1), Millimetres(row.Straight), Millimetres(row.EndDistance),
-                      Millimetres(row.Length)});
+        QStringList cells{QString::number(i + 1)};
+        for (const char* key : keys)
+            cells << ReportNumber(Row(TubeRowFields, r.TubeRows[i], key).Value);
+        table.AddRow(cells);
     }
     return KeptTogether("<h3>Ряды труб, от стенки наружу</h3>\n" + table.Html());
 }
@@ -114,28 +112,21 @@ QString TubeRowsTable(const TTankThermalResult& r)
 // Every rise over the air, and against its limit where the standard sets one.
 QString RisesTable(const TTankThermalInput& in, const TTankThermalResult& r)
 {
-    struct TRow {
-        QString Name, Symbol;
-        double Rise;
-        std::optional<double> Limit;
-    };
-    const TRow rows[] = {
-        {"Превышение стенки бака над воздухом", "θб.в", r.WallRise, std::nullopt},
-        {"Превышение масла у стенки над стенкой", "θм.б", r.OilToWall, std::nullopt},
-        {"Среднее превышение масла над воздухом", "θм.в", r.OilRise, std::nullopt},
-        {"Превышение верхних слоев масла над воздухом", "θм.в.в", r.TopOilRise, in.TopOilRiseLimit},
-        {"Среднее превышение обмотки НН над воздухом", "θо.в1", r.LvRise, in.WindingRiseLimit},
-        {"Среднее превышение обмотки ВН над воздухом", "θо.в2", r.HvRise, in.WindingRiseLimit},
+    const std::pair<const char*, std::optional<double>> rises[] = {
+        {"WallRise", std::nullopt},          {"OilToWall", std::nullopt},
+        {"OilRise", std::nullopt},           {"TopOilRise", in.TopOilRiseLimit},
+        {"LvRise", in.WindingRiseLimit},     {"HvRise", in.WindingRiseLimit},
     };
     THtmlTable table{"Величина", "Обозначение", "Рассчитано, °C", "Предел ГОСТ 11677, °C", "Оценка"};
-    for (const TRow& row : rows) {
-        if (!row.Limit) {
-            table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Rise), "", ""});
+    for (const auto& [key, limit] : rises) {
+        const TQuantityRow row = Row(TankResultFields, r, key);
+        if (!limit) {
+            table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Value), "", ""});
             continue;
         }
         // A rise that is not a number is no design to trust either.
-        const bool over = !(row.Rise <= *row.Limit);
-        table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Rise), "не более " + ReportNumber(*row.Limit),
+        const bool over = !(row.Value <= *limit);
+        table.AddRow({Html(row.Name), Html(row.Symbol), ReportNumber(row.Value), "не более " + ReportNumber(*limit),
                       over ? "<span class=\"warning\"><b>выше предела ⚠</b></span>" : QString("в норме")},
                      over);
     }

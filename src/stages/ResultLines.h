@@ -32,11 +32,6 @@ public:
             : Name(std::move(name)), Key(key), Quantity(quantity), Side(side), CheckKey(checkKey)
         {
         }
-        // A caption written out whole, in a unit shown as kept.
-        TLine(const char* name, const char* caption, const char* unit, const char* checkKey)
-            : Name(name), Quantity{"", caption, {unit, unit, 1}}, CheckKey(checkKey)
-        {
-        }
     };
 
     TResultLines(const QString& heading, const std::vector<TLine>& lines, QWidget* parent = nullptr);

@@ -15,6 +15,7 @@
 #include "TemperatureChart.h"
 #include "ThermalValues.h"
 #include "PictureView.h"
+#include "fields/TankFields.h"
 
 namespace {
 
@@ -22,67 +23,56 @@ const char* const CoolingKey = "cooling";
 
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
+    const auto& f = TankInputFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"HvOuterDiameter", "наружный диаметр обмотки ВН  D2″=", "м", ""},
-        {"LimbPitch", "расстояние между осями стержней  C=", "м", ""},
-        {"LimbLength", "длина стержня  lс=", "м", ""},
-        {"YokeHeight", "высота ярма  hя=", "м", ""},
-        {"ShortCircuitLoss", "потери короткого замыкания  Pк=", "Вт", ""},
-        {"NoLoadLoss", "потери холостого хода  Pх=", "Вт", ""},
-        {"LvRiseOverOil", "средний нагрев НН над маслом  θо.м.ср1=", "°C", ""},
-        {"HvRiseOverOil", "средний нагрев ВН над маслом  θо.м.ср2=", "°C", ""},
+        Line(f, "HvOuterDiameter"), Line(f, "LimbPitch"),  Line(f, "LimbLength"),    Line(f, "YokeHeight"),
+        Line(f, "ShortCircuitLoss"), Line(f, "NoLoadLoss"), Line(f, "LvRiseOverOil"), Line(f, "HvRiseOverOil"),
     };
     return lines;
 }
 
 std::vector<double> EarlierValues(const TTankThermalInput& in)
 {
-    return {in.HvOuterDiameter,  in.LimbPitch,  in.LimbLength,    in.YokeHeight,
-            in.ShortCircuitLoss, in.NoLoadLoss, in.LvRiseOverOil, in.HvRiseOverOil};
+    return ValuesOf(EarlierLines(), Source(TankInputFields, in));
 }
 
 // In the order of the method's steps; the counts of the variant not picked stay 0.
 const std::vector<TResultLines::TLine>& ResultLines()
 {
+    const auto& f = TankResultFields;
     static const std::vector<TResultLines::TLine> lines{
-        {"Width", "ширина бака  B=", "м", ""},
-        {"Length", "длина бака  A=", "м", ""},
-        {"ActivePartHeight", "высота активной части  Hач=", "м", ""},
-        {"Height", "высота бака  H=", "м", ""},
-        {"TotalLoss", "сумма потерь  ΣP=", "Вт", ""},
-        {"AllowedOilRise", "допустимый нагрев масла над воздухом  θм.в=", "°C", ""},
-        {"TargetWallRise", "намеченный нагрев стенки над воздухом  θб.в=", "°C", ""},
-        {"SmoothSurface", "поверхность гладких стенок  Пк.гл=", "м²", ""},
-        {"CoverSurface", "поверхность крышки, половина  Пкр=", "м²", ""},
-        {"Rows", "рядов труб  nр=", "", ""},
-        {"TubesPerRow", "труб в ряду  m=", "", ""},
-        {"MaxTubesPerRow", "помещается труб в ряду  mmax=", "", ""},
-        {"FormFactor", "коэффициент формы  kф=", "", ""},
-        {"BareTubeSurface", "поверхность труб без kф  Пк.тр=", "м²", ""},
-        {"TubeSurface", "поверхность труб с kф=", "м²", ""},
-        {"Radiators", "радиаторов  nрад=", "", ""},
-        {"RadiatingSurface", "излучающая поверхность  Пи=", "м²", ""},
-        {"RequiredConvection", "нужная поверхность конвекции  Пк′=", "м²", ""},
-        {"ConvectionSurface", "поверхность конвекции  Пк=", "м²", "surface"},
-        {"WallRise", "нагрев стенки над воздухом  θб.в=", "°C", ""},
-        {"OilToWall", "нагрев масла над стенкой  θм.б=", "°C", ""},
-        {"OilRise", "средний нагрев масла над воздухом  θм.в=", "°C", ""},
-        {"TopOilRise", "нагрев верхних слоев масла  θм.в.в=", "°C", "thetaTop"},
-        {"LvRise", "нагрев обмотки НН над воздухом  θо.в1=", "°C", "thetaAir1"},
-        {"HvRise", "нагрев обмотки ВН над воздухом  θо.в2=", "°C", "thetaAir2"},
+        Line(f, "Width"),
+        Line(f, "Length"),
+        Line(f, "ActivePartHeight"),
+        Line(f, "Height"),
+        Line(f, "TotalLoss"),
+        Line(f, "AllowedOilRise"),
+        Line(f, "TargetWallRise"),
+        Line(f, "SmoothSurface"),
+        Line(f, "CoverSurface"),
+        Line(f, "Rows"),
+        Line(f, "TubesPerRow"),
+        Line(f, "MaxTubesPerRow"),
+        Line(f, "FormFactor"),
+        Line(f, "BareTubeSurface"),
+        Line(f, "TubeSurface"),
+        Line(f, "Radiators"),
+        Line(f, "RadiatingSurface"),
+        Line(f, "RequiredConvection"),
+        Line(f, "ConvectionSurface", "surface"),
+        Line(f, "WallRise"),
+        Line(f, "OilToWall"),
+        Line(f, "OilRise"),
+        Line(f, "TopOilRise", "thetaTop"),
+        Line(f, "LvRise", "thetaAir1"),
+        Line(f, "HvRise", "thetaAir2"),
     };
     return lines;
 }
 
 std::vector<double> ResultValues(const TTankThermalResult& r)
 {
-    return {r.Width,           r.Length,          r.ActivePartHeight,      r.Height,
-            r.TotalLoss,       r.AllowedOilRise,  r.TargetWallRise,        r.SmoothSurface,
-            r.CoverSurface,    double(r.Rows),    double(r.TubesPerRow),   double(r.MaxTubesPerRow),
-            r.FormFactor,      r.BareTubeSurface, r.TubeSurface,           double(r.Radiators),
-            r.RadiatingSurface, r.RequiredConvection, r.ConvectionSurface, r.WallRise,
-            r.OilToWall,       r.OilRise,         r.TopOilRise,            r.LvRise,
-            r.HvRise};
+    return ValuesOf(ResultLines(), Source(TankResultFields, r));
 }
 
 // The variant is the window's list above the values, not a number among them.

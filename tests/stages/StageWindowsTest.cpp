@@ -281,7 +281,7 @@ private slots:
         QTest::newRow("windings: J2 in A/mm²") << windings << "HvCurrentDensity" << Five(2.94042L);
         QTest::newRow("tank: C") << tank << "LimbPitch" << Five(0.31088L);
         QTest::newRow("tank: lс") << tank << "LimbLength" << Five(0.3642L);
-        QTest::newRow("tank: hя, the widest plate") << tank << "YokeHeight" << Five(0.16L);
+        QTest::newRow("tank: hя, the widest plate, in mm") << tank << "YokeHeight" << Five(160L);
         QTest::newRow("tank: Pх of stage 8") << tank << "NoLoadLoss" << Five(742.324L);
         QTest::newRow("tank: θо.м.ср2 of stage 9") << tank << "HvRiseOverOil" << Five(19.977L);
     }

@@ -13,7 +13,6 @@ constexpr TQuantity YokeMass{"Gя", "масса стали ярм", Kilogram};
 constexpr TQuantity CornerMass{"Gу", "масса стали угла", Kilogram};
 constexpr TQuantity YokeSection{"Пя", "активное сечение ярма", SquareCentimetre};
 constexpr TQuantity ObliqueSection{"Пкос", "сечение косого стыка", SquareCentimetre};
-constexpr TQuantity NoLoadLoss{"Pх", "потери холостого хода", Watt};
 constexpr TQuantity NoLoadCurrent{"i0", "ток холостого хода", ShownPercent};
 
 }  // namespace
@@ -45,10 +44,9 @@ const TFields<TMagneticSystemResult> CoreResultFields{
      {"YokeSection", &TMagneticSystemResult::YokeSection, YokeSection},
      {"ObliqueSection", &TMagneticSystemResult::ObliqueSection, ObliqueSection},
      {"CornerVolume", &TMagneticSystemResult::CornerVolume, {"Vу", "объем угла", CubicCentimetre}},
-     {"LimbLength", &TMagneticSystemResult::LimbLength, {"lс", "длина стержня (высота окна)", Metre}},
+     {"LimbLength", &TMagneticSystemResult::LimbLength, Quantities::LimbLength},
      {"LimbPitch", &TMagneticSystemResult::LimbPitch, Quantities::LimbPitch},
-     {"YokeWidth", &TMagneticSystemResult::YokeWidth,
-      {"a1я", "высота ярма (ширина наибольшей пластины ярма)", Millimetre}},
+     {"YokeWidth", &TMagneticSystemResult::YokeWidth, Quantities::YokeHeight},
      {"CornerMass", &TMagneticSystemResult::CornerMass, CornerMass},
      {"YokeStraightMass", &TMagneticSystemResult::YokeStraightMass, {"Gя′", "масса прямых участков ярм", Kilogram}},
      {"YokeMass", &TMagneticSystemResult::YokeMass, YokeMass},
@@ -121,7 +119,7 @@ const TFields<TNoLoadCoefficients> NoLoadCoefficientFields{
      {"StraightYokeJoints", &TNoLoadCoefficients::StraightYokeJoints}}};
 
 const TFields<TNoLoadResult> NoLoadResultFields{
-    {{"Loss", &TNoLoadResult::Loss, NoLoadLoss},
+    {{"Loss", &TNoLoadResult::Loss, Quantities::NoLoadLoss},
      {"LossDeviation", &TNoLoadResult::LossDeviation, {"ΔPх", "отклонение потерь от заданных", Percent, 5, 2}},
      {"MagnetisingPower", &TNoLoadResult::MagnetisingPower, {"Qх", "намагничивающая мощность", VoltAmpere}},
      {"Current", &TNoLoadResult::Current, NoLoadCurrent},
@@ -136,5 +134,5 @@ const TFields<TNoLoadResult> NoLoadResultFields{
 
 const TFields<TNoLoadChartPoint> NoLoadChartPointFields{
     {{"LimbInduction", &TNoLoadChartPoint::LimbInduction, Quantities::LimbInduction},
-     {"Loss", &TNoLoadChartPoint::Loss, NoLoadLoss},
+     {"Loss", &TNoLoadChartPoint::Loss, Quantities::NoLoadLoss},
      {"Current", &TNoLoadChartPoint::Current, NoLoadCurrent}}};

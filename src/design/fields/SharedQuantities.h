@@ -27,6 +27,7 @@ inline constexpr TQuantity LvCurrentDensity{"J1", "плотность тока �
 inline constexpr TQuantity HvCurrentDensity{"J2", "плотность тока обмотки ВН", Units::CurrentDensity};
 inline constexpr TQuantity LvHeight{"l1", "высота обмотки", Units::Metre};
 inline constexpr TQuantity LvOuterDiameter{"D1″", "наружный диаметр обмотки НН", Units::Metre};
+inline constexpr TQuantity HvOuterDiameter{"D2″", "наружный диаметр обмотки ВН", Units::Metre};
 inline constexpr TQuantity MetalDensity{"γ", "плотность металла обмоток", Units::Density};
 inline constexpr TQuantity LimbPower{"S′", "мощность одного стержня", Units::KiloVoltAmpere};
 inline constexpr TQuantity RatedShortCircuitLoss{"Pк,зад", "потери короткого замыкания по заданию", Units::Watt};
@@ -36,6 +37,9 @@ inline constexpr TQuantity HvRadialSize{"a2", "радиальный размер
 inline constexpr TQuantity StackingFactor{"kз", "коэффициент заполнения пакета сталью"};
 inline constexpr TQuantity WindingToYoke{"l0", "расстояние от обмотки до ярма", Units::Millimetre};
 inline constexpr TQuantity LimbPitch{"C", "расстояние между осями стержней", Units::Metre};
+inline constexpr TQuantity LimbLength{"lс", "длина стержня (высота окна)", Units::Metre};
+inline constexpr TQuantity YokeHeight{"a1я", "высота ярма (ширина наибольшей пластины ярма)", Units::Millimetre};
+inline constexpr TQuantity NoLoadLoss{"Pх", "потери холостого хода", Units::Watt};
 inline constexpr TQuantity CoolingShare{"k", "доля поверхности, не закрытая рейками"};
 
 }  // namespace Quantities

@@ -130,7 +130,7 @@ const TFields<THvWindingResult> HvResultFields{
       {"", "выступ междуслойной изоляции за торец", Millimetre}},
      {"RadialSize", &THvWindingResult::RadialSize, HvRadialSize},
      {"InnerDiameter", &THvWindingResult::InnerDiameter, {"D2′", "внутренний диаметр", Metre}},
-     {"OuterDiameter", &THvWindingResult::OuterDiameter, {"D2″", "наружный диаметр", Metre}},
+     {"OuterDiameter", &THvWindingResult::OuterDiameter, Quantities::HvOuterDiameter},
      {"MeanDiameter", &THvWindingResult::MeanDiameter, {"D2ср", "средний диаметр", Metre}},
      {"LimbPitch", &THvWindingResult::LimbPitch, LimbPitch},
      {"CoolingSurface", &THvWindingResult::CoolingSurface, {"П02", "охлаждаемая поверхность", SquareMetre}},
