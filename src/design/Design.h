@@ -166,31 +166,11 @@ void SetElectricalQuantities(TDesign& design, const TRating& firstStageRating,
 // The electrical quantities window computed an autotransformer: the stages do not cover it.
 void SetAutoTransformer(TDesign& design);
 
-// Computes stage 2 from the design and the tables, and keeps it. Raises EDesignError, and
-// changes nothing, when the design is not ready for it or an input is impossible.
-void ComputeMainDimensions(TDesign& design, const TReferenceTables& tables);
-
-// Compute stage 3 (4) from the design and the tables, and keep it. Raise EDesignError, and
-// change nothing, when the stage before is not computed or out of date, or an input is
-// impossible (no conductor fits, zero turns).
-void ComputeLvWinding(TDesign& design, const TReferenceTables& tables);
-void ComputeHvWinding(TDesign& design, const TReferenceTables& tables);
-
-// Compute stage 5 (6) from the design and the tables, and keep it; EDesignError, and nothing
-// changed, as for the windings when stage 4 (5) is not computed or out of date or an input is
-// impossible.
-void ComputeShortCircuitLosses(TDesign& design, const TReferenceTables& tables);
-void ComputeShortCircuitVoltage(TDesign& design, const TReferenceTables& tables);
-
-// Compute stage 7 (8) from the design and the tables, and keep it; EDesignError, and nothing
-// changed, when stage 6 (7) is not computed or out of date or an input is impossible.
-void ComputeMagneticSystem(TDesign& design, const TReferenceTables& tables);
-void ComputeNoLoad(TDesign& design, const TReferenceTables& tables);
-
-// Compute stage 9 (10) from the design and the tables, and keep it; EDesignError, and nothing
-// changed, when stage 8 (9) is not computed or out of date or an input is impossible.
-void ComputeWindingThermal(TDesign& design, const TReferenceTables& tables);
-void ComputeTankThermal(TDesign& design, const TReferenceTables& tables);
+// Computes a later stage (2 to 10) from the design and the tables, and keeps it, the later
+// stages out of date. Raises EDesignError, and changes nothing, when the design is not ready for
+// it (an earlier stage not computed or out of date) or an input is impossible (no conductor fits,
+// zero turns, a heating with no solution); the first stage is the electrical quantities window's.
+void ComputeStage(TDesign& design, TStage stage, const TReferenceTables& tables);
 
 // What ComputeAvailableStages did: the last stage computed, and the stage that could not be
 // (no conductor fits, a heating with no solution) with why and what to change.

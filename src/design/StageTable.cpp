@@ -1,12 +1,15 @@
 #include "StageTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CoreStagesJson.h"
 #include "CoreValues.h"
 #include "DesignJson.h"
 #include "MainDimensionsStageJson.h"
 #include "MainDimensionsValues.h"
+#include "StageFormula.h"
+#include "TableValueList.h"
 #include "ShortCircuitStagesJson.h"
 #include "ShortCircuitValues.h"
 #include "ThermalStagesJson.h"
@@ -35,19 +38,19 @@ void ElectricalFrom(TDesign& design, const TObject& o)
                          o.Number("ActiveScVoltage"), o.Number("ReactiveScVoltage")};
 }
 
-// A later stage's row: its record in the slot, written and read by its section's functions.
-template <auto Slot, auto ToJson, auto FromJson>
-constexpr TStageRow Later(TStage stage, std::string_view key, std::string_view stateName, std::string_view askedFor,
-                          void (*compute)(TDesign&, const TReferenceTables&),
-                          std::vector<TTableValue> (*values)(const TDesign&, const TReferenceTables&),
+// A later stage's row: computed by its formula, its record in the formula's slot, written and
+// read by its section's functions.
+template <const auto& Formula, auto ToJson, auto FromJson>
+constexpr TStageRow Later(std::string_view key, std::string_view stateName, std::string_view askedFor,
                           bool needsNoLoad, void (*sample)(TDesign&))
 {
-    return {stage,
+    constexpr auto Slot = Formula.Slot;
+    return {Formula.Which,
             key,
             stateName,
             askedFor,
-            compute,
-            values,
+            ComputeByFormula<Formula>,
+            Formula.Values,
             needsNoLoad,
             [](const TDesign& d) { return (d.*Slot).has_value(); },
             [](const TDesign& d) -> const std::vector<TTableValue>* { return d.*Slot ? &(d.*Slot)->Values : nullptr; },
@@ -56,6 +59,74 @@ constexpr TStageRow Later(TStage stage, std::string_view key, std::string_view s
             [](TDesign& d, const TObject& o) { d.*Slot = FromJson(o); },
             sample};
 }
+
+// The stages' formulas: each one's values, input and calculation, and what its record keeps
+// beside them.
+constexpr TStageFormula<TMainDimensionsStage> MainDimensionsFormula{
+    TStage::MainDimensions, &TDesign::MainDimensions, MainDimensionsValues, MainDimensionsInputOf,
+    CalcMainDimensions,
+    [](TMainDimensionsStage& s, const TDesign& d, const TReferenceTables& t) {
+        s.Sweep = SweepBeta(BetaSweepInputOf(d, s.Values, t), StandardBetas());
+    }};
+
+constexpr TStageFormula<TLvWindingStage> LvWindingFormula{
+    TStage::LvWinding, &TDesign::LvWinding, LvWindingValues, LvWindingInputOf, CalcLvWinding,
+    [](TLvWindingStage& s, const TDesign&, const TReferenceTables&) {
+        if (s.Input.Kind == TWindingKind::Cylindrical)
+            s.Candidates = RectangularCandidates(LvConductorSearch(s.Input));
+    }};
+
+constexpr TStageFormula<THvWindingStage> HvWindingFormula{
+    TStage::HvWinding, &TDesign::HvWinding, HvWindingValues, HvWindingInputOf, CalcHvWinding,
+    [](THvWindingStage& s, const TDesign&, const TReferenceTables&) {
+        if (s.Input.Kind == TWindingKind::RoundLayer)
+            s.Candidates = RoundCandidates(HvConductorSearch(s.Input));
+    }};
+
+constexpr TStageFormula<TShortCircuitLossesStage> ShortCircuitLossesFormula{
+    TStage::ShortCircuitLosses, &TDesign::ShortCircuitLosses, ShortCircuitLossesValues,
+    [](const TDesign& d, const std::vector<TTableValue>& v, const TReferenceTables&) {
+        return ShortCircuitLossesInputOf(d, v);
+    },
+    CalcShortCircuitLosses};
+
+constexpr TStageFormula<TShortCircuitVoltageStage> ShortCircuitVoltageFormula{
+    TStage::ShortCircuitVoltage, &TDesign::ShortCircuitVoltage, ShortCircuitVoltageValues,
+    [](const TDesign& d, const std::vector<TTableValue>& v, const TReferenceTables&) {
+        return ShortCircuitVoltageInputOf(d, v);
+    },
+    CalcShortCircuitVoltage};
+
+constexpr TStageFormula<TMagneticSystemStage> MagneticSystemFormula{
+    TStage::MagneticSystem, &TDesign::MagneticSystem, MagneticSystemValues, MagneticSystemInputOf,
+    CalcMagneticSystem};
+
+constexpr TStageFormula<TNoLoadStage> NoLoadFormula{
+    TStage::NoLoad, &TDesign::NoLoad, NoLoadValues,
+    [](const TDesign& d, const std::vector<TTableValue>& v, const TReferenceTables&) { return NoLoadInputOf(d, v); },
+    CalcNoLoad,
+    [](TNoLoadStage& s, const TDesign& d, const TReferenceTables& t) {
+        const TMagneticSystemStage& core = *d.MagneticSystem;
+        s.Chart = NoLoadAgainstInduction(s.Input, t.Steel(d.Rating.SteelGrade), core.Result.LimbInduction,
+                                         core.Result.YokeInduction, core.Input.LimbInductionRange);
+    }};
+
+constexpr TStageFormula<TWindingThermalStage> WindingThermalFormula{
+    TStage::WindingThermal, &TDesign::WindingThermal, WindingThermalValues, WindingThermalInputOf,
+    CalcWindingThermal};
+
+constexpr TStageFormula<TTankThermalStage> TankThermalFormula{
+    TStage::TankThermal, &TDesign::TankThermal, TankThermalValues,
+    [](const TDesign& d, const std::vector<TTableValue>& v, const TReferenceTables&) {
+        return TankThermalInputOf(d, v);
+    },
+    CalcTankThermal, [](TTankThermalStage&, const TDesign&, const TReferenceTables&) {},
+    // The tank's values are chosen by the HV test voltage of stage 2 alone.
+    [](const TDesign& d) {
+        return std::vector<double>{d.MainDimensions
+                                       ? RequiredValue(d.MainDimensions->Values, "Uisp2", "теплового расчета бака")
+                                       : std::nan("")};
+    }};
 
 template <class Record>
 Record& Sampled(std::optional<Record>& slot)
@@ -72,51 +143,45 @@ const std::array<TStageRow, StageCount> Table{{
      [](const TDesign&) -> const std::vector<TTableValue>* { return nullptr; },
      [](const TDesign&) -> const TChecks* { return nullptr; }, ElectricalToJson, ElectricalFrom,
      [](TDesign& d) { d.Electrical.emplace(); }},
-    Later<&TDesign::MainDimensions, MainDimensionsToJson, MainDimensionsFrom>(
-        TStage::MainDimensions, "mainDimensions", "MainDimensions", "основные размеры (второй этап)",
-        ComputeMainDimensions, MainDimensionsValues, false,
+    Later<MainDimensionsFormula, MainDimensionsToJson, MainDimensionsFrom>(
+        "mainDimensions", "MainDimensions", "основные размеры (второй этап)", false,
         [](TDesign& d) {
             TMainDimensionsStage& s = Sampled(d.MainDimensions);
             s.Result.Candidates.resize(1);
             s.Sweep.resize(1);
         }),
-    Later<&TDesign::LvWinding, LvWindingToJson, LvWindingFrom>(
-        TStage::LvWinding, "lvWinding", "LvWinding", "обмотку НН (третий этап)", ComputeLvWinding, LvWindingValues,
-        false, [](TDesign& d) { Sampled(d.LvWinding).Candidates.resize(1); }),
-    Later<&TDesign::HvWinding, HvWindingToJson, HvWindingFrom>(
-        TStage::HvWinding, "hvWinding", "HvWinding", "обмотку ВН (четвертый этап)", ComputeHvWinding, HvWindingValues,
-        false,
+    Later<LvWindingFormula, LvWindingToJson, LvWindingFrom>(
+        "lvWinding", "LvWinding", "обмотку НН (третий этап)", false,
+        [](TDesign& d) { Sampled(d.LvWinding).Candidates.resize(1); }),
+    Later<HvWindingFormula, HvWindingToJson, HvWindingFrom>(
+        "hvWinding", "HvWinding", "обмотку ВН (четвертый этап)", false,
         [](TDesign& d) {
             THvWindingStage& s = Sampled(d.HvWinding);
             s.Result.Taps.resize(1);
             s.Candidates.resize(1);
         }),
-    Later<&TDesign::ShortCircuitLosses, ShortCircuitLossesToJson, ShortCircuitLossesFrom>(
-        TStage::ShortCircuitLosses, "shortCircuitLosses", "ShortCircuitLosses",
-        "потери короткого замыкания (пятый этап)", ComputeShortCircuitLosses, ShortCircuitLossesValues, false,
+    Later<ShortCircuitLossesFormula, ShortCircuitLossesToJson, ShortCircuitLossesFrom>(
+        "shortCircuitLosses", "ShortCircuitLosses", "потери короткого замыкания (пятый этап)", false,
         [](TDesign& d) { Sampled(d.ShortCircuitLosses); }),
-    Later<&TDesign::ShortCircuitVoltage, ShortCircuitVoltageToJson, ShortCircuitVoltageFrom>(
-        TStage::ShortCircuitVoltage, "shortCircuitVoltage", "ShortCircuitVoltage",
-        "напряжение короткого замыкания (шестой этап)", ComputeShortCircuitVoltage, ShortCircuitVoltageValues, false,
+    Later<ShortCircuitVoltageFormula, ShortCircuitVoltageToJson, ShortCircuitVoltageFrom>(
+        "shortCircuitVoltage", "ShortCircuitVoltage", "напряжение короткого замыкания (шестой этап)", false,
         [](TDesign& d) { Sampled(d.ShortCircuitVoltage); }),
-    Later<&TDesign::MagneticSystem, MagneticSystemToJson, MagneticSystemFrom>(
-        TStage::MagneticSystem, "magneticSystem", "MagneticSystem", "магнитную систему (седьмой этап)",
-        ComputeMagneticSystem, MagneticSystemValues, false,
+    Later<MagneticSystemFormula, MagneticSystemToJson, MagneticSystemFrom>(
+        "magneticSystem", "MagneticSystem", "магнитную систему (седьмой этап)", false,
         [](TDesign& d) {
             TMagneticSystemStage& s = Sampled(d.MagneticSystem);
             s.Input.WidthRatios.resize(1);
             s.Result.Packs.resize(1);
         }),
     // The no-load guarantees are the rating's data that a design may not have been given yet.
-    Later<&TDesign::NoLoad, NoLoadToJson, NoLoadFrom>(
-        TStage::NoLoad, "noLoad", "NoLoad", "потери холостого хода (восьмой этап)", ComputeNoLoad, NoLoadValues, true,
+    Later<NoLoadFormula, NoLoadToJson, NoLoadFrom>(
+        "noLoad", "NoLoad", "потери холостого хода (восьмой этап)", true,
         [](TDesign& d) { Sampled(d.NoLoad).Chart.Points.resize(1); }),
-    Later<&TDesign::WindingThermal, WindingThermalToJson, WindingThermalFrom>(
-        TStage::WindingThermal, "windingThermal", "WindingThermal", "тепловой расчет обмоток (девятый этап)",
-        ComputeWindingThermal, WindingThermalValues, true, [](TDesign& d) { Sampled(d.WindingThermal); }),
-    Later<&TDesign::TankThermal, TankThermalToJson, TankThermalFrom>(
-        TStage::TankThermal, "tankThermal", "TankThermal", "тепловой расчет бака (десятый этап)", ComputeTankThermal,
-        TankThermalValues, true,
+    Later<WindingThermalFormula, WindingThermalToJson, WindingThermalFrom>(
+        "windingThermal", "WindingThermal", "тепловой расчет обмоток (девятый этап)", true,
+        [](TDesign& d) { Sampled(d.WindingThermal); }),
+    Later<TankThermalFormula, TankThermalToJson, TankThermalFrom>(
+        "tankThermal", "TankThermal", "тепловой расчет бака (десятый этап)", true,
         [](TDesign& d) {
             TTankThermalStage& s = Sampled(d.TankThermal);
             s.Input.FormFactors.resize(1);

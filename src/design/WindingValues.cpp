@@ -431,7 +431,7 @@ std::vector<TWindingKind> UsualLvKinds(const TDesign& design, const TReferenceTa
         kinds.push_back(TWindingKind::Foil);
     try {
         TDesign trial = design;
-        ComputeMainDimensions(trial, tables);
+        ComputeStage(trial, TStage::MainDimensions, tables);
         const TWindingKind usual = LvKindOf(FindValue(LvWindingValues(trial, tables), "type1")->Default);
         if (std::find(kinds.begin(), kinds.end(), usual) == kinds.end())
             kinds.insert(kinds.begin(), usual);

@@ -19,9 +19,9 @@ std::uint64_t ConductorPairsOf(const TDesign& design, const TReferenceTables& ta
 {
     try {
         TDesign computed = design;
-        ComputeMainDimensions(computed, tables);
-        ComputeLvWinding(computed, tables);
-        ComputeHvWinding(computed, tables);
+        ComputeStage(computed, TStage::MainDimensions, tables);
+        ComputeStage(computed, TStage::LvWinding, tables);
+        ComputeStage(computed, TStage::HvWinding, tables);
         return std::max<std::uint64_t>(1, computed.LvWinding->Candidates.size()) *
                std::max<std::uint64_t>(1, computed.HvWinding->Candidates.size());
     } catch (const EDesignError&) {

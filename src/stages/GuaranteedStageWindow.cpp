@@ -39,7 +39,7 @@ TGuaranteedStageWindow::TGuaranteedStageWindow(TCurrentDesign& current, TStage s
     MakeStagePage({earlier_, results, pictures,
                    QStringLiteral("Результаты и графики устарели: предыдущий этап рассчитан заново. "
                                   "Нажмите «Рассчитать»."),
-                   parts.CalculateTip, parts.Values, parts.Compute});
+                   parts.CalculateTip, parts.Values});
 }
 
 void TGuaranteedStageWindow::ShowFigures(const TDesign& design, const std::vector<double>& earlier,

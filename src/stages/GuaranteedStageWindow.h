@@ -22,7 +22,6 @@ protected:
         QString ChartHeading;
         QString CalculateTip;
         std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
-        void (*Compute)(TDesign&, const TReferenceTables&);
         int ChartHeight = 320;  // a chart of a few bands: the inputs and results keep the rest
         TSummaryRows Summary = TSummaryRows::Guarantees;
     };

@@ -118,8 +118,7 @@ THvWindingWindow::THvWindingWindow(TCurrentDesign& current, const TStageNeighbou
     : TWindingWindow(current, TStage::HvWinding, neighbours,
                      {EarlierLines(), ResultLines(), QStringLiteral("ПОДХОДЯЩИЕ ПРОВОДА (КРУГЛЫЕ)"),
                       {QStringLiteral("провод d, мм"), QStringLiteral("nв2"), QStringLiteral("откл. сечения, %")},
-                      QStringLiteral("Рассчитать обмотку высокого напряжения"), HvWindingValues,
-                      ComputeHvWinding})
+                      QStringLiteral("Рассчитать обмотку высокого напряжения"), HvWindingValues})
 {
     taps_ = new TFigureTable({QStringLiteral("ответвление, %"), QStringLiteral("витков")}, false);
     taps_->setObjectName(QStringLiteral("Taps"));

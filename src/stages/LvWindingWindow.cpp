@@ -101,8 +101,7 @@ TLvWindingWindow::TLvWindingWindow(TCurrentDesign& current, const TStageNeighbou
                       {QStringLiteral("провод a × b, мм"), QStringLiteral("по высоте × по радиусу"),
                        QStringLiteral("откл. сечения, %"), QStringLiteral("откл. высоты витка, %"),
                        QStringLiteral("сумма, %")},
-                      QStringLiteral("Рассчитать обмотку низкого напряжения"), LvWindingValues,
-                      ComputeLvWinding})
+                      QStringLiteral("Рассчитать обмотку низкого напряжения"), LvWindingValues})
 {
     ShowDesign();
 }

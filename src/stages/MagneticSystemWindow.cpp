@@ -68,8 +68,7 @@ QWidget* MakePackTable(const TMagneticSystemResult& r)
 TMagneticSystemWindow::TMagneticSystemWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TGuaranteedStageWindow(current, TStage::MagneticSystem, neighbours,
                              {EarlierLines(), ResultLines(), QStringLiteral("МАГНИТНАЯ СИСТЕМА И ПАКЕТЫ СТЕРЖНЯ"),
-                              QStringLiteral("Рассчитать магнитную систему"), MagneticSystemValues,
-                              ComputeMagneticSystem, 440})
+                              QStringLiteral("Рассчитать магнитную систему"), MagneticSystemValues, 440})
 {
     ShowDesign();
 }

@@ -34,8 +34,7 @@ TMainDimensionsWindow::TMainDimensionsWindow(TCurrentDesign& current, const TSta
     MakeStagePage({rating_, results_, pictures,
                    QStringLiteral("Результаты, эскиз и график устарели: первый этап рассчитан "
                                   "заново. Нажмите «Рассчитать»."),
-                   QStringLiteral("Рассчитать основные размеры трансформатора"), MainDimensionsValues,
-                   ComputeMainDimensions});
+                   QStringLiteral("Рассчитать основные размеры трансформатора"), MainDimensionsValues});
     values_->LeaveOut("dn");
 
     // Queued: the results, the list of diameters among them, are shown anew once the list has

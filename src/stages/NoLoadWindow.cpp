@@ -58,7 +58,7 @@ const std::vector<TResultLines::TLine>& ResultLines()
 TNoLoadWindow::TNoLoadWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TGuaranteedStageWindow(current, TStage::NoLoad, neighbours,
                              {EarlierLines(), ResultLines(), QStringLiteral("Pх И i0 В ЗАВИСИМОСТИ ОТ ИНДУКЦИИ Bс"),
-                              QStringLiteral("Рассчитать потери и ток холостого хода"), NoLoadValues, ComputeNoLoad})
+                              QStringLiteral("Рассчитать потери и ток холостого хода"), NoLoadValues})
 {
     grade_ = new QComboBox;
     grade_->setObjectName(QStringLiteral("SteelGrade"));

@@ -92,8 +92,7 @@ std::vector<double> ResultValues(const TShortCircuitLossesResult& r)
 TShortCircuitLossesWindow::TShortCircuitLossesWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TGuaranteedStageWindow(current, TStage::ShortCircuitLosses, neighbours,
                              {EarlierLines(), ResultLines(), QStringLiteral("ДОЛИ ПОТЕРЬ В Pк"),
-                              QStringLiteral("Рассчитать потери короткого замыкания"), ShortCircuitLossesValues,
-                              ComputeShortCircuitLosses})
+                              QStringLiteral("Рассчитать потери короткого замыкания"), ShortCircuitLossesValues})
 {
     ShowDesign();
 }

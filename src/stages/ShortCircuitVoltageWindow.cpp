@@ -106,7 +106,7 @@ TShortCircuitVoltageWindow::TShortCircuitVoltageWindow(TCurrentDesign& current, 
     : TGuaranteedStageWindow(current, TStage::ShortCircuitVoltage, neighbours,
                              {EarlierLines(), ResultLines(), QStringLiteral("ПОЛЕ РАССЕЯНИЯ И ПРЕДЕЛЫ ПРИ КОРОТКОМ ЗАМЫКАНИИ"),
                               QStringLiteral("Рассчитать напряжение короткого замыкания и силы в обмотках"),
-                              ShortCircuitVoltageValues, ComputeShortCircuitVoltage})
+                              ShortCircuitVoltageValues})
 {
     ShowDesign();
 }

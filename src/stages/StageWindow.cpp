@@ -379,7 +379,7 @@ void TStageWindow::Calculate(const std::map<std::string, double>& picked)
     Read(design);
     for (const auto& [key, value] : picked)
         design.Overrides.Set(stage_, key, value);
-    parts_.Compute(design, BuiltInReferenceTables());
+    ComputeStage(design, stage_, BuiltInReferenceTables());
     current_.Design() = std::move(design);
     current_.Keep();
 }

@@ -40,7 +40,6 @@ protected:
         QString OutOfDate;  // what is out of date once an earlier stage changed
         QString CalculateTip;
         std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
-        void (*Compute)(TDesign&, const TReferenceTables&);
     };
     void MakeStagePage(const TStageParts& parts);
 

@@ -116,7 +116,7 @@ TTankThermalWindow::TTankThermalWindow(TCurrentDesign& current, const TStageNeig
     : TGuaranteedStageWindow(current, TStage::TankThermal, neighbours,
                              {EarlierLines(), ResultLines(), QStringLiteral("БАК И НАГРЕВ ПО ЕГО ВЫСОТЕ"),
                               QStringLiteral("Рассчитать бак и нагрев масла и обмоток над воздухом"), PanelValues,
-                              ComputeTankThermal, 440, TSummaryRows::GuaranteesAndRises})
+                              440, TSummaryRows::GuaranteesAndRises})
 {
     cooling_ = new QComboBox;
     cooling_->setObjectName(QStringLiteral("Cooling"));

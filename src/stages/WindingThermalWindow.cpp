@@ -80,7 +80,7 @@ TWindingThermalWindow::TWindingThermalWindow(TCurrentDesign& current, const TSta
     : TGuaranteedStageWindow(current, TStage::WindingThermal, neighbours,
                              {EarlierLines(), ResultLines(), QStringLiteral("ОБМОТКИ И ИХ НАГРЕВ НАД МАСЛОМ"),
                               QStringLiteral("Рассчитать нагрев обмоток над маслом"), WindingThermalValues,
-                              ComputeWindingThermal, 380, TSummaryRows::GuaranteesAndRises})
+                              380, TSummaryRows::GuaranteesAndRises})
 {
     ShowDesign();
 }

@@ -42,7 +42,7 @@ TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TSta
     MakeStagePage({earlier_, results_, pictures_,
                    QStringLiteral("Результаты и эскиз устарели: предыдущий этап рассчитан заново. "
                                   "Нажмите «Рассчитать»."),
-                   parts.CalculateTip, parts.Values, parts.Compute});
+                   parts.CalculateTip, parts.Values});
 
     // Queued: the table is filled anew once it has finished with the pick.
     connect(

@@ -32,7 +32,6 @@ protected:
         QStringList CandidateColumns;
         QString CalculateTip;
         std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
-        void (*Compute)(TDesign&, const TReferenceTables&);
     };
     TWindingWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,
                    const TWindingParts& parts);

@@ -88,33 +88,33 @@ struct TChangeRow {
 
 const TChangeRow Changes[] = {
     {"nothing changed", [](TDesign&) {}, ExampleStates},
-    {"LV winding recomputed", [](TDesign& d) { ComputeLvWinding(d, Tables()); }, {C, C, W, O, O, O, O, O, O, O}},
+    {"LV winding recomputed", [](TDesign& d) { ComputeStage(d, TStage::LvWinding, Tables()); }, {C, C, W, O, O, O, O, O, O, O}},
     {"first stage handed over again",
      [](TDesign& d) { HandOverStarRating(d, 250, 3700, 10, 0.4); },
      {C, O, O, O, O, O, O, O, O, O}},
     {"main dimensions recomputed, then the LV winding",
      [](TDesign& d) {
-         ComputeMainDimensions(d, Tables());
-         ComputeLvWinding(d, Tables());
+         ComputeStage(d, TStage::MainDimensions, Tables());
+         ComputeStage(d, TStage::LvWinding, Tables());
      },
      {C, C, W, O, O, O, O, O, O, O}},
     {"table value overridden, not recomputed", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "a12", 0.010); }, ExampleStates},
     {"table value overridden and its stage recomputed",
      [](TDesign& d) {
          d.Overrides.Set(TStage::MainDimensions, "a12", 0.010);
-         ComputeMainDimensions(d, Tables());
+         ComputeStage(d, TStage::MainDimensions, Tables());
      },
      {C, C, O, O, O, O, O, O, O, O}},
     {"Pк's tolerance tightened and the stage recomputed",
      [](TDesign& d) {
          d.Overrides.Set(TStage::ShortCircuitLosses, "dPk", 0.01);
-         ComputeShortCircuitLosses(d, Tables());
+         ComputeStage(d, TStage::ShortCircuitLosses, Tables());
      },
      {C, C, W, C, F, O, O, O, O, O}},
     {"saved and opened", [](TDesign& d) { d = Reopened(d); }, ExampleStates},
     {"LV winding recomputed, saved and opened",
      [](TDesign& d) {
-         ComputeLvWinding(d, Tables());
+         ComputeStage(d, TStage::LvWinding, Tables());
          d = Reopened(d);
      },
      {C, C, W, O, O, O, O, O, O, O}},
@@ -196,7 +196,7 @@ TEST(DesignAtAGlance, ChangedValuesAreNamedUntilRecomputed)
     EXPECT_EQ(StageOf(changed, TStage::MainDimensions).ChangedValues, (std::vector<std::string>{"a12", "k"}));
     EXPECT_EQ(FigureOf(changed, TStage::MainDimensions, "l").Value, before);
 
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     const TDesignAtAGlance recomputed = DesignAtAGlance(design);
     EXPECT_TRUE(StageOf(recomputed, TStage::MainDimensions).ChangedValues.empty());
     EXPECT_NE(FigureOf(recomputed, TStage::MainDimensions, "l").Value, before);
@@ -248,7 +248,7 @@ TEST(GuaranteedValues, SmoothTankFailsItsLimits)
 {
     TDesign design = ExampleComputed();
     design.Overrides.Set(TStage::TankThermal, "rows", 0);
-    ComputeTankThermal(design, Tables());
+    ComputeStage(design, TStage::TankThermal, Tables());
     const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
     for (const char* key : {"topOil", "windingLv", "windingHv"}) {
         const TGuaranteedValue& row = RowOf(rows, key);
@@ -296,7 +296,7 @@ TEST(GuaranteedValues, TolerancesAsTheStagesUsedThem)
 TEST(GuaranteedValues, OutOfDateAfterAnEarlierStage)
 {
     TDesign design = ExampleComputed();
-    ComputeHvWinding(design, Tables());
+    ComputeStage(design, TStage::HvWinding, Tables());
     const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
     for (const char* key : {"Pk", "uk", "Px", "i0", "Psum", "topOil", "windingLv", "windingHv"}) {
         EXPECT_TRUE(RowOf(rows, key).OutOfDate) << key;

@@ -28,14 +28,12 @@ const TTableValue& ValueOfKey(const std::vector<TTableValue>& values, const std:
     throw std::runtime_error("no value " + key);
 }
 
-using TCompute = void (*)(TDesign&, const TReferenceTables&);
-
 // The stage refuses, saying why, and the design stays as it was.
-void ExpectRefused(TDesign& design, TCompute compute, const char* says)
+void ExpectRefused(TDesign& design, TStage stage, const char* says)
 {
     const nlohmann::json before = DesignToJson(design);
     try {
-        compute(design, Tables());
+        ComputeStage(design, stage, Tables());
         ADD_FAILURE() << says << ": computed";
     } catch (const EDesignError& error) {
         EXPECT_NE(error.Message().find(says), std::string::npos) << error.Message();
@@ -47,7 +45,7 @@ void ExpectRefused(TDesign& design, TCompute compute, const char* says)
 TEST(DesignFlow, ExampleDThroughTheTables)
 {
     TDesign design = ExampleDesign();
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     ASSERT_TRUE(design.MainDimensions);
     const TMainDimensionsResult& r = design.MainDimensions->Result;
     EXPECT_LT(RelativeError(r.DiameterConstant, 0.132764), 1e-5);
@@ -80,20 +78,20 @@ TEST(DesignFlow, ExampleDThroughTheTables)
 TEST(DesignFlow, KeptTableValuesFollowWhatTheyAreMadeOf)
 {
     TDesign design = ExampleDesign();
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     const nlohmann::json first = DesignToJson(design)["mainDimensions"];
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     EXPECT_EQ(DesignToJson(design)["mainDimensions"], first);
 
     design.Overrides.Set(TStage::MainDimensions, "k", 0.6);
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     EXPECT_EQ(ValueOfKey(design.MainDimensions->Values, "k").Value, 0.6);
     design.Overrides.Erase(TStage::MainDimensions, "k");
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     EXPECT_EQ(ValueOfKey(design.MainDimensions->Values, "k").Value, 0.575);
 
     design.Rating.RatedPower = 10000;
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     EXPECT_TRUE(ValueOfKey(design.MainDimensions->Values, "a12").OutsideTable);
 }
 
@@ -101,7 +99,7 @@ TEST(DesignFlow, RatingAboveTheTablesWarns)
 {
     TDesign design = ExampleDesign();
     design.Rating.RatedPower = 10000;
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     const TTableValue& a12 = ValueOfKey(design.MainDimensions->Values, "a12");
     EXPECT_TRUE(a12.OutsideTable);
     EXPECT_EQ(a12.Confidence, TConfidence::Low);
@@ -115,7 +113,7 @@ TEST(DesignFlow, ComputingAStageMarksTheLaterOnesOutOfDate)
 {
     TDesign design = ExampleDesign();
     design.States[2] = TStageState::Computed;  // as a later stage will
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     EXPECT_EQ(design.State(TStage::MainDimensions), TStageState::Computed);
     EXPECT_EQ(design.State(TStage::LvWinding), TStageState::OutOfDate);
     EXPECT_EQ(design.State(TStage::HvWinding), TStageState::NotComputed);
@@ -183,7 +181,7 @@ TEST(DesignFlow, NotReadyChangesNothing)
         row.spoil(design);
         const nlohmann::json before = DesignToJson(design);
         try {
-            ComputeMainDimensions(design, Tables());
+            ComputeStage(design, TStage::MainDimensions, Tables());
             ADD_FAILURE() << row.name << ": computed";
         } catch (const EDesignError& error) {
             EXPECT_NE(error.Message().find(row.message), std::string::npos) << row.name << ": " << error.Message();
@@ -195,7 +193,7 @@ TEST(DesignFlow, NotReadyChangesNothing)
 TEST(DesignFlow, ImpossibleFirstStageRatingIsNotKept)
 {
     TDesign design = ExampleDesign();
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     TRating negative = design.Rating;
     negative.RatedPower = -250;
     SetElectricalQuantities(design, negative, TConnection::Star, *design.Electrical);
@@ -240,29 +238,29 @@ TEST(DesignFlow, ExampleDWindingsThroughTheTables)
 
     // The rounding setting reaches the taps.
     design.Overrides.Set(TStage::HvWinding, "tapNearest", 1);
-    ComputeHvWinding(design, Tables());
+    ComputeStage(design, TStage::HvWinding, Tables());
     EXPECT_EQ(design.HvWinding->Result.TapStepTurns, 21);
 }
 
 TEST(DesignFlow, EachWindingNeedsTheStageBeforeUpToDate)
 {
     TDesign design = ExampleDesign();
-    const auto refused = [&design](TCompute compute, const char* says) { ExpectRefused(design, compute, says); };
-    refused(ComputeLvWinding, "Сначала рассчитайте основные размеры");
-    ComputeMainDimensions(design, Tables());
-    refused(ComputeHvWinding, "Сначала рассчитайте обмотку НН");
-    ComputeLvWinding(design, Tables());
-    ComputeHvWinding(design, Tables());
+    const auto refused = [&design](TStage stage, const char* says) { ExpectRefused(design, stage, says); };
+    refused(TStage::LvWinding, "Сначала рассчитайте основные размеры");
+    ComputeStage(design, TStage::MainDimensions, Tables());
+    refused(TStage::HvWinding, "Сначала рассчитайте обмотку НН");
+    ComputeStage(design, TStage::LvWinding, Tables());
+    ComputeStage(design, TStage::HvWinding, Tables());
 
     // Stage 2 again: both windings out of date, and neither computes until stage 2 is.
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     EXPECT_EQ(design.State(TStage::LvWinding), TStageState::OutOfDate);
     EXPECT_EQ(design.State(TStage::HvWinding), TStageState::OutOfDate);
-    refused(ComputeHvWinding, "Рассчитайте заново обмотку НН");
-    ComputeLvWinding(design, Tables());
+    refused(TStage::HvWinding, "Рассчитайте заново обмотку НН");
+    ComputeStage(design, TStage::LvWinding, Tables());
     EXPECT_EQ(design.State(TStage::HvWinding), TStageState::OutOfDate);
     SetElectricalQuantities(design, design.Rating, design.FirstStageConnection, *design.Electrical);
-    refused(ComputeLvWinding, "Рассчитайте заново основные размеры");
+    refused(TStage::LvWinding, "Рассчитайте заново основные размеры");
 }
 
 // The worked example's losses and short circuit from the tables; its LV winding is the one too
@@ -294,10 +292,10 @@ TEST(DesignFlow, ExampleDShortCircuitThroughTheTables)
     design.Rating.ConnectionHV = TConnection::Delta;
     design.Overrides.Set(TStage::ShortCircuitLosses, "kb", 0.0175);
     design.Overrides.Set(TStage::ShortCircuitVoltage, "Sk", 50);
-    ComputeShortCircuitLosses(design, Tables());
+    ComputeStage(design, TStage::ShortCircuitLosses, Tables());
     EXPECT_EQ(ValueOfKey(design.ShortCircuitLosses->Values, "lotv2").Value, 14);
     EXPECT_DOUBLE_EQ(design.ShortCircuitLosses->Result.TankLoss, 43.75);
-    ComputeShortCircuitVoltage(design, Tables());
+    ComputeStage(design, TStage::ShortCircuitVoltage, Tables());
     EXPECT_EQ(design.ShortCircuitVoltage->Input.NetworkPower, 50000);
     EXPECT_LT(design.ShortCircuitVoltage->Result.Lv.SteadyCurrent, sc.Result.Lv.SteadyCurrent);
 }
@@ -305,29 +303,29 @@ TEST(DesignFlow, ExampleDShortCircuitThroughTheTables)
 TEST(DesignFlow, ShortCircuitStagesNeedTheStageBeforeUpToDate)
 {
     TDesign design = ExampleDesign();
-    const auto refused = [&design](TCompute compute, const char* says) { ExpectRefused(design, compute, says); };
-    ComputeMainDimensions(design, Tables());
-    ComputeLvWinding(design, Tables());
-    refused(ComputeShortCircuitLosses, "Сначала рассчитайте обмотку ВН");
-    ComputeHvWinding(design, Tables());
-    refused(ComputeShortCircuitVoltage, "Сначала рассчитайте потери короткого замыкания");
-    ComputeShortCircuitLosses(design, Tables());
-    ComputeShortCircuitVoltage(design, Tables());
+    const auto refused = [&design](TStage stage, const char* says) { ExpectRefused(design, stage, says); };
+    ComputeStage(design, TStage::MainDimensions, Tables());
+    ComputeStage(design, TStage::LvWinding, Tables());
+    refused(TStage::ShortCircuitLosses, "Сначала рассчитайте обмотку ВН");
+    ComputeStage(design, TStage::HvWinding, Tables());
+    refused(TStage::ShortCircuitVoltage, "Сначала рассчитайте потери короткого замыкания");
+    ComputeStage(design, TStage::ShortCircuitLosses, Tables());
+    ComputeStage(design, TStage::ShortCircuitVoltage, Tables());
 
     // The HV winding again: both later stages out of date, and stage 6 waits for stage 5.
-    ComputeHvWinding(design, Tables());
+    ComputeStage(design, TStage::HvWinding, Tables());
     EXPECT_EQ(design.State(TStage::ShortCircuitLosses), TStageState::OutOfDate);
     EXPECT_EQ(design.State(TStage::ShortCircuitVoltage), TStageState::OutOfDate);
-    refused(ComputeShortCircuitVoltage, "Рассчитайте заново потери короткого замыкания");
-    ComputeShortCircuitLosses(design, Tables());
+    refused(TStage::ShortCircuitVoltage, "Рассчитайте заново потери короткого замыкания");
+    ComputeStage(design, TStage::ShortCircuitLosses, Tables());
     EXPECT_EQ(design.State(TStage::ShortCircuitVoltage), TStageState::OutOfDate);
 
     // A designer's value outside its domain ends the stage and changes nothing.
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 0);
-    refused(ComputeShortCircuitVoltage, "tк (tk): ожидается число больше 0 и не больше 60.");
+    refused(TStage::ShortCircuitVoltage, "tк (tk): ожидается число больше 0 и не больше 60.");
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 4);
     design.Overrides.Set(TStage::ShortCircuitLosses, "kb", -1);
-    refused(ComputeShortCircuitLosses, "kб (kb): ожидается число от 0 до 1E9.");
+    refused(TStage::ShortCircuitLosses, "kб (kb): ожидается число от 0 до 1E9.");
 }
 
 // The worked example's core and no-load losses from the tables, with the specific data it assumes.
@@ -370,7 +368,7 @@ TEST(DesignFlow, EditedSteelValueChangesPxAndIsKept)
     ComputeAvailableStages(design, Tables());
     const double before = design.NoLoad->Result.Loss;
     design.Overrides.Set(TStage::NoLoad, "pc", 1.40);
-    ComputeNoLoad(design, Tables());
+    ComputeStage(design, TStage::NoLoad, Tables());
     const TMagneticSystemResult& core = design.MagneticSystem->Result;
     const TNoLoadCoefficients k;  // the example's, T23's for 250 kVA
     const double expected = before + k.Cutting * k.Burrs * 0.10 * (core.LimbMass + k.Corners * core.CornerMass / 2) *
@@ -384,7 +382,7 @@ TEST(DesignFlow, EditedSteelValueChangesPxAndIsKept)
     std::filesystem::remove(file);
     EXPECT_EQ(loaded.Overrides.Get(TStage::NoLoad, "pc").value(), 1.40);
     EXPECT_EQ(loaded.NoLoad->Result.Loss, design.NoLoad->Result.Loss);
-    ComputeNoLoad(loaded, Tables());
+    ComputeStage(loaded, TStage::NoLoad, Tables());
     EXPECT_EQ(loaded.NoLoad->Result.Loss, design.NoLoad->Result.Loss);
     EXPECT_EQ(ValueOfKey(loaded.NoLoad->Values, "pc").Value, 1.40);
 }
@@ -392,36 +390,36 @@ TEST(DesignFlow, EditedSteelValueChangesPxAndIsKept)
 TEST(DesignFlow, CoreStagesNeedTheStageBeforeUpToDate)
 {
     TDesign design = ExampleDesign();
-    const auto refused = [&design](TCompute compute, const char* says) { ExpectRefused(design, compute, says); };
-    ComputeMainDimensions(design, Tables());
-    ComputeLvWinding(design, Tables());
-    ComputeHvWinding(design, Tables());
-    ComputeShortCircuitLosses(design, Tables());
-    refused(ComputeMagneticSystem, "Сначала рассчитайте напряжение короткого замыкания");
-    ComputeShortCircuitVoltage(design, Tables());
-    refused(ComputeNoLoad, "Сначала рассчитайте магнитную систему");
-    ComputeMagneticSystem(design, Tables());
-    ComputeNoLoad(design, Tables());
+    const auto refused = [&design](TStage stage, const char* says) { ExpectRefused(design, stage, says); };
+    ComputeStage(design, TStage::MainDimensions, Tables());
+    ComputeStage(design, TStage::LvWinding, Tables());
+    ComputeStage(design, TStage::HvWinding, Tables());
+    ComputeStage(design, TStage::ShortCircuitLosses, Tables());
+    refused(TStage::MagneticSystem, "Сначала рассчитайте напряжение короткого замыкания");
+    ComputeStage(design, TStage::ShortCircuitVoltage, Tables());
+    refused(TStage::NoLoad, "Сначала рассчитайте магнитную систему");
+    ComputeStage(design, TStage::MagneticSystem, Tables());
+    ComputeStage(design, TStage::NoLoad, Tables());
 
     // The windings again: the core and its losses out of date, and stage 8 waits for stage 7.
-    ComputeShortCircuitVoltage(design, Tables());
+    ComputeStage(design, TStage::ShortCircuitVoltage, Tables());
     EXPECT_EQ(design.State(TStage::MagneticSystem), TStageState::OutOfDate);
     EXPECT_EQ(design.State(TStage::NoLoad), TStageState::OutOfDate);
-    refused(ComputeNoLoad, "Рассчитайте заново магнитную систему");
-    ComputeMagneticSystem(design, Tables());
+    refused(TStage::NoLoad, "Рассчитайте заново магнитную систему");
+    ComputeStage(design, TStage::MagneticSystem, Tables());
     EXPECT_EQ(design.State(TStage::NoLoad), TStageState::OutOfDate);
 
     // A designer's impossible value or a missing guarantee ends the stage and changes nothing.
     for (const double steps : {0.0, 2.5, 13.0}) {
         design.Overrides.Set(TStage::MagneticSystem, "steps", steps);
-        refused(ComputeMagneticSystem, "nст (steps): ожидается целое число от 1 до 12.");
+        refused(TStage::MagneticSystem, "nст (steps): ожидается целое число от 1 до 12.");
     }
     design.Overrides.Erase(TStage::MagneticSystem, "steps");
     design.Overrides.Set(TStage::NoLoad, "cosphi", 1.5);
-    refused(ComputeNoLoad, "cos φ");
+    refused(TStage::NoLoad, "cos φ");
     design.Overrides.Erase(TStage::NoLoad, "cosphi");
     design.Rating.NoLoadLoss = 0;
-    refused(ComputeNoLoad, "заданные потери холостого хода Pх");
+    refused(TStage::NoLoad, "заданные потери холостого хода Pх");
 }
 
 // The worked example's winding and tank rises from the tables: its two rows of round 30 mm tubes
@@ -485,7 +483,7 @@ TEST(DesignFlow, TankChoicesRecomputeTheTank)
     for (const auto& row : rows) {
         TDesign changed = design;
         changed.Overrides.Set(TStage::TankThermal, row.key, row.value);
-        ComputeTankThermal(changed, Tables());
+        ComputeStage(changed, TStage::TankThermal, Tables());
         TTankThermalInput in = before;
         row.same(in);
         const TTankThermalResult expected = CalcTankThermal(in);
@@ -497,7 +495,7 @@ TEST(DesignFlow, TankChoicesRecomputeTheTank)
     const auto refused = [&design](const char* key, double value, const char* says) {
         TDesign changed = design;
         changed.Overrides.Set(TStage::TankThermal, key, value);
-        ExpectRefused(changed, ComputeTankThermal, says);
+        ExpectRefused(changed, TStage::TankThermal, says);
     };
     refused("rows", 5, "число рядов труб");
     refused("rows", 1.5, "nр (rows): ожидается целое число от -1 до 100");
@@ -507,7 +505,7 @@ TEST(DesignFlow, TankChoicesRecomputeTheTank)
     // A file whose stage 2 lost its test voltage: the tank says what it lacks.
     TDesign lacking = design;
     std::erase_if(lacking.MainDimensions->Values, [](const TTableValue& v) { return v.Key == "Uisp2"; });
-    ExpectRefused(lacking, ComputeTankThermal, "Нет значения Uisp2");
+    ExpectRefused(lacking, TStage::TankThermal, "Нет значения Uisp2");
 }
 
 // Each thermal stage waits for the one before, and an earlier stage computed again puts both
@@ -516,23 +514,23 @@ TEST(DesignFlow, ThermalStagesNeedTheStageBeforeUpToDate)
 {
     TDesign design = ExampleDesign();
     ComputeAvailableStages(design, Tables());
-    ComputeNoLoad(design, Tables());
+    ComputeStage(design, TStage::NoLoad, Tables());
     EXPECT_EQ(design.State(TStage::WindingThermal), TStageState::OutOfDate);
     EXPECT_EQ(design.State(TStage::TankThermal), TStageState::OutOfDate);
-    ExpectRefused(design, ComputeTankThermal, "Рассчитайте заново тепловой расчет обмоток");
-    ComputeWindingThermal(design, Tables());
+    ExpectRefused(design, TStage::TankThermal, "Рассчитайте заново тепловой расчет обмоток");
+    ComputeStage(design, TStage::WindingThermal, Tables());
     EXPECT_EQ(design.State(TStage::WindingThermal), TStageState::Computed);
     EXPECT_EQ(design.State(TStage::TankThermal), TStageState::OutOfDate);
-    ComputeTankThermal(design, Tables());
+    ComputeStage(design, TStage::TankThermal, Tables());
     EXPECT_EQ(design.State(TStage::TankThermal), TStageState::Computed);
 
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     EXPECT_EQ(design.State(TStage::WindingThermal), TStageState::OutOfDate);
     EXPECT_EQ(design.State(TStage::TankThermal), TStageState::OutOfDate);
-    ExpectRefused(design, ComputeWindingThermal, "Рассчитайте заново обмотку НН");
+    ExpectRefused(design, TStage::WindingThermal, "Рассчитайте заново обмотку НН");
 
     TDesign fresh = ExampleDesign();
-    ExpectRefused(fresh, ComputeWindingThermal, "Сначала рассчитайте основные размеры");
+    ExpectRefused(fresh, TStage::WindingThermal, "Сначала рассчитайте основные размеры");
     fresh.Rating.NoLoadLoss = 0;  // no guarantees: the stages stop before the no-load losses
     EXPECT_EQ(ComputeAvailableStages(fresh, Tables()).Last, TStage::MagneticSystem);
     EXPECT_FALSE(fresh.TankThermal);
@@ -554,7 +552,7 @@ TEST(DesignFlow, NoRectangularConductorFitsTheSmallestUnit)
     design.Overrides.Set(TStage::LvWinding, "type1", 0);
     const nlohmann::json before = DesignToJson(design);
     try {
-        ComputeLvWinding(design, Tables());
+        ComputeStage(design, TStage::LvWinding, Tables());
         ADD_FAILURE() << "computed";
     } catch (const EDesignError& error) {
         EXPECT_NE(error.Message().find("Ни один прямоугольный провод таблицы T14 не подходит"), std::string::npos)
@@ -576,14 +574,14 @@ TEST(DesignFlow, LayersDefaultToWhereAConductorFits)
 {
     TDesign design;
     HandOverStarRating(design, 63, 1280, 10, 0.4);
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     const TTableValue layers = ValueOfKey(LvWindingValues(design, Tables()), "nsl1");
     EXPECT_EQ(layers.Value, 2);
     EXPECT_NE(layers.Source.find("в один слой ни один провод"), std::string::npos) << layers.Source;
     // The designer's count stands, and fails, where the designer keeps the rectangular wire too.
     design.Overrides.Set(TStage::LvWinding, "nsl1", 1);
     design.Overrides.Set(TStage::LvWinding, "type1", 0);
-    EXPECT_THROW(ComputeLvWinding(design, Tables()), EDesignError);
+    EXPECT_THROW(ComputeStage(design, TStage::LvWinding, Tables()), EDesignError);
 }
 
 struct PhaseRow {

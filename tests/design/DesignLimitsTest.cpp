@@ -185,7 +185,7 @@ TEST(DesignLimits, OutOfDateRowsAreNeverMet)
 {
     for (const TVariation* variation : {&Variations[0], &Variations[1]}) {
         TDesign design = Computed(variation->overrides);
-        ComputeMainDimensions(design, Tables());
+        ComputeStage(design, TStage::MainDimensions, Tables());
         const std::vector<TDesignLimit> rows = DesignLimits(design);
         for (const TDesignLimit& row : rows) {
             const TLimitState expected =

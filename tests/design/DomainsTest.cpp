@@ -134,7 +134,7 @@ TEST_F(DomainsTest, HandedOverRatingOutsideItsDomainIsNotKept)
     design = example_;
     design.Rating.Frequency = 1e300;
     try {
-        ComputeMainDimensions(design, BuiltInReferenceTables());
+        ComputeStage(design, TStage::MainDimensions, BuiltInReferenceTables());
         ADD_FAILURE() << "computed";
     } catch (const EDesignError& error) {
         EXPECT_EQ(error.Message(), "Недопустимое значение: частота f, Гц — ожидается число от 1 до 1000.");

@@ -24,11 +24,11 @@ const TReferenceTables& Tables()
 TEST(StageChoices, OnEdgeStripTakesTheRadiusOfItsThinnerSide)
 {
     TDesign design = ExampleDesign();
-    ComputeMainDimensions(design, Tables());
+    ComputeStage(design, TStage::MainDimensions, Tables());
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
              {"aw1", 0.00425}, {"bw1", 0.00118}, {"nax1", 2}, {"nrad1", 2}})
         design.Overrides.Set(TStage::LvWinding, key, value);
-    ComputeLvWinding(design, Tables());
+    ComputeStage(design, TStage::LvWinding, Tables());
     const TLvWindingResult& r = design.LvWinding->Result;
     EXPECT_EQ(r.Conductor.Conductor.CornerRadius, 0.0005);
     const double section = 4.25 * 1.18 - (4 - std::numbers::pi) * 0.5 * 0.5;  // mm²: 4.80040
@@ -37,7 +37,7 @@ TEST(StageChoices, OnEdgeStripTakesTheRadiusOfItsThinnerSide)
     EXPECT_GT(r.ConductorSection / (4.25e-3 * 1.18e-3 - (4 - std::numbers::pi) * 1e-6), 1.15);
 
     design.Overrides.Set(TStage::LvWinding, "rw1", 0.0004);
-    ComputeLvWinding(design, Tables());
+    ComputeStage(design, TStage::LvWinding, Tables());
     EXPECT_LT(RelativeError(design.LvWinding->Result.ConductorSection,
                             (4.25 * 1.18 - (4 - std::numbers::pi) * 0.16) * 1e-6),
               1e-12);
@@ -45,7 +45,7 @@ TEST(StageChoices, OnEdgeStripTakesTheRadiusOfItsThinnerSide)
     design.Overrides.Set(TStage::LvWinding, "rw1", 0.0007);
     const nlohmann::json before = DesignToJson(design);
     try {
-        ComputeLvWinding(design, Tables());
+        ComputeStage(design, TStage::LvWinding, Tables());
         ADD_FAILURE() << "a 0.7 mm radius on a 1.18 mm side";
     } catch (const EDesignError& error) {
         EXPECT_NE(error.Message().find("больше половины меньшей стороны провода 4.25 × 1.18 мм"), std::string::npos)
@@ -89,7 +89,7 @@ TEST(StageChoices, MergedYokeByHand)
     EXPECT_NE(design.NoLoad->Result.Loss, plainLoss);
 
     design.Overrides.Set(TStage::MagneticSystem, "merged", double(n));
-    EXPECT_THROW(ComputeMagneticSystem(design, Tables()), EDesignError);
+    EXPECT_THROW(ComputeStage(design, TStage::MagneticSystem, Tables()), EDesignError);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TDesign DesignOf(const RatingRow& row)
     TDesign design;
     HandOverStarRating(design, row.power, row.power * 14, row.high, row.low);
     design.Rating.Metal = row.metal;
-    ComputeMainDimensions(design, BuiltInReferenceTables());
+    ComputeStage(design, TStage::MainDimensions, BuiltInReferenceTables());
     return design;
 }
 

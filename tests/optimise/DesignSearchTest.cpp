@@ -76,8 +76,8 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
                 node.Overrides.Set(TStage::MainDimensions, "Bc", bc);
                 node.Overrides.Set(TStage::LvWinding, "nsl1", layers);
                 try {
-                    ComputeMainDimensions(node, Tables());
-                    ComputeLvWinding(node, Tables());
+                    ComputeStage(node, TStage::MainDimensions, Tables());
+                    ComputeStage(node, TStage::LvWinding, Tables());
                 } catch (const EDesignError&) {
                     continue;
                 }
@@ -88,8 +88,8 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
                     withLv.Overrides.Set(TStage::LvWinding, "nax1", lv.Conductor.AxialCount);
                     withLv.Overrides.Set(TStage::LvWinding, "nrad1", lv.Conductor.RadialCount);
                     try {
-                        ComputeLvWinding(withLv, Tables());
-                        ComputeHvWinding(withLv, Tables());
+                        ComputeStage(withLv, TStage::LvWinding, Tables());
+                        ComputeStage(withLv, TStage::HvWinding, Tables());
                     } catch (const EDesignError&) {
                         continue;
                     }
@@ -105,7 +105,7 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
                                 d.Overrides.Set(TStage::TankThermal, "rows", smallest.Rows);
                                 if (smallest.Rows > 0)
                                     d.Overrides.Set(TStage::TankThermal, "tubes", smallest.TubesPerRow);
-                                ComputeTankThermal(d, Tables());
+                                ComputeStage(d, TStage::TankThermal, Tables());
                             }
                         } catch (const EDesignError&) {
                             continue;

@@ -69,7 +69,7 @@ void ScaleCore(TDesign& d, double factor)
 void Steps(TDesign& d, int steps)
 {
     d.Overrides.Set(TStage::MagneticSystem, "steps", steps);
-    ComputeMagneticSystem(d, BuiltInReferenceTables());
+    ComputeStage(d, TStage::MagneticSystem, BuiltInReferenceTables());
 }
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -79,7 +79,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 void TankWith(TDesign& d, const char* key, double value)
 {
     d.Overrides.Set(TStage::TankThermal, key, value);
-    ComputeTankThermal(d, BuiltInReferenceTables());
+    ComputeStage(d, TStage::TankThermal, BuiltInReferenceTables());
 }
 
 // Every length of the tank and of what it holds times factor.

@@ -368,7 +368,7 @@ void ReportTest::HtmlHoldsTheTanksRowsRisesAndCooling()
     QCOMPARE(html.count("<td>Шаг труб в ряду</td>"), 1);
 
     design.Overrides.Set(TStage::TankThermal, "cooling", 1);
-    ComputeTankThermal(design, BuiltInReferenceTables());
+    ComputeStage(design, TStage::TankThermal, BuiltInReferenceTables());
     html = WriteHtml(design);
     QVERIFY(html.contains("Гладкий бак с навесными радиаторами из прямых труб; число радиаторов: " +
                           QString::number(design.TankThermal->Result.Radiators) + " (выбрано автоматически)."));
@@ -412,7 +412,7 @@ void ReportTest::ValuesListNamesEveryValueOfEveryStage()
 {
     TDesign design = ExampleD();
     design.Overrides.Set(TStage::TankThermal, "Hyk", 0.35);
-    ComputeTankThermal(design, BuiltInReferenceTables());
+    ComputeStage(design, TStage::TankThermal, BuiltInReferenceTables());
     const QString html = WriteHtml(design);
     const qsizetype list = html.indexOf("Приложение. Значения, заданные проектировщиком</h2>");
     QVERIFY(list > html.indexOf("10. Тепловой расчет бака</h2>"));
@@ -496,7 +496,7 @@ void ReportTest::HtmlNamesTheDesignersOwnValues()
 {
     TDesign design = ExampleD();
     design.Overrides.Set(TStage::NoLoad, "kpu", 10);
-    ComputeNoLoad(design, BuiltInReferenceTables());
+    ComputeStage(design, TStage::NoLoad, BuiltInReferenceTables());
     const QString html = WriteHtml(design);
     const qsizetype named = html.indexOf("<p><b>Заданы проектировщиком:</b> pс = 1,3 Вт/кг (по таблице 1,3009 Вт/кг); "
                                          "pя = 1,3 Вт/кг (по таблице 1,3009 Вт/кг)");
@@ -789,7 +789,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     // Without tubes the walls alone cannot carry Example D's losses away.
     QTest::newRow("smooth tank: the top oil and the windings above their limits, named") << TDesignChange([](TDesign& d) {
         d.Overrides.Set(TStage::TankThermal, "rows", 0);
-        ComputeTankThermal(d, BuiltInReferenceTables());
+        ComputeStage(d, TStage::TankThermal, BuiltInReferenceTables());
     }) << QStringList{"<tr class=\"marked\">" + topOil + "<td>134,8 °C</td><td>+74,798 °C</td><td>не более 60 °C</td>" +
                           warning.arg("выше нормы"),
                       "<p class=\"warning\"><b>Не выдержаны: θк1 (этап 6), θм.в.в (этап 10), θо.в1 (этап 10), θо.в2 (этап 10).</b>"};

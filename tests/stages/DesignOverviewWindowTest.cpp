@@ -190,7 +190,7 @@ private slots:
         StartFromExampleD(TStage::TankThermal);
         Open(TStage::MainDimensions);
         TDesign saved = CurrentDesign().Design();
-        ComputeHvWinding(saved, BuiltInReferenceTables());
+        ComputeStage(saved, TStage::HvWinding, BuiltInReferenceTables());
         saved.Overrides.Set(TStage::MainDimensions, "a12", 0.010);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("проект.json"));
