@@ -21,6 +21,9 @@ struct TCheck {
 
 using TChecks = std::vector<TCheck>;
 
+// A warning worded `warning` where `warn` holds, else passed, worded `passed`.
+TCheck WarningIf(const char* key, bool warn, std::string warning, std::string passed);
+
 // True when any check of the list is a warning or failed.
 bool HasWarnings(const TChecks& checks);
 

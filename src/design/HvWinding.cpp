@@ -10,6 +10,7 @@
 #include "InputChecks.h"
 #include "TurnRounding.h"
 #include "WindingBuild.h"
+#include "windings/UsualRange.h"
 #include "fields/Quantity.h"
 
 namespace {
@@ -79,30 +80,16 @@ double TargetDensityOf(const THvWindingInput& in)
 }
 
 // T13: outside its normal range a multilayer winding is not what a designer would build.
+constexpr TUsualRange RoundLayerRange{"Многослойная цилиндрическая обмотка из круглого провода",
+                                      "непрерывная катушечная обмотка",
+                                      {{"мощность S =", "кВА"}, {"фазный ток", "А"}, {"класс напряжения", "кВ"}}};
+
 TCheck TypeCheck(const THvWindingInput& in)
 {
-    const bool power = in.RatedPower > in.MaxPower;
-    const bool current = in.PhaseCurrent > in.MaxPhaseCurrent;
-    const bool voltage = in.VoltageClass > in.MaxVoltageClass;
-    if (!(power || current || voltage))
-        return {"winding2", TCheckLevel::Passed,
-                "Многослойная цилиндрическая обмотка из круглого провода в обычной области применения."};
-    return {"winding2", TCheckLevel::Warning,
-            [power, current, voltage, s = in.RatedPower, maxS = in.MaxPower, i = in.PhaseCurrent,
-             maxI = in.MaxPhaseCurrent, u = in.VoltageClass, maxU = in.MaxVoltageClass] {
-                std::string outside;
-                const auto add = [&outside](const std::string& reason) {
-                    outside += (outside.empty() ? "" : "; ") + reason;
-                };
-                if (power)
-                    add("мощность S = " + Shown(s) + " кВА выше " + Shown(maxS) + " кВА");
-                if (current)
-                    add("фазный ток " + Shown(i) + " А выше " + Shown(maxI) + " А");
-                if (voltage)
-                    add("класс напряжения " + Shown(u) + " кВ выше " + Shown(maxU) + " кВ");
-                return "Многослойная цилиндрическая обмотка из круглого провода вне обычной области применения (" +
-                       outside + "): рекомендуется непрерывная катушечная обмотка.";
-            }};
+    return UsualRangeCheck("winding2", RoundLayerRange,
+                           {{in.RatedPower, in.MaxPower},
+                            {in.PhaseCurrent, in.MaxPhaseCurrent},
+                            {in.VoltageClass, in.MaxVoltageClass}});
 }
 
 // 2. The tap step in turns, and the turns of every tap, highest first.
@@ -147,8 +134,7 @@ TWindingDuty DutyOf(const THvWindingInput& in, int turns, int nominal, double re
 
 TRoundLayerInput RoundLayerInputOf(const THvWindingInput& in, int turns, int nominal, double required)
 {
-    TRoundLayerInput layer;
-    SetDuty(layer, DutyOf(in, turns, nominal, required));
+    TRoundLayerInput layer = WithDuty(TRoundLayerInput{}, DutyOf(in, turns, nominal, required));
     if (EnamelledOf(in, required))
         layer.Wires = in.EnamelWires;
     else
@@ -172,8 +158,7 @@ TRoundLayerInput RoundLayerInputOf(const THvWindingInput& in, int turns, int nom
 
 TDiscWindingInput DiscInputOf(const THvWindingInput& in, int turns, int nominal, double required)
 {
-    TDiscWindingInput disc = in.Disc;
-    SetDuty(disc, DutyOf(in, turns, nominal, required));
+    TDiscWindingInput disc = WithDuty(in.Disc, DutyOf(in, turns, nominal, required));
     // Without taps the break is an ordinary channel.
     if (in.TapRange == 0)
         disc.BreakChannel = disc.Channel;
@@ -184,6 +169,7 @@ void KeepRoundLayer(THvWindingResult& r, const TRoundLayerResult& layer)
 {
     r.Conductor = layer.Conductor;
     r.InsulatedDiameter = layer.InsulatedDiameter;
+    r.TurnsPerLayer = layer.TurnsPerLayer;
     r.Layers = layer.Layers;
     r.InterlayerVoltage = layer.InterlayerVoltage;
     r.InterlayerSheets = layer.InterlayerSheets;
@@ -192,6 +178,7 @@ void KeepRoundLayer(THvWindingResult& r, const TRoundLayerResult& layer)
     r.InnerCoilLayers = layer.InnerCoilLayers;
     r.OuterCoilLayers = layer.OuterCoilLayers;
     r.CoilChannels = layer.CoilChannels;
+    r.CoolingFaces = layer.CoolingFaces;
     r.NominalMetalMass = layer.NominalMetalMass;
     KeepBuild(r, layer);
 }
@@ -243,6 +230,7 @@ THvWindingResult CalcHvWinding(const THvWindingInput& in)
         const TDiscWindingResult disc = CalcDiscWinding(discInput, "ВН");
         r.NominalMetalMass = disc.NominalMetalMass;
         KeepBuild(r, disc);
+        r.Disc = disc;
     } else {
         r.Enamelled = EnamelledOf(in, r.RequiredSection);
         KeepRoundLayer(r, CalcRoundLayerWinding(RoundLayerInputOf(in, r.Turns, r.NominalTurns, r.RequiredSection), "ВН"));

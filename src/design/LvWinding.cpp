@@ -9,12 +9,12 @@
 #include "InputChecks.h"
 #include "TurnRounding.h"
 #include "WindingBuild.h"
+#include "windings/UsualRange.h"
 #include "fields/Quantity.h"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr int MaxTableSizes = 1000;
 constexpr int MaxParallels = 16;
 
 void CheckInput(const TLvWindingInput& in)
@@ -38,20 +38,12 @@ void CheckInput(const TLvWindingInput& in)
     RequireNonNegative(in.InterlayerInsulation, "междуслойная изоляция обмотки НН");
     RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
     RequireNonNegative(in.HeightAllowance, "припуск на высоту обмотки Δl");
-    // Bounds that keep the enumeration short whatever a file holds.
-    RequireWhole(double(in.Wires.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxTableSizes);
-    RequireWhole(double(in.Wires.Widths.size()), "число ширин таблицы проводов", 0, MaxTableSizes);
+    // A bound that keeps the enumeration short whatever a file holds.
     RequireWhole(in.Wires.MaxAxial, "наибольшее число параллельных проводов по высоте", 1, MaxParallels);
     RequireWhole(in.Wires.MaxRadial, "наибольшее число параллельных проводов по радиусу", 1, MaxParallels);
-    const TRectangularConductor& c = in.Conductor;
-    if (c.Thickness == 0)
-        return;
-    RequirePositive(c.Thickness, "толщина провода НН a");
-    RequirePositive(c.Width, "ширина провода НН b");
-    RequireNonNegative(c.CornerRadius, "радиус закругления провода НН r");
-    RequireWhole(c.AxialCount, "число параллельных проводов НН по высоте nос", 1, 1000);
-    RequireWhole(c.RadialCount, "число параллельных проводов НН по радиусу nрад", 1, 1000);
-    RequireCornersFit(c, "НН");
+    RequireRectangularChoice(in.Wires, in.Conductor, "НН",
+                             {"число параллельных проводов НН по высоте nос", 1000,
+                              "число параллельных проводов НН по радиусу nрад", 1000});
 }
 
 // Turns of a layer and the target turn height from the turns: steps 3 and 4.
@@ -144,33 +136,20 @@ TCheck DensityCheck(const TLvWindingInput& in, double density)
 }
 
 // T13: outside its normal range a cylindrical winding is not what a designer would build.
+constexpr TUsualRange CylindricalRange{"Цилиндрическая обмотка из прямоугольного провода",
+                                       "винтовая обмотка",
+                                       {{"мощность S =", "кВА"},
+                                        {"ток витка", "А"},
+                                        {"напряжение НН", "кВ"},
+                                        {"сечение витка", "мм²", true}}};
+
 TCheck TypeCheck(const TLvWindingInput& in, double section)
 {
-    const bool power = in.RatedPower > in.MaxPower;
-    const bool current = in.PhaseCurrent > in.MaxTurnCurrent;
-    const bool voltage = in.LineVoltage > in.MaxLineVoltage;
-    const bool small = section < in.MinTurnSection;
-    if (!(power || current || voltage || small))
-        return {"winding1", TCheckLevel::Passed,
-                "Цилиндрическая обмотка из прямоугольного провода в обычной области применения."};
-    return {"winding1", TCheckLevel::Warning,
-            [power, current, voltage, small, section, s = in.RatedPower, maxS = in.MaxPower, i = in.PhaseCurrent,
-             maxI = in.MaxTurnCurrent, u = in.LineVoltage, maxU = in.MaxLineVoltage, minSection = in.MinTurnSection] {
-                std::string outside;
-                const auto add = [&outside](const std::string& reason) {
-                    outside += (outside.empty() ? "" : "; ") + reason;
-                };
-                if (power)
-                    add("мощность S = " + Shown(s) + " кВА выше " + Shown(maxS) + " кВА");
-                if (current)
-                    add("ток витка " + Shown(i) + " А выше " + Shown(maxI) + " А");
-                if (voltage)
-                    add("напряжение НН " + Shown(u) + " кВ выше " + Shown(maxU) + " кВ");
-                if (small)
-                    add("сечение витка " + Shown(section * 1e6) + " мм² меньше " + Shown(minSection * 1e6) + " мм²");
-                return "Цилиндрическая обмотка из прямоугольного провода вне обычной области применения (" + outside +
-                       "): рекомендуется винтовая обмотка.";
-            }};
+    return UsualRangeCheck("winding1", CylindricalRange,
+                           {{in.RatedPower, in.MaxPower},
+                            {in.PhaseCurrent, in.MaxTurnCurrent},
+                            {in.LineVoltage, in.MaxLineVoltage},
+                            {section * 1e6, in.MinTurnSection * 1e6}});
 }
 
 TCheck RadialParallelsCheck(int radial)
@@ -280,8 +259,7 @@ TWindingDuty DutyOf(const TLvWindingInput& in, int turns)
 
 TRoundLayerInput RoundLayerInputOf(const TLvWindingInput& in, int turns)
 {
-    TRoundLayerInput layer = in.Round;
-    SetDuty(layer, DutyOf(in, turns));
+    TRoundLayerInput layer = WithDuty(in.Round, DutyOf(in, turns));
     layer.SetsHeight = true;
     layer.HeightAllowance = in.HeightAllowance;
     layer.DensityTolerance = in.DensityTolerance;
@@ -290,8 +268,7 @@ TRoundLayerInput RoundLayerInputOf(const TLvWindingInput& in, int turns)
 
 TDiscWindingInput DiscInputOf(const TLvWindingInput& in, int turns)
 {
-    TDiscWindingInput disc = in.Disc;
-    SetDuty(disc, DutyOf(in, turns));
+    TDiscWindingInput disc = WithDuty(in.Disc, DutyOf(in, turns));
     disc.BreakChannel = disc.Channel;  // no taps in the LV
     disc.HeightTolerance = in.HeightTolerance;
     return disc;
@@ -304,6 +281,8 @@ void CalcRoundLayer(const TLvWindingInput& in, TLvWindingResult& r)
     r.Checks.push_back(InductionCheck(in, r.LimbInduction));
     r.Checks.push_back(HeightCheck(in, layer.Height));
     KeepBuild(r, layer);
+    r.TurnsPerLayer = layer.TurnsPerLayer;
+    r.CoolingFaces = layer.CoolingFaces;
     r.RoundLayer = layer;
 }
 
@@ -318,19 +297,12 @@ void CalcDisc(const TLvWindingInput& in, TLvWindingResult& r)
     r.Checks.push_back(InductionCheck(in, r.LimbInduction));
     r.Checks.push_back(DensityCheck(in, disc.CurrentDensity));
     KeepBuild(r, disc);
+    r.Disc = disc;
 }
 
 THelicalWindingInput HelicalInputOf(const TLvWindingInput& in, int turns)
 {
-    THelicalWindingInput helical = in.Helical;
-    helical.PhaseCurrent = in.PhaseCurrent;
-    helical.Turns = turns;
-    helical.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
-    helical.ReferenceHeight = in.WindingHeight;
-    helical.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
-    helical.LimbCount = in.LimbCount;
-    helical.MetalDensity = in.MetalDensity;
-    helical.CoolingShare = in.CoolingShare;
+    THelicalWindingInput helical = WithDuty(in.Helical, DutyOf(in, turns));
     helical.RatedPower = in.RatedPower;
     return helical;
 }
@@ -354,18 +326,13 @@ void CalcHelical(const TLvWindingInput& in, TLvWindingResult& r)
     r.Checks.push_back(HeightCheck(in, l.Height));
     r.Checks.push_back(DensityCheck(in, helical.CurrentDensity));
     KeepBuild(r, helical);
+    r.Helical = helical;
 }
 
 void CalcFoil(const TLvWindingInput& in, TLvWindingResult& r)
 {
-    TFoilWindingInput input = in.Foil;
-    input.PhaseCurrent = in.PhaseCurrent;
-    input.Turns = r.Turns;
-    input.MeanCurrentDensity = in.MeanCurrentDensity;
-    input.ReferenceHeight = in.WindingHeight;
-    input.InnerDiameter = in.LimbDiameter + 2 * in.LimbToLvGap;
-    input.LimbCount = in.LimbCount;
-    input.MetalDensity = in.MetalDensity;
+    TFoilWindingInput input = WithDuty(in.Foil, DutyOf(in, r.Turns));
+    input.CoolingShare = in.Foil.CoolingShare;  // its own: the ducts are held by thin strips
     const TFoilWindingResult foil = CalcFoilWinding(input);
     r.RequiredSection = in.PhaseCurrent / in.MeanCurrentDensity;
     r.TurnsPerLayer = 1;
@@ -376,6 +343,7 @@ void CalcFoil(const TLvWindingInput& in, TLvWindingResult& r)
     r.Checks.push_back(InductionCheck(in, r.LimbInduction));
     r.Checks.push_back(DensityCheck(in, foil.CurrentDensity));
     KeepBuild(r, foil);
+    r.Foil = foil;
 }
 
 } // namespace

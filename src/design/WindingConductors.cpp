@@ -13,6 +13,8 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 // Table sizes are decimals in binary: a ratio or deviation on a bound must count as on it.
 constexpr double Slack = 1e-9;
+// Bounds that keep an enumeration short whatever a file holds.
+constexpr int MaxWireTableSizes = 1000;
 
 std::string Mm(double metres)
 {
@@ -81,6 +83,21 @@ void RequireCornersFit(const TRectangularConductor& c, const std::string& windin
                            " мм больше половины меньшей стороны провода " + Mm(c.Thickness) + " × " + Mm(c.Width) +
                            " мм: у провода таких углов не бывает и сечения не остается; задайте r не больше " +
                            Mm(half) + " мм или 0 — по таблице T14.");
+}
+
+void RequireRectangularChoice(const TRectangularWireTable& table, const TRectangularConductor& c,
+                              const std::string& w, const TParallelCounts& counts)
+{
+    RequireWhole(double(table.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxWireTableSizes);
+    RequireWhole(double(table.Widths.size()), "число ширин таблицы проводов", 0, MaxWireTableSizes);
+    if (c.Thickness == 0)
+        return;
+    RequirePositive(c.Thickness, {"толщина провода обмотки ", w, " a"});
+    RequirePositive(c.Width, {"ширина провода обмотки ", w, " b"});
+    RequireNonNegative(c.CornerRadius, {"радиус закругления провода обмотки ", w, " r"});
+    RequireWhole(c.AxialCount, counts.Axial, 1, counts.MostAxial);
+    RequireWhole(c.RadialCount, counts.Radial, 1, counts.MostRadial);
+    RequireCornersFit(c, w);
 }
 
 TRectangularCandidate RectangularDeviations(const TRectangularWireSearch& search,

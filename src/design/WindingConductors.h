@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "InputChecks.h"
 #include "TableValue.h"
 
 // The conductors of the two windings as discrete choices from the wire tables: every size and
@@ -57,6 +58,20 @@ double RectangularSection(double thickness, double width, double cornerRadius);
 // conductor's thinner side, whichever way the strip lies: no wire has such corners, and its
 // section would come out too small or not positive.
 void RequireCornersFit(const TRectangularConductor& conductor, const std::string& winding);
+
+// How many parallels a designer's conductor may have each way, and the words that name them.
+struct TParallelCounts {
+    TQuantityName Axial;
+    int MostAxial = 1;
+    TQuantityName Radial;
+    int MostRadial = 1;
+};
+
+// The guards of a wire table's size (a file may hold any) and of a designer's conductor where
+// one is named (a ≠ 0): its sides positive, its corners fitting, its parallels within `counts`.
+// Each raises EDesignError naming the quantity and the winding.
+void RequireRectangularChoice(const TRectangularWireTable& table, const TRectangularConductor& conductor,
+                              const std::string& winding, const TParallelCounts& counts);
 
 // The deviations of one conductor, in the table or not.
 TRectangularCandidate RectangularDeviations(const TRectangularWireSearch& search,

@@ -274,7 +274,8 @@ THelicalWindingInput E3Helical()
 {
     THelicalWindingInput in;
     in.PhaseCurrent = 1000 / (std::sqrt(3.0) * 0.4);
-    in.Turns = 18;
+    in.Turns = in.NominalTurns = 18;
+    in.TurnVoltage = 400 / std::sqrt(3.0) / 18;
     in.RequiredSection = in.PhaseCurrent / 3.34288e6;
     in.ReferenceHeight = 0.626858;
     in.InnerDiameter = 0.225 + 2 * 0.015;
@@ -383,8 +384,9 @@ TFoilWindingInput E5Foil()
 {
     TFoilWindingInput in;
     in.PhaseCurrent = 250 / (std::sqrt(3.0) * 0.4);
-    in.Turns = 34;
-    in.MeanCurrentDensity = 3.16116e6;
+    in.Turns = in.NominalTurns = 34;
+    in.TurnVoltage = 400 / std::sqrt(3.0) / 34;
+    in.RequiredSection = in.PhaseCurrent / 3.16116e6;
     in.ReferenceHeight = 0.295499;
     in.InnerDiameter = 0.165 + 2 * 0.004;
     in.Thicknesses = Tables().Data().at("tables").at("FoilChoices").at("Thicknesses").get<std::vector<double>>();
@@ -463,6 +465,7 @@ TEST(WindingTypes, HelicalAndFoilChecks)
     {
         TFoilWindingInput in = E5Foil();  // a current no strip of the list carries
         in.PhaseCurrent = 4000;
+        in.RequiredSection = 4000 / 3.16116e6;
         EXPECT_THROW(CalcFoilWinding(in), EDesignError);
         in = E5Foil();  // margins that leave no strip
         in.EdgeMargin = 0.2;

@@ -14,22 +14,13 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double Slack = 1e-9;
-constexpr int MaxListSize = 1000;
 
 void CheckInput(const TDiscWindingInput& in, const std::string& w)
 {
-    RequirePositive(in.PhaseCurrent, {"фазный ток обмотки ", w});
-    RequireWhole(in.Turns, {"число витков обмотки ", w}, 1, 10000000);
-    RequireWhole(in.NominalTurns, {"номинальное число витков обмотки ", w}, 1, in.Turns);
-    RequirePositive(in.TurnVoltage, "напряжение витка uв");
-    RequirePositive(in.RequiredSection, {"требуемое сечение витка обмотки ", w});
-    RequirePositive(in.ReferenceHeight, {"высота обмотки ", w});
-    RequirePositive(in.InnerDiameter, {"внутренний диаметр обмотки ", w});
-    RequirePositive(in.LimbCount, "число стержней c");
-    RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
-    RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
-    RequireWhole(double(in.Wires.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxListSize);
-    RequireWhole(double(in.Wires.Widths.size()), "число ширин таблицы проводов", 0, MaxListSize);
+    CheckDuty(in, w);
+    RequireRectangularChoice(in.Wires, in.Conductor, w,
+                             {{"число проводов обмотки ", w, " по высоте катушки nос"}, 4,
+                              {"число параллельных проводов обмотки ", w, " nрад"}, 16});
     RequireNonNegative(in.Insulation, {"изоляция провода обмотки ", w, " 2δ"});
     RequireWhole(in.AxialCount, {"число проводов обмотки ", w, " по высоте катушки nос"}, 1, 4);
     RequireWhole(in.MaxRadial, {"наибольшее число параллельных проводов обмотки ", w}, 1, 16);
@@ -39,15 +30,6 @@ void CheckInput(const TDiscWindingInput& in, const std::string& w)
     RequireWhole(in.ReinforcedDiscs, "число катушек с усиленной изоляцией n_ус", 0, 1000);
     RequireNonNegative(in.ReinforcedInsulation, "усиленная изоляция провода 2δус");
     RequireWhole(in.TapTurns, "число витков регулирования обмотки " + w, 0, in.Turns);
-    const TRectangularConductor& c = in.Conductor;
-    if (c.Thickness == 0)
-        return;
-    RequirePositive(c.Thickness, {"толщина провода обмотки ", w, " a"});
-    RequirePositive(c.Width, {"ширина провода обмотки ", w, " b"});
-    RequireNonNegative(c.CornerRadius, {"радиус закругления провода обмотки ", w, " r"});
-    RequireWhole(c.AxialCount, {"число проводов обмотки ", w, " по высоте катушки nос"}, 1, 4);
-    RequireWhole(c.RadialCount, {"число параллельных проводов обмотки ", w, " nрад"}, 1, 16);
-    RequireCornersFit(c, w);
 }
 
 int LargestEvenBelow(double x)
@@ -85,11 +67,6 @@ std::string NoConductorMessage(const TDiscWindingInput& in, const std::string& w
            std::to_string(in.MaxRadial) + " параллельных проводов в витке, с отклонениями сечения и высоты не более " +
            PercentText(in.Tolerance) + " и b/a от " + Shown(in.Ratio.Min) + " до " + Shown(in.Ratio.Max) +
            ". Измените радиальный канал hк или задайте провод сами.";
-}
-
-TCheck Check(const char* key, bool warn, const std::string& message, const std::string& passed)
-{
-    return {key, warn ? TCheckLevel::Warning : TCheckLevel::Passed, warn ? message : passed};
 }
 
 } // namespace
@@ -223,28 +200,28 @@ TDiscWindingResult CalcDiscWinding(const TDiscWindingInput& in, const char* wind
 
     const std::string height = "Высота обмотки " + w + " " + Shown(l.Height) + " м отличается от " +
                                Shown(in.ReferenceHeight) + " м на " + PercentText(l.HeightDeviation);
-    r.Checks.push_back(Check("l", std::abs(l.HeightDeviation) > in.HeightTolerance + Slack,
+    r.Checks.push_back(WarningIf("l", std::abs(l.HeightDeviation) > in.HeightTolerance + Slack,
                              height + ", больше допуска " + PercentText(in.HeightTolerance) +
                                  ": подберите радиальный канал hк или провод, чтобы высоты совпали.",
                              height + "."));
     const std::string discs = "Катушек nкат = " + std::to_string(l.DiscCount);
-    r.Checks.push_back(Check("nkat", l.DiscCount < in.MinDiscs,
+    r.Checks.push_back(WarningIf("nkat", l.DiscCount < in.MinDiscs,
                              discs + ", меньше " + std::to_string(in.MinDiscs) +
                                  ": поле рассеяния неравномерно; выберите провод меньшей ширины.",
                              discs + "."));
     const std::string voltage = "Напряжение между катушками Uкат = " + Shown(r.DiscVoltage) + " В";
-    r.Checks.push_back(Check("Ukat", r.DiscVoltage > in.MaxDiscVoltage,
+    r.Checks.push_back(WarningIf("Ukat", r.DiscVoltage > in.MaxDiscVoltage,
                              voltage + " выше " + Shown(in.MaxDiscVoltage) +
                                  " В: усильте изоляцию провода или уменьшите число витков в катушке.",
                              voltage + " не выше " + Shown(in.MaxDiscVoltage) + " В."));
     const std::string radial = "Радиальный размер катушки " + Shown(l.RadialSize * 1000) + " мм";
-    r.Checks.push_back(Check("aob", l.RadialSize > in.MaxRadialSize + Slack,
+    r.Checks.push_back(WarningIf("aob", l.RadialSize > in.MaxRadialSize + Slack,
                              radial + " больше " + Shown(in.MaxRadialSize * 1000) +
                                  " мм: широкая катушка плохо охлаждается; возьмите больше катушек или параллельных "
                                  "проводов по высоте.",
                              radial + "."));
     const std::string channel = "Радиальный канал hк = " + Shown(in.Channel * 1000) + " мм";
-    r.Checks.push_back(Check("hk", in.Channel < in.MinChannel - Slack,
+    r.Checks.push_back(WarningIf("hk", in.Channel < in.MinChannel - Slack,
                              channel + " меньше " + Shown(in.MinChannel * 1000) + " мм, наименьшего по учебнику.",
                              channel + "."));
     return r;

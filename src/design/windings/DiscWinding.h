@@ -6,6 +6,7 @@
 #include "Checks.h"
 #include "TableValue.h"
 #include "WindingConductors.h"
+#include "WindingDuty.h"
 #include "WindingForms.h"
 
 // The continuous disc winding of rectangular wire, for the HV or for an LV of 3–10.5 kV: discs
@@ -13,18 +14,7 @@
 // a wider channel at the tap break of an HV, and at a 35 kV line end discs of reinforced
 // insulation that keep the radial size of the others. Lengths in m, sections in m².
 
-struct TDiscWindingInput {
-    double PhaseCurrent = 0;      // Iф, A
-    int Turns = 0;                // w, at the highest tap
-    int NominalTurns = 0;         // wн
-    double TurnVoltage = 0;       // uв, V
-    double RequiredSection = 0;   // П′ = Iф/J′, m²
-    double ReferenceHeight = 0;   // l of stage 2 (LV) or l1 (HV): the height the discs fill
-    double InnerDiameter = 0;     // D′, m
-    double LimbCount = 3;         // c
-    double MetalDensity = 8900;   // γ, kg/m³
-    double CoolingShare = 0.75;   // k
-
+struct TDiscWindingInput : TWindingDuty {
     TRectangularWireTable Wires;  // the thicknesses with their corner radii, the widths
     double Insulation = 0.00045;  // 2δ, m
     TRectangularConductor Conductor;  // a = 0: the default; RadialCount = n_rad, AxialCount = n_ax

@@ -16,14 +16,7 @@ constexpr int MaxListSize = 1000;
 
 void CheckInput(const TFoilWindingInput& in)
 {
-    RequirePositive(in.PhaseCurrent, "фазный ток обмотки НН Iф1");
-    RequireWhole(in.Turns, "число витков обмотки НН w1", 1, 10000000);
-    RequirePositive(in.MeanCurrentDensity, "средняя плотность тока Jср");
-    RequirePositive(in.ReferenceHeight, "высота обмоток l");
-    RequirePositive(in.InnerDiameter, "внутренний диаметр обмотки НН D1′");
-    RequirePositive(in.LimbCount, "число стержней c");
-    RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
-    RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
+    CheckDuty(in, "НН");
     RequireWhole(double(in.Thicknesses.size()), "число толщин ленты", 0, MaxListSize);
     RequireNonNegative(in.Thickness, "толщина ленты НН t");
     RequirePositive(in.MinShare, "наименьшая доля расчетной толщины ленты");
@@ -59,7 +52,7 @@ TFoilWindingResult CalcFoilWinding(const TFoilWindingInput& in)
                            " мм: уменьшите закраину Δкр.");
 
     // 3. Edge rounding neglected.
-    r.RequiredThickness = in.PhaseCurrent / (in.MeanCurrentDensity * r.StripHeight);
+    r.RequiredThickness = in.RequiredSection / r.StripHeight;
     r.Thickness = in.Thickness > 0 ? in.Thickness : StripOf(in, r.RequiredThickness);
     if (r.Thickness == 0)
         throw EDesignError("Ни одна лента списка не подходит для обмотки НН: нужна толщина " +

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Checks.h"
+#include "WindingDuty.h"
 #include "WindingForms.h"
 
 // The foil winding of the LV: one turn a layer, an aluminium or copper strip as wide as the
@@ -10,15 +11,10 @@
 // ducts every few turns. Its end-effect loss (the radial field at the strip edges) is not in
 // the method: the eddy factor here misses it. Lengths in m, sections in m².
 
-struct TFoilWindingInput {
-    double PhaseCurrent = 0;        // Iф1, A
-    int Turns = 0;                  // w1
-    double MeanCurrentDensity = 0;  // Jср, A/m²
-    double ReferenceHeight = 0;     // l of stage 2: the winding's height, m
-    double InnerDiameter = 0;       // D1′, m
-    double LimbCount = 3;           // c
-    double MetalDensity = 8900;     // γ, kg/m³
-    double CoolingShare = 0.85;     // k: the ducts are held by thin strips
+// The duty's reference height is the winding's own (l of stage 2), its required section
+// П1′ = Iф1/Jср.
+struct TFoilWindingInput : TWindingDuty {
+    TFoilWindingInput() { CoolingShare = 0.85; }  // the ducts are held by thin strips
 
     std::vector<double> Thicknesses;  // the strips made, ascending, m
     double Thickness = 0;           // the designer's t; 0: the smallest of at least MinShare·t′

@@ -14,21 +14,13 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double Slack = 1e-9;
-constexpr int MaxListSize = 1000;
 constexpr int PassCounts[] = {1, 2, 4};
 
 void CheckInput(const THelicalWindingInput& in)
 {
-    RequirePositive(in.PhaseCurrent, "фазный ток обмотки НН Iф1");
-    RequireWhole(in.Turns, "число витков обмотки НН w1", 1, 10000000);
-    RequirePositive(in.RequiredSection, "требуемое сечение витка обмотки НН П1′");
-    RequirePositive(in.ReferenceHeight, "высота обмоток l");
-    RequirePositive(in.InnerDiameter, "внутренний диаметр обмотки НН D1′");
-    RequirePositive(in.LimbCount, "число стержней c");
-    RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
-    RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
-    RequireWhole(double(in.Wires.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxListSize);
-    RequireWhole(double(in.Wires.Widths.size()), "число ширин таблицы проводов", 0, MaxListSize);
+    CheckDuty(in, "НН");
+    RequireRectangularChoice(in.Wires, in.Conductor, "НН",
+                             {"число проводов хода НН по высоте nос", 4, "число проводов хода НН по радиусу nрад", 64});
     RequireNonNegative(in.Insulation, "изоляция провода НН 2δ");
     if (in.Passes != 0 && in.Passes != 1 && in.Passes != 2 && in.Passes != 4)
         throw EDesignError("Недопустимое значение: число ходов винтовой обмотки nх — ожидается 1, 2 или 4.");
@@ -38,15 +30,6 @@ void CheckInput(const THelicalWindingInput& in)
     RequireWhole(in.PassAllowance, "припуск на транспозицию Δп", 0, 100);
     RequireWhole(in.RadialCount.Min, "наименьшее число проводов хода по радиусу", 1, 64);
     RequireWhole(in.RadialCount.Max, "наибольшее число проводов хода по радиусу", in.RadialCount.Min, 64);
-    const TRectangularConductor& c = in.Conductor;
-    if (c.Thickness == 0)
-        return;
-    RequirePositive(c.Thickness, "толщина провода НН a");
-    RequirePositive(c.Width, "ширина провода НН b");
-    RequireNonNegative(c.CornerRadius, "радиус закругления провода НН r");
-    RequireWhole(c.AxialCount, "число проводов хода НН по высоте nос", 1, 4);
-    RequireWhole(c.RadialCount, "число проводов хода НН по радиусу nрад", 1, 64);
-    RequireCornersFit(c, "НН");
 }
 
 bool Fits(const THelicalWindingInput& in, const THelicalLayout& l)
@@ -89,30 +72,34 @@ std::vector<THelicalLayout> CandidatesOf(const THelicalWindingInput& in, int pas
     return found;
 }
 
-std::string NoConductorMessage(const THelicalWindingInput& in)
+// Calls `take(nх, n_axp)` in the default rule's order, one conductor in a pass before two and
+// fewer passes first, a fixed nх or n_axp kept, until `take` says it has found.
+template <class Take>
+void ForArrangements(const THelicalWindingInput& in, Take take)
 {
-    std::string tried;
     for (const int axial : {1, 2}) {
         if (in.AxialPerPass != 0 && axial != in.AxialPerPass)
             continue;
-        for (const int passes : PassCounts) {
-            if (in.Passes != 0 && passes != in.Passes)
-                continue;
-            const THelicalLayout l = HelicalLayoutOf(in, passes, {1, 1, 0, axial, 1});
-            tried += std::string(tried.empty() ? "" : "; ") + "nх = " + std::to_string(passes) +
-                     ", nос = " + std::to_string(axial) + ": hв′ = " + Shown(l.TargetPassHeight * 1000) + " мм";
-        }
+        for (const int passes : PassCounts)
+            if ((in.Passes == 0 || passes == in.Passes) && take(passes, axial))
+                return;
     }
+}
+
+std::string NoConductorMessage(const THelicalWindingInput& in)
+{
+    std::string tried;
+    ForArrangements(in, [&](int passes, int axial) {
+        const THelicalLayout l = HelicalLayoutOf(in, passes, {1, 1, 0, axial, 1});
+        tried += std::string(tried.empty() ? "" : "; ") + "nх = " + std::to_string(passes) +
+                 ", nос = " + std::to_string(axial) + ": hв′ = " + Shown(l.TargetPassHeight * 1000) + " мм";
+        return false;
+    });
     return "Ни один прямоугольный провод таблицы T14 не подходит для винтовой обмотки НН: нужно сечение витка " +
            Shown(in.RequiredSection * 1e6) + " мм² при " + std::to_string(int(in.RadialCount.Min)) + "–" +
            std::to_string(int(in.RadialCount.Max)) + " проводах хода по радиусу, с отклонениями сечения и высоты хода не более " +
            PercentText(in.Tolerance) + " и b/a от " + Shown(in.Ratio.Min) + " до " + Shown(in.Ratio.Max) +
            ". Перебраны: " + tried + ". Измените радиальный канал hк, число ходов или задайте провод сами.";
-}
-
-TCheck Check(const char* key, bool warn, const std::string& message, const std::string& passed)
-{
-    return {key, warn ? TCheckLevel::Warning : TCheckLevel::Passed, warn ? message : passed};
 }
 
 } // namespace
@@ -141,18 +128,12 @@ THelicalLayout HelicalLayoutOf(const THelicalWindingInput& in, int passes, const
 
 std::vector<THelicalLayout> HelicalCandidates(const THelicalWindingInput& in)
 {
-    for (const int axial : {1, 2}) {
-        if (in.AxialPerPass != 0 && axial != in.AxialPerPass)
-            continue;
-        for (const int passes : PassCounts) {
-            if (in.Passes != 0 && passes != in.Passes)
-                continue;
-            std::vector<THelicalLayout> found = CandidatesOf(in, passes, axial);
-            if (!found.empty())
-                return found;
-        }
-    }
-    return {};
+    std::vector<THelicalLayout> found;
+    ForArrangements(in, [&](int passes, int axial) {
+        found = CandidatesOf(in, passes, axial);
+        return !found.empty();
+    });
+    return found;
 }
 
 THelicalWindingResult CalcHelicalWinding(const THelicalWindingInput& in)
@@ -204,22 +185,22 @@ THelicalWindingResult CalcHelicalWinding(const THelicalWindingInput& in)
     }
 
     const std::string current = "Ток витка Iф1 = " + Shown(in.PhaseCurrent) + " А";
-    r.Checks.push_back(Check("helical1", in.PhaseCurrent < in.MinCurrent - Slack,
+    r.Checks.push_back(WarningIf("helical1", in.PhaseCurrent < in.MinCurrent - Slack,
                              current + " ниже " + Shown(in.MinCurrent) +
                                  " А, обычных для винтовой обмотки: достаточно цилиндрической.",
                              current + " в обычной области винтовой обмотки."));
     const std::string power = "Мощность S = " + Shown(in.RatedPower) + " кВА";
-    r.Checks.push_back(Check("helicalS", in.RatedPower < in.MinPower - Slack,
+    r.Checks.push_back(WarningIf("helicalS", in.RatedPower < in.MinPower - Slack,
                              power + " ниже " + Shown(in.MinPower) + " кВА, обычных для винтовой обмотки.",
                              power + "."));
     const std::string radial = "Проводов хода по радиусу nрад = " + std::to_string(c.RadialCount);
-    r.Checks.push_back(Check("nradh1", c.RadialCount > in.MaxUntransposed,
+    r.Checks.push_back(WarningIf("nradh1", c.RadialCount > in.MaxUntransposed,
                              radial + ", больше " + std::to_string(in.MaxUntransposed) +
                                  ": трех транспозиций мало, а коэффициент добавочных потерь не учитывает "
                                  "уравнительных токов; возьмите больше ходов или провод толще.",
                              radial + "."));
     const std::string channel = "Радиальный канал hк = " + Shown(in.Channel * 1000) + " мм";
-    r.Checks.push_back(Check("hk1", in.Channels && in.Channel < in.MinChannel - Slack,
+    r.Checks.push_back(WarningIf("hk1", in.Channels && in.Channel < in.MinChannel - Slack,
                              channel + " меньше " + Shown(in.MinChannel * 1000) + " мм, наименьшего по учебнику.",
                              channel + "."));
     return r;

@@ -5,6 +5,7 @@
 #include "Checks.h"
 #include "TableValue.h"
 #include "WindingConductors.h"
+#include "WindingDuty.h"
 #include "WindingForms.h"
 
 // The helical winding of rectangular wire, for an LV of large current: each turn one pass, or
@@ -12,16 +13,7 @@
 // axial; radial oil channels between the passes, or none. The turns come from the stage; here
 // the passes, the conductor and the build. Lengths in m, sections in m².
 
-struct THelicalWindingInput {
-    double PhaseCurrent = 0;      // Iф1, A
-    int Turns = 0;                // w1
-    double RequiredSection = 0;   // П1′ = Iф1/Jср, m²
-    double ReferenceHeight = 0;   // l of stage 2, m
-    double InnerDiameter = 0;     // D1′, m
-    double LimbCount = 3;         // c
-    double MetalDensity = 8900;   // γ, kg/m³
-    double CoolingShare = 0.75;   // k
-
+struct THelicalWindingInput : TWindingDuty {
     TRectangularWireTable Wires;  // the thicknesses with their corner radii, the widths
     double Insulation = 0.00045;  // 2δ, m
     TRectangularConductor Conductor;  // a = 0: the default; AxialCount = n_axp, RadialCount = n_rad

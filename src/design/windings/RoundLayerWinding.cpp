@@ -19,17 +19,8 @@ constexpr int MaxParallels = 16;
 
 void CheckInput(const TRoundLayerInput& in, const std::string& w)
 {
-    RequirePositive(in.PhaseCurrent, {"фазный ток обмотки ", w});
-    RequireWhole(in.Turns, {"число витков обмотки ", w}, 1, 10000000);
-    RequireWhole(in.NominalTurns, {"номинальное число витков обмотки ", w}, 1, in.Turns);
-    RequirePositive(in.TurnVoltage, "напряжение витка uв");
-    RequirePositive(in.RequiredSection, {"требуемое сечение витка обмотки ", w});
-    RequirePositive(in.ReferenceHeight, {"высота обмотки ", w});
+    CheckDuty(in, w);
     RequireNonNegative(in.HeightAllowance, {"припуск на высоту обмотки ", w, " Δl"});
-    RequirePositive(in.InnerDiameter, {"внутренний диаметр обмотки ", w});
-    RequirePositive(in.LimbCount, "число стержней c");
-    RequirePositive(in.MetalDensity, "плотность металла обмоток γ");
-    RequireFraction(in.CoolingShare, "доля охлаждаемой поверхности k");
     RequireWhole(double(in.Wires.size()), "число диаметров ряда проводов", 0, MaxListSize);
     RequireWhole(in.MaxParallel, {"наибольшее число параллельных проводов ", w}, 1, MaxParallels);
     RequireNonNegative(in.WireDiameter, {"диаметр провода ", w, " d"});
@@ -210,14 +201,7 @@ TRoundLayerResult CalcRoundLayerWinding(const TRoundLayerInput& in, const char* 
     r.MetalMass = in.LimbCount * in.MetalDensity * Pi * r.MeanDiameter * in.Turns * r.Section;
     r.NominalMetalMass = r.MetalMass * in.NominalTurns / in.Turns;
 
-    r.Eddy = {true, d, d, parallel * r.TurnsPerLayer, r.Layers};
-    r.Heat.Form = THeatForm::RoundLayer;
-    r.Heat.Insulation = (r.InsulatedDiameter - d) / 2;
-    r.Heat.WireDiameter = d;
-    r.Heat.InsulatedDiameter = r.InsulatedDiameter;
-    r.Heat.InterlayerInsulation = r.InterlayerInsulation;
-    r.Heat.CoilLayers = std::max(r.InnerCoilLayers, r.OuterCoilLayers);
-    r.Heat.CurrentDensity = r.CurrentDensity;
+    SetRoundLayerHandOver(r);
 
     r.Checks.push_back(DensityCheck(in, w, r.CurrentDensity));
     r.Checks.push_back(InterlayerCheck(r.InterlayerVoltage, in.Interlayer.back().UpTo, r.InterlayerAboveTable));

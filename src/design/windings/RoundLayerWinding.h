@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "Checks.h"
 #include "WindingConductors.h"
+#include "WindingDuty.h"
 #include "WindingForms.h"
 
 // The multilayer cylindrical winding of round wire, for either winding: paper-insulated wire,
@@ -28,19 +30,9 @@ struct TInterlayerRow {
 // One coil, two coils with an axial channel between them, or two from four layers on.
 enum class TCoilSplit { ByLayers, One, Two };
 
-struct TRoundLayerInput {
-    double PhaseCurrent = 0;      // Iф, A
-    int Turns = 0;                // w, at the highest tap
-    int NominalTurns = 0;         // wн, at the rated tap
-    double TurnVoltage = 0;       // uв, V
-    double RequiredSection = 0;   // П′ = Iф/J′, m²
-    double ReferenceHeight = 0;   // l of stage 2 (LV) or l1 (HV): the height the layers fill
+struct TRoundLayerInput : TWindingDuty {
     bool SetsHeight = false;      // LV: the winding's own height l1 follows from its turns per layer
     double HeightAllowance = 0;   // Δl, added to the LV's height, m
-    double InnerDiameter = 0;     // D′, m
-    double LimbCount = 3;         // c
-    double MetalDensity = 8900;   // γ, kg/m³
-    double CoolingShare = 0.75;   // k
 
     std::vector<TRoundWire> Wires;  // the series, ascending
     int MaxParallel = 3;            // nв tried for the candidates
@@ -88,6 +80,23 @@ struct TRoundLayerResult {
     TWindingHeat Heat;
     TChecks Checks;                   // J, Uмсл, layers
 };
+
+// How a round-wire layer winding lies in the leakage field and gives up its heat, from its wire
+// and layers: for the type's own result, and for an HV stage's result of an older file that
+// kept only these.
+template <class TResult>
+void SetRoundLayerHandOver(TResult& r)
+{
+    const double d = r.Conductor.Diameter;
+    r.Eddy = {true, d, d, r.Conductor.ParallelCount * r.TurnsPerLayer, r.Layers};
+    r.Heat.Form = THeatForm::RoundLayer;
+    r.Heat.Insulation = (r.InsulatedDiameter - d) / 2;
+    r.Heat.WireDiameter = d;
+    r.Heat.InsulatedDiameter = r.InsulatedDiameter;
+    r.Heat.InterlayerInsulation = r.InterlayerInsulation;
+    r.Heat.CoilLayers = std::max(r.InnerCoilLayers, r.OuterCoilLayers);
+    r.Heat.CurrentDensity = r.CurrentDensity;
+}
 
 // The candidates: for each nв, fewer first, the smallest d with at least MinSectionShare of
 // the section and the next ones up to 1/0.9 of it.

@@ -1,6 +1,5 @@
 #include "WindingTypesJson.h"
 
-#include <algorithm>
 
 #include "RecordFieldsJson.h"
 #include "RoundWireJson.h"
@@ -463,15 +462,7 @@ void ReadHvTypeResult(const TObject& o, const THvWindingInput& in, THvWindingRes
     // An older file: the round-wire winding of paper-insulated wire, its screen inside a2.
     r.Height = in.WindingHeight;
     r.ScreenThickness = 0;
-    const double d = r.Conductor.Diameter;
-    r.Eddy = {true, d, d, r.Conductor.ParallelCount * r.TurnsPerLayer, r.Layers};
-    r.Heat.Form = THeatForm::RoundLayer;
-    r.Heat.Insulation = (r.InsulatedDiameter - d) / 2;
-    r.Heat.WireDiameter = d;
-    r.Heat.InsulatedDiameter = r.InsulatedDiameter;
-    r.Heat.InterlayerInsulation = r.InterlayerInsulation;
-    r.Heat.CoilLayers = std::max(r.InnerCoilLayers, r.OuterCoilLayers);
-    r.Heat.CurrentDensity = r.CurrentDensity;
+    SetRoundLayerHandOver(r);
 }
 
 } // namespace DesignJson
