@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CheckText.h"
 #include "DesignErrors.h"
 #include "ExampleD.h"
 #include "LvWinding.h"
@@ -95,6 +96,21 @@ TEST(LvWinding, ChecksWarnWithTheirMend)
                               check.Message().find(row.advice) != std::string::npos);
         EXPECT_TRUE(found) << row.name;
     }
+}
+
+// Every bound of the usual range that the design passes is named, in the range's order, each
+// in its unit; within them the check passes.
+TEST(LvWinding, TypeAdviceNamesEveryBoundPassed)
+{
+    TLvWindingInput in = ExampleLvWindingInput();
+    EXPECT_EQ(CheckNamed(CalcLvWinding(in).Checks, "winding1").Level, TCheckLevel::Passed);
+    in.RatedPower = 1000;
+    in.MinTurnSection = 1e-3;
+    const TLvWindingResult r = CalcLvWinding(in);
+    EXPECT_EQ(CheckNamed(r.Checks, "winding1").Message(),
+              "Цилиндрическая обмотка из прямоугольного провода вне обычной области применения (мощность S = 1000 "
+              "кВА выше 630 кВА; сечение витка " + Shown(r.Section * 1e6) +
+                  " мм² меньше 1000 мм²): рекомендуется винтовая обмотка.");
 }
 
 // One layer without a channel: the turns in one layer, one cooled face; two layers without a
