@@ -1,12 +1,15 @@
 // The design stages as a window or the command line runs them, on the worked 250 kVA design:
 // each stage with its checks, the beta sweep, the conductor candidates, the no-load chart, the
 // tank's smallest arrangement, each stage from the design and its tables, and saving
-// and loading the design file, with a save's work apart from the disk.
+// and loading the design file, with a save's work apart from the disk and the disk's floor under
+// it. The save's figures move with other work on the disk: run them with
+//   --benchmark_filter='^(Save|DesignFileText|LoadDesign)' --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "Design.h"
@@ -198,6 +201,27 @@ void DesignFileText(benchmark::State& state)
     }
 }
 BENCHMARK(DesignFileText);
+
+// The disk's floor under a save: the same text written to a new file beside the target, flushed
+// and renamed over it, with no design to turn into text. A save takes this and DesignFileText.
+void SaveFloorOfTheDisk(benchmark::State& state)
+{
+    const std::filesystem::path file = Scratch();
+    std::string text;
+    AppendIndentedJson(text, DesignToJson(Example()));
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != ssize_t(text.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), file.c_str()) != 0) {
+            state.SkipWithError("the disk refused the text");
+            break;
+        }
+    }
+    state.counters["bytes"] = double(text.size());
+    std::filesystem::remove(file);
+}
+BENCHMARK(SaveFloorOfTheDisk);
 
 void LoadDesignFile(benchmark::State& state)
 {
