@@ -18,9 +18,12 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    // A plain window with its menu bar over the controls: the same to see and use as a main
+    // window of the toolkit, without its docking and tool bar machinery at start-up.
+    Layout->setMenuBar(MainMenu1);
     setWindowIcon(WindowIcon());
     Image1->setPixmap(QPixmap::fromImage(ReadBitmap(QStringLiteral(":/resources/Splash.bmp"))));
     setFont(WindowFont());
@@ -59,7 +62,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    QMainWindow::closeEvent(event);
+    QWidget::closeEvent(event);
     // The other windows may still be shown; the program ends all the same.
     QCoreApplication::quit();
 }

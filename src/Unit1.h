@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include "ui_Unit1.h"
 
@@ -9,7 +9,7 @@ class QTimer;
 // The main window: a splash picture for its first 2.5 seconds, then the column of design-stage
 // buttons in its place; the Help menu opens the About window and the read-me document.
 // Closing it ends the program, whatever else is shown.
-class TForm1 : public QMainWindow, private Ui::TForm1 {
+class TForm1 : public QWidget, private Ui::TForm1 {
     Q_OBJECT
 
 public:

@@ -50,19 +50,43 @@ private:
 
 qsizetype RowBytes(int width, int bitsPerPixel) { return (qsizetype(width) * bitsPerPixel + 31) / 32 * 4; }
 
-// A device-independent bitmap that starts at `at` with its information header: rows from the
-// bottom up, then, for an icon, its AND mask, whose set bits are transparent.
-std::optional<QImage> ReadDib(const Fields& f, qsizetype at, bool withMask)
+// Rows of 32 bits a pixel from the top down whose spare byte is set are, byte for byte, the
+// screen's own pixel format: the picture is shown where it lies, with no copy.
+std::optional<QImage> InPlace(const QByteArray& data, qsizetype pixels, int width, int height)
 {
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData() + pixels);
+    if (reinterpret_cast<quintptr>(bytes) % alignof(QRgb) != 0)
+        return std::nullopt;
+    const qsizetype size = qsizetype(width) * height * 4;
+    for (qsizetype spare = 3; spare < size; spare += 4)
+        if (bytes[spare] != 0xFF)
+            return std::nullopt;
+    // The data is kept, and a file's copy of it freed, with the image.
+    auto* kept = new QByteArray(data);
+    return QImage(bytes, width, height, qsizetype(width) * 4, QImage::Format_RGB32,
+                  [](void* info) { delete static_cast<QByteArray*>(info); }, kept);
+}
+
+// A device-independent bitmap that starts at `at` with its information header: rows from the
+// bottom up (or, but for an icon, from the top down), then, for an icon, its AND mask, whose set
+// bits are transparent. The rows follow the header and palette, or start at `pixelsAt` where a
+// file's header says so.
+std::optional<QImage> ReadDib(const QByteArray& data, qsizetype at, bool withMask,
+                              std::optional<qsizetype> pixelsAt = std::nullopt)
+{
+    const Fields f(data);
     const std::uint32_t headerSize = f.U32(at);
     const auto width = static_cast<std::int32_t>(f.U32(at + 4));
     auto height = static_cast<std::int32_t>(f.U32(at + 8));
     const int bits = f.U16(at + 14);
+    const bool topDown = height < 0 && !withMask;
+    if (topDown)
+        height = -height;
     if (headerSize < 40 || f.U32(at + 16) != 0 || width <= 0 || height <= 0 || width > 4096)
         return std::nullopt;
     if (withMask)
         height /= 2;
-    if (height <= 0 || height > 4096 || (bits != 4 && bits != 24))
+    if (height <= 0 || height > 4096 || (bits != 4 && bits != 24 && bits != 32))
         return std::nullopt;
 
     qsizetype pixels = at + headerSize;
@@ -75,20 +99,29 @@ std::optional<QImage> ReadDib(const Fields& f, qsizetype at, bool withMask)
         for (int i = 0; i < colours; ++i, pixels += 4)
             palette.append(qRgb(f.Byte(pixels + 2), f.Byte(pixels + 1), f.Byte(pixels)));
     }
+    if (pixelsAt) {
+        if (*pixelsAt < pixels)
+            return std::nullopt;
+        pixels = *pixelsAt;
+    }
     const qsizetype rowBytes = RowBytes(width, bits);
     const qsizetype maskRowBytes = RowBytes(width, 1);
     const qsizetype mask = pixels + rowBytes * height;
     if (!f.Has(pixels, rowBytes * height) || (withMask && !f.Has(mask, maskRowBytes * height)))
         return std::nullopt;
+    if (bits == 32 && topDown && !withMask)
+        if (std::optional<QImage> image = InPlace(data, pixels, width, height))
+            return image;
 
     QImage image(width, height, withMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        const qsizetype row = pixels + rowBytes * (height - 1 - y);
+        const int fromBottom = height - 1 - y;
+        const qsizetype row = pixels + rowBytes * (topDown ? y : fromBottom);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             QRgb colour;
-            if (bits == 24) {
-                const qsizetype p = row + 3 * x;
+            if (bits != 4) {
+                const qsizetype p = row + bits / 8 * x;
                 colour = qRgb(f.Byte(p + 2), f.Byte(p + 1), f.Byte(p));
             } else {
                 const int index = f.Byte(row + x / 2) >> (x % 2 ? 0 : 4) & 0x0F;
@@ -97,7 +130,7 @@ std::optional<QImage> ReadDib(const Fields& f, qsizetype at, bool withMask)
                 colour = palette[index];
             }
             if (withMask) {
-                const qsizetype maskRow = mask + maskRowBytes * (height - 1 - y);
+                const qsizetype maskRow = mask + maskRowBytes * fromBottom;
                 if (f.Byte(maskRow + x / 8) >> (7 - x % 8) & 1)
                     colour = qRgba(0, 0, 0, 0);
             }
@@ -112,10 +145,9 @@ std::optional<QImage> ReadDib(const Fields& f, qsizetype at, bool withMask)
 QImage ReadBitmap(const QString& path)
 {
     const QByteArray data = ReadFile(path);
-    const Fields f(data);
     if (!data.startsWith("BM"))
         return {};
-    return ReadDib(f, 14, false).value_or(QImage());
+    return ReadDib(data, 14, false, Fields(data).U32(10)).value_or(QImage());
 }
 
 QIcon ReadIcon(const QString& path)
@@ -128,7 +160,7 @@ QIcon ReadIcon(const QString& path)
     const int count = f.U16(4);
     for (int i = 0; i < count; ++i) {
         const qsizetype entry = 6 + 16 * qsizetype(i);
-        if (const std::optional<QImage> image = ReadDib(f, f.U32(entry + 12), true))
+        if (const std::optional<QImage> image = ReadDib(data, f.U32(entry + 12), true))
             icon.addPixmap(QPixmap::fromImage(*image));
     }
     return icon;

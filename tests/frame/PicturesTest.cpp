@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private slots:
     void IconsAsTheToolkitReadsThem();
     void DamagedFilesGiveNothing_data();
     void DamagedFilesGiveNothing();
+    void SplashReadWhereItLies();
 };
 
 void PicturesTest::BitmapsAsTheToolkitReadsThem_data()
@@ -74,6 +76,22 @@ void PicturesTest::DamagedFilesGiveNothing()
     damaged.close();
     QVERIFY(ReadBitmap(damaged.fileName()).isNull());
     QVERIFY(ReadIcon(damaged.fileName()).isNull());
+}
+
+// The start-up shows the splash from the program's own bytes: no copy of its pixels is made,
+// and a change to the image leaves the program's bytes as they are.
+void PicturesTest::SplashReadWhereItLies()
+{
+    const QResource resource(QStringLiteral(":/resources/Splash.bmp"));
+    const uchar* begin = resource.data();
+    const uchar* end = begin + resource.size();
+    QImage splash = ReadBitmap(resource.fileName());
+    QCOMPARE(splash.format(), QImage::Format_RGB32);
+    QVERIFY(std::as_const(splash).constBits() >= begin && std::as_const(splash).constBits() < end);
+    const QRgb corner = splash.pixel(0, 0);
+    splash.setPixel(0, 0, ~corner);
+    QVERIFY(std::as_const(splash).constBits() < begin || std::as_const(splash).constBits() >= end);
+    QCOMPARE(ReadBitmap(resource.fileName()).pixel(0, 0), corner);
 }
 
 QTEST_MAIN(PicturesTest)

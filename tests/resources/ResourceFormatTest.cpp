@@ -1,5 +1,7 @@
 // Every picture against the file format the program and the desktop expect of it, read field by
 // field from the bytes, and against what Qt makes of it.
+#include <cstdlib>
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -80,20 +82,24 @@ private slots:
     void themeIconIsApplicationIcon();
 };
 
-// Uncompressed bitmaps, bottom-up, at 96 pixels per inch; the 4-bit ones in the standard palette
+// Uncompressed bitmaps at 96 pixels per inch, bottom-up but for the splash, which is stored as
+// the screen's pixels are, top-down from a whole pixel on; the 4-bit ones in the standard palette
 // with the transparent colour of a button picture in their bottom-left pixel.
 void ResourceFormatTest::bitmapFormat_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("height"); // below zero: top-down
     QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<int>("pixelsAt");
     QTest::addColumn<QRgb>("transparent");
 
-    QTest::newRow("door button, olive ground") << "BitBtn1.bmp" << 32 << 16 << 4 << Olive;
-    QTest::newRow("broom button, purple ground") << "BitBtn2.bmp" << 32 << 16 << 4 << Purple;
-    QTest::newRow("splash, true colour") << "Splash.bmp" << 322 << 254 << 24 << QRgb{};
-    QTest::newRow("emblem, true colour") << "Emblem.bmp" << 32 << 32 << 24 << QRgb{};
+    const int afterPalette = FileHeaderSize + InfoHeaderSize + 16 * 4;
+    const int afterHeaders = FileHeaderSize + InfoHeaderSize;
+    QTest::newRow("door button, olive ground") << "BitBtn1.bmp" << 32 << 16 << 4 << afterPalette << Olive;
+    QTest::newRow("broom button, purple ground") << "BitBtn2.bmp" << 32 << 16 << 4 << afterPalette << Purple;
+    QTest::newRow("splash, screen's format") << "Splash.bmp" << 322 << -254 << 32 << 56 << QRgb{};
+    QTest::newRow("emblem, true colour") << "Emblem.bmp" << 32 << 32 << 24 << afterHeaders << QRgb{};
 }
 
 void ResourceFormatTest::bitmapFormat()
@@ -102,12 +108,11 @@ void ResourceFormatTest::bitmapFormat()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, bitsPerPixel);
+    QFETCH(int, pixelsAt);
     QFETCH(QRgb, transparent);
 
     const QByteArray bytes = ReadResource(name);
-    const int paletteSize = bitsPerPixel == 4 ? 16 * 4 : 0;
-    const int pixelsAt = FileHeaderSize + InfoHeaderSize + paletteSize;
-    const int imageSize = RowBytes(width, bitsPerPixel) * height;
+    const int imageSize = RowBytes(width, bitsPerPixel) * std::abs(height);
     QCOMPARE(bytes.size(), pixelsAt + imageSize);
 
     QCOMPARE(bytes.left(2), QByteArray("BM"));
@@ -117,7 +122,7 @@ void ResourceFormatTest::bitmapFormat()
     const int info = FileHeaderSize;
     QCOMPARE(U32(bytes, info), quint32(InfoHeaderSize));
     QCOMPARE(U32(bytes, info + 4), quint32(width));
-    QCOMPARE(U32(bytes, info + 8), quint32(height)); // positive: bottom-up
+    QCOMPARE(U32(bytes, info + 8), quint32(height));
     QCOMPARE(U16(bytes, info + 12), 1u);             // planes
     QCOMPARE(U16(bytes, info + 14), quint32(bitsPerPixel));
     QCOMPARE(U32(bytes, info + 16), 0u); // uncompressed
@@ -131,7 +136,7 @@ void ResourceFormatTest::bitmapFormat()
     }
 
     const QImage image = QImage::fromData(bytes, "BMP");
-    QCOMPARE(image.size(), QSize(width, height));
+    QCOMPARE(image.size(), QSize(width, std::abs(height)));
 }
 
 // One 32 × 32 image of 16 colours with its AND mask. Where the mask is set, the colour bits must

@@ -87,4 +87,17 @@ void AppendRgbRows(std::string& out, const QImage& image)
     }
 }
 
+void AppendScreenRows(std::string& out, const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            out += static_cast<char>(qBlue(pixel));
+            out += static_cast<char>(qGreen(pixel));
+            out += static_cast<char>(qRed(pixel));
+            out += static_cast<char>(0xFF);
+        }
+    }
+}
+
 } // namespace Dib

@@ -6,7 +6,8 @@
 #include <string>
 
 // The device-independent bitmap that a .bmp file and an .ico file both carry: little-endian
-// fields, rows bottom-up, each row padded to a multiple of four bytes.
+// fields, rows bottom-up (top-down where the height is given below zero), each row padded to a
+// multiple of four bytes.
 namespace Dib {
 
 inline constexpr int InfoHeaderSize = 40;
@@ -29,5 +30,7 @@ void AppendIndexedRows(std::string& out, const IndexedImage& image);
 void AppendMaskRows(std::string& out, const IndexedImage& image);
 // 24 bits a pixel, blue first.
 void AppendRgbRows(std::string& out, const QImage& image);
+// 32 bits a pixel, blue first and the spare byte set, from the top row down.
+void AppendScreenRows(std::string& out, const QImage& image);
 
 } // namespace Dib

@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
               BmpFile(ButtonPicture(DoorGlyph(), [](std::uint8_t colour) { return colour == Black; })));
         Write(resources + "/BitBtn2.bmp",
               BmpFile(ButtonPicture(BroomGlyph(), [](std::uint8_t colour) { return colour != Purple; })));
-        Write(resources + "/Splash.bmp", BmpFile(SplashPicture()));
+        Write(resources + "/Splash.bmp", ScreenBmpFile(SplashPicture()));
         WriteThemeIcons(icons, torch);
     } catch (const std::exception& error) {
         std::cerr << "GenerateResources: " << error.what() << '\n';

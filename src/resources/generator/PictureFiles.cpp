@@ -9,10 +9,12 @@ namespace {
 
 constexpr int FileHeaderSize = 14;
 
+// `alignment`: the pixels start at a multiple of it in the file, after a gap of zeros.
 std::string BmpWithPixels(int width, int height, int bitsPerPixel, int paletteSize,
-                          const std::string& rows)
+                          const std::string& rows, int alignment = 1)
 {
-    const auto offset = static_cast<std::uint32_t>(FileHeaderSize + Dib::InfoHeaderSize + paletteSize);
+    const int headers = FileHeaderSize + Dib::InfoHeaderSize + paletteSize;
+    const auto offset = static_cast<std::uint32_t>((headers + alignment - 1) / alignment * alignment);
     std::string file = "BM";
     Dib::AppendU32(file, offset + static_cast<std::uint32_t>(rows.size()));
     Dib::AppendU32(file, 0); // reserved
@@ -21,6 +23,7 @@ std::string BmpWithPixels(int width, int height, int bitsPerPixel, int paletteSi
                           Dib::PixelsPerMetre);
     if (paletteSize > 0)
         Dib::AppendStandardPalette(file);
+    file.resize(offset, '\0');
     return file + rows;
 }
 
@@ -40,6 +43,15 @@ std::string BmpFile(const QImage& image)
     std::string rows;
     Dib::AppendRgbRows(rows, image);
     return BmpWithPixels(image.width(), image.height(), 24, 0, rows);
+}
+
+std::string ScreenBmpFile(const QImage& image)
+{
+    std::string rows;
+    Dib::AppendScreenRows(rows, image);
+    // A height below zero says the rows run from the top down; the pixels start on a whole
+    // pixel, as the screen's format is read.
+    return BmpWithPixels(image.width(), -image.height(), 32, 0, rows, 4);
 }
 
 std::string IcoFile(const IndexedImage& image)
