@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include "ReportHtml.h"
@@ -15,11 +17,12 @@
 namespace {
 
 constexpr double RoomBelowHeading = 60;  // pixels: three lines of text at the least
-// Each mend moves what follows it on its pages, so a later heading or row may come to stand
-// badly in turn; a section has a handful of them.
-constexpr int MostPasses = 16;
+// At one block: a section that follows on, then its heading moved to the next page.
+constexpr int MostMends = 3;
 // Marks a break set here, which stays: only a break that the report asks for gives way.
 constexpr int MendedBreak = QTextFormat::UserProperty + 1;
+// On a row's cells, the room added below it so that the next row begins the next page, in pixels.
+constexpr int MendedRoom = QTextFormat::UserProperty + 2;
 
 bool IsHeading(const QTextBlock& block)
 {
@@ -35,6 +38,12 @@ int PageOf(double y, double pageHeight)
 QRectF Box(const QTextDocument& document, const QTextBlock& block)
 {
     return document.documentLayout()->blockBoundingRect(block);
+}
+
+// Where the block's lines are placed from, in the document.
+QPointF LinesOrigin(const QTextDocument& document, const QTextBlock& block)
+{
+    return Box(document, block).topLeft() - block.layout()->boundingRect().topLeft();
 }
 
 // A heading with no room for its lines below it on its page. A heading at a page's top stays: a
@@ -85,8 +94,8 @@ std::pair<double, double> RowExtent(const QTextDocument& document, const QTextTa
 }
 
 // A first row, or the first after the heading rows, moves its whole table, as does a block kept
-// together. A row further down stays split: the layout moves a row whole only when no cell's
-// first line fits on the page, and has no way to ask for that.
+// together. A row further down is moved by room added below the row above it, down to the page's
+// foot, as the layout itself stretches the row above one that it moves whole.
 bool MovesItsTable(const QTextTable& table, int row)
 {
     return row <= table.format().headerRowCount() || (table.rows() == 1 && table.columns() == 1);
@@ -127,41 +136,98 @@ struct TPageFault {
     QTextTable* Table = nullptr;
     int Row = 0;
     bool Unbreak = false;
+    double Room = 0;  // to add below the row above Row; less than 0: the room there fails to move it
 };
 
-// The first fault after each page that is begun by force: what stands after such a break does
-// not move when anything before it moves, so those faults are mended together. Or every fault.
-std::vector<TPageFault> FirstFaults(const QTextDocument& document, double pageHeight, bool every = false)
+// The room added below the row, 0 for none.
+double RoomBelow(const QTextTable& table, int row)
 {
-    std::vector<TPageFault> faults;
-    bool found = false;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (StartsAPage(block)) {
-            // Without the break, what follows moves: no more of this section this time.
-            found = AfterNearlyEmptyPage(document, block, pageHeight);
-            if (found)
-                faults.push_back({block, TableStartingAPage(block), 0, true});
-        }
-        if (found && !every)
+    return table.cellAt(row, 0).format().doubleProperty(MendedRoom);
+}
+
+double BottomPadding(const QTextTable& table, const QTextTableCell& cell)
+{
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    return format.hasProperty(QTextFormat::TableCellBottomPadding) ? format.bottomPadding()
+                                                                   : table.format().cellPadding();
+}
+
+// The room below the row above this one that moves this row to the next page: the layout moves
+// a row whole when none of its cells' first lines fits above the page's foot, less the
+// document's margin, the cells' spacing and the cell's bottom padding, and the room pushes the
+// highest of those lines a pixel past it. The row above ends more than a line higher, so that its
+// own lines, which the room's padding keeps above it too, stay on their page.
+double RoomToMove(const QTextDocument& document, const QTextTable& table, int row, double pageFoot)
+{
+    double room = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        const QTextBlock block = cell.firstCursorPosition().block();
+        if (cell.column() != column || block.layout()->lineCount() == 0)
             continue;
-        int row = 0;
-        if (IsHeading(block) && Lone(document, block, pageHeight)) {
-            faults.push_back({block});
-            found = true;
-        } else if (QTextTable* table = RowStartedBy(block, row)) {
-            const auto [top, bottom] = RowExtent(document, *table, row);
-            const int page = PageOf(top, pageHeight);
-            // A row taller than most of a page must be split; so must a block kept together
-            // that would leave its page less than half full.
-            const bool block = table->rows() == 1 && table->columns() == 1;
-            const bool movable = block ? top - page * pageHeight > pageHeight / 2 : bottom - top < 0.8 * pageHeight;
-            if (PageOf(bottom - 1, pageHeight) > page && movable && MovesItsTable(*table, row)) {
-                faults.push_back({{}, table, row});
-                found = true;
-            }
-        }
+        const double foot = LinesOrigin(document, block).y() + block.layout()->lineAt(0).rect().bottom();
+        const double margin = document.documentMargin() + table.format().cellSpacing() + BottomPadding(table, cell);
+        room = std::max(room, pageFoot - margin - foot + 1);
     }
-    return faults;
+    return room;
+}
+
+// The room below the row, in each of its cells' bottom paddings: the row is as tall as its
+// tallest cell.
+void SetRoomBelow(QTextTable& table, int row, double room)
+{
+    for (int column = 0; column < table.columns(); ++column) {
+        QTextTableCell cell = table.cellAt(row, column);
+        if (cell.row() != row || cell.column() != column)
+            continue;
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBottomPadding(BottomPadding(table, cell) + room);
+        format.setProperty(MendedRoom, room);
+        cell.setFormat(format);
+    }
+}
+
+// Where a row begins when the layout moves it to a page's top: below the table's heading rows,
+// repeated there, and a little for the margins and paddings.
+double TopOfAPage(const QTextDocument& document, const QTextTable& table)
+{
+    constexpr double Margins = 24;
+    if (table.format().headerRowCount() == 0)
+        return Margins;
+    const auto [top, bottom] = RowExtent(document, table, 0);
+    return bottom - top + 2 * Margins;
+}
+
+// What stands badly at the block, which begins a section, a heading or a table's row; none for
+// any other block.
+std::optional<TPageFault> FaultAt(const QTextDocument& document, const QTextBlock& block, double pageHeight)
+{
+    if (StartsAPage(block) && AfterNearlyEmptyPage(document, block, pageHeight))
+        return TPageFault{block, TableStartingAPage(block), 0, true};
+    if (IsHeading(block) && Lone(document, block, pageHeight))
+        return TPageFault{block};
+    int row = 0;
+    QTextTable* table = RowStartedBy(block, row);
+    if (!table)
+        return std::nullopt;
+    const auto [top, bottom] = RowExtent(document, *table, row);
+    const int page = PageOf(top, pageHeight);
+    // Room added above the row must bring it to the next page's top.
+    if (row > 0 && RoomBelow(*table, row - 1) > 0) {
+        const double above = RowExtent(document, *table, row - 1).first;
+        if (page != PageOf(above, pageHeight) + 1 || top - page * pageHeight > TopOfAPage(document, *table))
+            return TPageFault{{}, table, row, false, -1};
+        return std::nullopt;
+    }
+    // A table taller than most of a page must be split; so must a block kept together or a row
+    // further down that would leave its page less than half full.
+    const bool whole = MovesItsTable(*table, row);
+    const bool kept = table->rows() == 1 && table->columns() == 1;
+    const bool movable = kept || !whole ? top - page * pageHeight > pageHeight / 2 : bottom - top < 0.8 * pageHeight;
+    if (PageOf(bottom - 1, pageHeight) <= page || !movable)
+        return std::nullopt;
+    const double room = whole ? 0 : RoomToMove(document, *table, row, (page + 1) * pageHeight);
+    return TPageFault{{}, table, row, false, room};
 }
 
 void BreakBeforeTable(QTextTable& table)
@@ -200,21 +266,21 @@ void Unbreak(const TPageFault& fault)
     QTextCursor(fault.Heading).setBlockFormat(format);
 }
 
-// Every fault mended in one edit, then the layout redone once from the first of them on: the
-// layout's own update after an edit would only move what follows, keeping its old page breaks.
-void Mend(QTextDocument& document, const std::vector<TPageFault>& faults)
+// The layout's own update after an edit would only move what follows, keeping its old page
+// breaks: it is redone from the fault on, as far as it had gone.
+void Mend(QTextDocument& document, const TPageFault& fault)
 {
     QTextCursor edit(&document);
     edit.beginEditBlock();
-    for (const TPageFault& fault : faults)
-        if (fault.Unbreak)
-            Unbreak(fault);
-        else if (fault.Table)
-            BreakBeforeTable(*fault.Table);
-        else
-            BreakBefore(fault.Heading);
-    const TPageFault& first = faults.front();
-    const int from = first.Table ? first.Table->firstPosition() - 1 : first.Heading.position();
+    if (fault.Unbreak)
+        Unbreak(fault);
+    else if (fault.Table && fault.Room > 0)
+        SetRoomBelow(*fault.Table, fault.Row - 1, fault.Room);
+    else if (fault.Table)
+        BreakBeforeTable(*fault.Table);
+    else
+        BreakBefore(fault.Heading);
+    const int from = fault.Table ? fault.Table->firstPosition() - 1 : fault.Heading.position();
     document.markContentsDirty(from, document.characterCount() - from);
     edit.endEditBlock();
 }
@@ -272,14 +338,20 @@ std::vector<TContentsNumber> ContentsNumbers(const QTextDocument& document, cons
 
 }  // namespace
 
+// One sweep over the blocks, each fault mended where it is found: the layout, made lazily as far
+// as the sweep reads it, is made again from the mend on, and what stands before it stays.
 std::vector<TContentsNumber> LayOutPages(QTextDocument& document, QSizeF page, const QString& html)
 {
     document.setPageSize(page);
     document.setHtml(html);
-    std::vector<TPageFault> faults = FirstFaults(document, page.height());
-    for (int pass = 0; !faults.empty() && pass < MostPasses; ++pass) {
-        Mend(document, faults);
-        faults = FirstFaults(document, page.height());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // A section that follows on may then leave its heading at the page's foot.
+        for (int mends = 0; mends < MostMends; ++mends) {
+            const std::optional<TPageFault> fault = FaultAt(document, block, page.height());
+            if (!fault || fault->Room < 0)
+                break;
+            Mend(document, *fault);
+        }
     }
     return ContentsNumbers(document, StagePages(document, page.height()), page.height());
 }
@@ -287,13 +359,41 @@ std::vector<TContentsNumber> LayOutPages(QTextDocument& document, QSizeF page, c
 QStringList PageFaults(const QTextDocument& document, double pageHeight)
 {
     QStringList faults;
-    for (const TPageFault& fault : FirstFaults(document, pageHeight, true)) {
+    for (QTextBlock at = document.begin(); at.isValid(); at = at.next()) {
+        const std::optional<TPageFault> found = FaultAt(document, at, pageHeight);
+        if (!found)
+            continue;
+        const TPageFault& fault = *found;
         const QTextBlock block =
             fault.Table && !fault.Unbreak ? fault.Table->cellAt(fault.Row, 0).firstCursorPosition().block() : fault.Heading;
         const QString page = ", p. " + QString::number(PageOf(Box(document, block).top(), pageHeight) + 1);
-        faults << (fault.Unbreak ? "after a nearly empty page: " : fault.Table ? "row split: " : "lone heading: ") +
-                      block.text().left(60) + page;
+        const char* kind = fault.Unbreak  ? "after a nearly empty page: "
+                           : fault.Room < 0 ? "room left above a row: "
+                           : fault.Table    ? "row split: "
+                                            : "lone heading: ";
+        faults << kind + block.text().left(60) + page;
     }
+    // Every page but the last at least half full, but for one before a section that must begin
+    // a page: its lines' feet, as laid out, in the blocks of the text and of every table's cells.
+    const int pages = document.pageCount();
+    std::vector<double> fill(pages, 0);
+    std::vector<bool> begunByForce(pages + 1, false);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const double origin = LinesOrigin(document, block).y();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const double foot = origin + layout->lineAt(i).rect().bottom();
+            const int page = std::clamp(PageOf(foot - 1, pageHeight), 0, pages - 1);
+            fill[page] = std::max(fill[page], foot - page * pageHeight);
+        }
+        const QTextTable* table = TableStartingAPage(block);
+        const bool mended = block.blockFormat().hasProperty(MendedBreak) || (table && table->format().hasProperty(MendedBreak));
+        if (StartsAPage(block) && !mended)
+            begunByForce[std::clamp(PageOf(Box(document, block).top(), pageHeight), 0, pages)] = true;
+    }
+    for (int page = 0; page + 1 < pages; ++page)
+        if (fill[page] < pageHeight / 2 && !begunByForce[page + 1])
+            faults << "less than half full: p. " + QString::number(page + 1);
     return faults;
 }
 

@@ -144,8 +144,8 @@ private slots:
     void PdfIsADocumentWithTheReportsTexts();
     void PdfContentsNameEachStagesPage();
     void PdfLeavesNoHeadingAtAPagesFoot();
-    void PagesHoldNoLoneHeadingNorNearlyEmptyPage_data();
-    void PagesHoldNoLoneHeadingNorNearlyEmptyPage();
+    void PagesHoldNoSplitRowLoneHeadingNorNearlyEmptyPage_data();
+    void PagesHoldNoSplitRowLoneHeadingNorNearlyEmptyPage();
     void PdfHasBookmarksAndLinksToTheSections();
     void HtmlLinksLeadToTheSections();
     void ReportThatCannotBeWrittenChangesNothing_data();
@@ -903,15 +903,16 @@ void ReportTest::PdfLeavesNoHeadingAtAPagesFoot()
 using TDesignMaker = TDesign (*)();
 Q_DECLARE_METATYPE(TDesignMaker)
 
-void ReportTest::PagesHoldNoLoneHeadingNorNearlyEmptyPage_data()
+void ReportTest::PagesHoldNoSplitRowLoneHeadingNorNearlyEmptyPage_data()
 {
     QTest::addColumn<TDesignMaker>("make");
-    // One figure alone on page 16, four lines on page 23, a caption apart from its figure.
+    // One figure alone on page 16, four lines on page 23, a caption apart from its figure, rows
+    // split at the tops of pages 9, 25 and 26.
     QTest::newRow("worked 250 kVA design") << TDesignMaker(ExampleD);
     QTest::newRow("1000 kVA, 10/0,4 kV, the defaults") << TDesignMaker(Design1000kVA);
 }
 
-void ReportTest::PagesHoldNoLoneHeadingNorNearlyEmptyPage()
+void ReportTest::PagesHoldNoSplitRowLoneHeadingNorNearlyEmptyPage()
 {
     QFETCH(TDesignMaker, make);
     const TDesign design = make();
