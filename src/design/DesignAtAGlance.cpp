@@ -1,10 +1,14 @@
 #include "DesignAtAGlance.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "StageTable.h"
 #include "fields/CoreFields.h"
 #include "fields/MainDimensionsFields.h"
-#include "fields/SharedQuantities.h"
+#include "fields/ShortCircuitFields.h"
+#include "fields/TankFields.h"
+#include "fields/ThermalFields.h"
 #include "fields/WindingFields.h"
 
 namespace {
@@ -31,13 +35,24 @@ TGlanceFigure Figure(const TFields<T>& fields, const T& record, const char* key)
     return Figure(QuantityOf(fields, key), ValueOf(fields, record, key));
 }
 
-// A figure held to its row of the guaranteed values: its designed value is the figure.
-TGlanceFigure Held(const char* name, const std::vector<TGuaranteedValue>& rows, const std::string& key)
+// A figure held to its row of the guaranteed values, which gives its verdict.
+template <class T>
+TGlanceFigure Held(const TFields<T>& fields, const T& record, const char* key,
+                   const std::vector<TGuaranteedValue>& rows, const std::string& guarantee)
 {
-    const TGuaranteedValue& row =
-        *std::find_if(rows.begin(), rows.end(), [&key](const TGuaranteedValue& r) { return r.Key == key; });
-    TGlanceFigure figure = Figure(name, row.Symbol.c_str(), row.Unit.c_str(), row.Designed.value_or(0));
-    figure.Target = row;
+    TGlanceFigure figure = Figure(fields, record, key);
+    figure.Target = *std::find_if(rows.begin(), rows.end(), [&](const TGuaranteedValue& r) { return r.Key == guarantee; });
+    return figure;
+}
+
+// A winding's figure, named and marked for its side.
+TGlanceFigure Figure(const TFields<TWindingHeatResult>& fields, const TWindingHeatResult& record, const char* key,
+                     TWindingSide side)
+{
+    const TQuantity& quantity = QuantityOf(fields, key);
+    TGlanceFigure figure = Figure(quantity, ValueOf(fields, record, key));
+    figure.Name = NameOf(quantity, side);
+    figure.Symbol = SymbolOf(quantity, side);
     return figure;
 }
 
@@ -66,21 +81,79 @@ std::vector<std::string> ChangedValues(const TDesign& design, TStage stage, cons
     return changed;
 }
 
-// Fills in the stage's state, warnings and changed values; gives its record where it has results.
-template <class Record>
-const Record* Look(const TDesign& design, const std::optional<Record>& record, TStageAtAGlance& stage)
-{
-    if (!record || design.State(stage.Stage) == TStageState::NotComputed)
-        return nullptr;
-    for (const TCheck& check : record->Result.Checks)
-        if (check.Level == TCheckLevel::Failed)
-            stage.Failures.push_back(check.Message());
-        else if (check.Level == TCheckLevel::Warning)
-            stage.Warnings.push_back(check.Message());
-    stage.State = StateOf(design, stage.Stage, !stage.Failures.empty(), !stage.Warnings.empty());
-    stage.ChangedValues = ChangedValues(design, stage.Stage, record->Values);
-    return &*record;
-}
+using TFigures = std::vector<TGlanceFigure>;
+using TGuarantees = std::vector<TGuaranteedValue>;
+
+// Each stage's main figures, from a design that keeps its record with results.
+const struct {
+    TStage Stage;
+    TFigures (*Figures)(const TDesign&, const TGuarantees&);
+} GlanceRows[] = {
+    {TStage::ElectricalQuantities,
+     [](const TDesign& d, const TGuarantees&) {
+         if (d.Kind == TDesignKind::AutoTransformer)
+             return TFigures{};
+         const TRating& r = d.Rating;
+         const TElectricalQuantities& e = *d.Electrical;
+         return TFigures{Figure("мощность", "S", "кВА", r.RatedPower),
+                         Figure("линейное напряжение ВН", "U1", "кВ", r.HighVoltage),
+                         Figure("линейное напряжение НН", "U2", "кВ", r.LowVoltage),
+                         Figure("фазное напряжение ВН", "Uф2", "В", e.PhaseVoltageHV),
+                         Figure("фазный ток ВН", "Iф2", "А", e.PhaseCurrentHV),
+                         Figure("фазное напряжение НН", "Uф1", "В", e.PhaseVoltageLV),
+                         Figure("фазный ток НН", "Iф1", "А", e.PhaseCurrentLV)};
+     }},
+    {TStage::MainDimensions,
+     [](const TDesign& d, const TGuarantees&) {
+         const TMainDimensionsResult& r = d.MainDimensions->Result;
+         return TFigures{Figure(MainDimensionsResultFields, r, "NormalisedDiameter"),
+                         Figure(MainDimensionsResultFields, r, "NormalisedBeta"),
+                         Figure(MainDimensionsResultFields, r, "WindingHeight")};
+     }},
+    {TStage::LvWinding,
+     [](const TDesign& d, const TGuarantees&) {
+         const TLvWindingResult& r = d.LvWinding->Result;
+         return TFigures{Figure(LvResultFields, r, "Turns"), Figure(LvResultFields, r, "CurrentDensity")};
+     }},
+    {TStage::HvWinding,
+     [](const TDesign& d, const TGuarantees&) {
+         const THvWindingResult& r = d.HvWinding->Result;
+         return TFigures{Figure(HvResultFields, r, "NominalTurns"), Figure(HvResultFields, r, "CurrentDensity")};
+     }},
+    {TStage::ShortCircuitLosses,
+     [](const TDesign& d, const TGuarantees& g) {
+         return TFigures{Held(LossesResultFields, d.ShortCircuitLosses->Result, "Loss", g, "Pk")};
+     }},
+    {TStage::ShortCircuitVoltage,
+     [](const TDesign& d, const TGuarantees& g) {
+         return TFigures{Held(VoltageResultFields, d.ShortCircuitVoltage->Result, "Voltage", g, "uk")};
+     }},
+    {TStage::MagneticSystem,
+     [](const TDesign& d, const TGuarantees&) {
+         const TMagneticSystemResult& r = d.MagneticSystem->Result;
+         return TFigures{Figure(CoreResultFields, r, "SteelMass"), Figure(CoreResultFields, r, "LimbInduction")};
+     }},
+    {TStage::NoLoad,
+     [](const TDesign& d, const TGuarantees& g) {
+         const TNoLoadResult& r = d.NoLoad->Result;
+         return TFigures{Held(NoLoadResultFields, r, "Loss", g, "Px"), Held(NoLoadResultFields, r, "Current", g, "i0"),
+                         Held(NoLoadResultFields, r, "TotalLoss", g, "Psum")};
+     }},
+    {TStage::WindingThermal,
+     [](const TDesign& d, const TGuarantees&) {
+         const TWindingThermalResult& r = d.WindingThermal->Result;
+         return TFigures{Figure(HeatResultFields, r.Lv, "MeanRise", TWindingSide::Lv),
+                         Figure(HeatResultFields, r.Hv, "MeanRise", TWindingSide::Hv)};
+     }},
+    {TStage::TankThermal,
+     [](const TDesign& d, const TGuarantees& g) {
+         const TTankThermalResult& r = d.TankThermal->Result;
+         return TFigures{Held(TankResultFields, r, "TopOilRise", g, "topOil"),
+                         Held(TankResultFields, r, "LvRise", g, "windingLv"),
+                         Held(TankResultFields, r, "HvRise", g, "windingHv")};
+     }},
+};
+static_assert(std::size(GlanceRows) == StageCount);
 
 }  // namespace
 
@@ -88,48 +161,28 @@ TDesignAtAGlance DesignAtAGlance(const TDesign& design)
 {
     TDesignAtAGlance glance;
     glance.AutoTransformer = design.Kind == TDesignKind::AutoTransformer;
-    for (int stage = 1; stage <= StageCount; ++stage)
-        glance.Stages[stage - 1].Stage = TStage(stage);
-    const std::vector<TGuaranteedValue> rows = GuaranteedValues(design);
-    auto& [electrical, main, lv, hv, losses, voltage, core, noLoad, windings, tank] = glance.Stages;
-
-    electrical.State = StateOf(design, TStage::ElectricalQuantities, false, false);
-    if (design.Electrical && electrical.State != TGlanceState::NotComputed && !glance.AutoTransformer) {
-        const TRating& r = design.Rating;
-        const TElectricalQuantities& e = *design.Electrical;
-        electrical.Figures = {Figure("мощность", "S", "кВА", r.RatedPower),
-                              Figure("линейное напряжение ВН", "U1", "кВ", r.HighVoltage),
-                              Figure("линейное напряжение НН", "U2", "кВ", r.LowVoltage),
-                              Figure("фазное напряжение ВН", "Uф2", "В", e.PhaseVoltageHV),
-                              Figure("фазный ток ВН", "Iф2", "А", e.PhaseCurrentHV),
-                              Figure("фазное напряжение НН", "Uф1", "В", e.PhaseVoltageLV),
-                              Figure("фазный ток НН", "Iф1", "А", e.PhaseCurrentLV)};
+    const TGuarantees rows = GuaranteedValues(design);
+    for (const auto& row : GlanceRows) {
+        TStageAtAGlance& stage = glance.Stages[int(row.Stage) - 1];
+        stage.Stage = row.Stage;
+        const TStageRow& record = StageRow(row.Stage);
+        const bool kept = record.Kept(design);
+        // The first stage's state stands without its record: the electrical quantities window
+        // computes an autotransformer without handing its quantities over.
+        if ((!kept && row.Stage != TStage::ElectricalQuantities) || design.State(row.Stage) == TStageState::NotComputed)
+            continue;
+        if (const TChecks* checks = record.Checks(design)) {
+            for (const TCheck& check : *checks)
+                if (check.Level == TCheckLevel::Failed)
+                    stage.Failures.push_back(check.Message());
+                else if (check.Level == TCheckLevel::Warning)
+                    stage.Warnings.push_back(check.Message());
+        }
+        stage.State = StateOf(design, row.Stage, !stage.Failures.empty(), !stage.Warnings.empty());
+        if (const std::vector<TTableValue>* values = record.UsedValues(design))
+            stage.ChangedValues = ChangedValues(design, row.Stage, *values);
+        if (kept)
+            stage.Figures = row.Figures(design, rows);
     }
-    if (const auto* s = Look(design, design.MainDimensions, main))
-        main.Figures = {Figure(MainDimensionsResultFields, s->Result, "NormalisedDiameter"),
-                        Figure(MainDimensionsResultFields, s->Result, "NormalisedBeta"),
-                        Figure(MainDimensionsResultFields, s->Result, "WindingHeight")};
-    if (const auto* s = Look(design, design.LvWinding, lv))
-        lv.Figures = {Figure(LvResultFields, s->Result, "Turns"), Figure(LvResultFields, s->Result, "CurrentDensity")};
-    if (const auto* s = Look(design, design.HvWinding, hv))
-        hv.Figures = {Figure(HvResultFields, s->Result, "NominalTurns"),
-                      Figure(HvResultFields, s->Result, "CurrentDensity")};
-    if (Look(design, design.ShortCircuitLosses, losses))
-        losses.Figures = {Held("потери короткого замыкания", rows, "Pk")};
-    if (Look(design, design.ShortCircuitVoltage, voltage))
-        voltage.Figures = {Held("напряжение короткого замыкания", rows, "uk")};
-    if (const auto* s = Look(design, design.MagneticSystem, core))
-        core.Figures = {Figure(CoreResultFields, s->Result, "SteelMass"),
-                        Figure(CoreResultFields, s->Result, "LimbInduction")};
-    if (Look(design, design.NoLoad, noLoad))
-        noLoad.Figures = {Held("потери холостого хода", rows, "Px"), Held("ток холостого хода", rows, "i0"),
-                          Held("сумма потерь", rows, "Psum")};
-    if (const auto* s = Look(design, design.WindingThermal, windings))
-        windings.Figures = {Figure("превышение обмотки НН над маслом", "θо.м.ср1", "°C", s->Result.Lv.MeanRise),
-                            Figure("превышение обмотки ВН над маслом", "θо.м.ср2", "°C", s->Result.Hv.MeanRise)};
-    if (Look(design, design.TankThermal, tank))
-        tank.Figures = {Held("превышение верхних слоев масла над воздухом", rows, "topOil"),
-                        Held("превышение обмотки НН над воздухом", rows, "windingLv"),
-                        Held("превышение обмотки ВН над воздухом", rows, "windingHv")};
     return glance;
 }

@@ -41,12 +41,13 @@ void ElectricalFrom(TDesign& design, const TObject& o)
 // A later stage's row: computed by its formula, its record in the formula's slot, written and
 // read by its section's functions.
 template <const auto& Formula, auto ToJson, auto FromJson>
-constexpr TStageRow Later(std::string_view key, std::string_view stateName, std::string_view askedFor,
-                          bool needsNoLoad, void (*sample)(TDesign&))
+constexpr TStageRow Later(std::string_view key, std::string_view title, std::string_view stateName,
+                          std::string_view askedFor, bool needsNoLoad, void (*sample)(TDesign&))
 {
     constexpr auto Slot = Formula.Slot;
     return {Formula.Which,
             key,
+            title,
             stateName,
             askedFor,
             ComputeByFormula<Formula>,
@@ -138,36 +139,43 @@ Record& Sampled(std::optional<Record>& slot)
 }
 
 const std::array<TStageRow, StageCount> Table{{
-    {TStage::ElectricalQuantities, "electrical", "ElectricalQuantities", "электрические величины (первый этап)",
+    {TStage::ElectricalQuantities, "electrical", "Расчет основных электрических величин", "ElectricalQuantities",
+     "электрические величины (первый этап)",
      nullptr, nullptr, false, [](const TDesign& d) { return d.Electrical.has_value(); },
      [](const TDesign&) -> const std::vector<TTableValue>* { return nullptr; },
      [](const TDesign&) -> const TChecks* { return nullptr; }, ElectricalToJson, ElectricalFrom,
      [](TDesign& d) { d.Electrical.emplace(); }},
     Later<MainDimensionsFormula, MainDimensionsToJson, MainDimensionsFrom>(
-        "mainDimensions", "MainDimensions", "основные размеры (второй этап)", false,
+        "mainDimensions", "Расчет основных размеров трансформатора",
+        "MainDimensions", "основные размеры (второй этап)", false,
         [](TDesign& d) {
             TMainDimensionsStage& s = Sampled(d.MainDimensions);
             s.Result.Candidates.resize(1);
             s.Sweep.resize(1);
         }),
     Later<LvWindingFormula, LvWindingToJson, LvWindingFrom>(
-        "lvWinding", "LvWinding", "обмотку НН (третий этап)", false,
+        "lvWinding", "Расчет обмотки низкого напряжения",
+        "LvWinding", "обмотку НН (третий этап)", false,
         [](TDesign& d) { Sampled(d.LvWinding).Candidates.resize(1); }),
     Later<HvWindingFormula, HvWindingToJson, HvWindingFrom>(
-        "hvWinding", "HvWinding", "обмотку ВН (четвертый этап)", false,
+        "hvWinding", "Расчет обмотки высокого напряжения",
+        "HvWinding", "обмотку ВН (четвертый этап)", false,
         [](TDesign& d) {
             THvWindingStage& s = Sampled(d.HvWinding);
             s.Result.Taps.resize(1);
             s.Candidates.resize(1);
         }),
     Later<ShortCircuitLossesFormula, ShortCircuitLossesToJson, ShortCircuitLossesFrom>(
-        "shortCircuitLosses", "ShortCircuitLosses", "потери короткого замыкания (пятый этап)", false,
+        "shortCircuitLosses", "Расчет потерь короткого замыкания",
+        "ShortCircuitLosses", "потери короткого замыкания (пятый этап)", false,
         [](TDesign& d) { Sampled(d.ShortCircuitLosses); }),
     Later<ShortCircuitVoltageFormula, ShortCircuitVoltageToJson, ShortCircuitVoltageFrom>(
-        "shortCircuitVoltage", "ShortCircuitVoltage", "напряжение короткого замыкания (шестой этап)", false,
+        "shortCircuitVoltage", "Расчет напряжения КЗ и механических сил в обмотках",
+        "ShortCircuitVoltage", "напряжение короткого замыкания (шестой этап)", false,
         [](TDesign& d) { Sampled(d.ShortCircuitVoltage); }),
     Later<MagneticSystemFormula, MagneticSystemToJson, MagneticSystemFrom>(
-        "magneticSystem", "MagneticSystem", "магнитную систему (седьмой этап)", false,
+        "magneticSystem", "Расчет магнитной системы трансформатора",
+        "MagneticSystem", "магнитную систему (седьмой этап)", false,
         [](TDesign& d) {
             TMagneticSystemStage& s = Sampled(d.MagneticSystem);
             s.Input.WidthRatios.resize(1);
@@ -175,13 +183,16 @@ const std::array<TStageRow, StageCount> Table{{
         }),
     // The no-load guarantees are the rating's data that a design may not have been given yet.
     Later<NoLoadFormula, NoLoadToJson, NoLoadFrom>(
-        "noLoad", "NoLoad", "потери холостого хода (восьмой этап)", true,
+        "noLoad", "Определение потерь холостого хода",
+        "NoLoad", "потери холостого хода (восьмой этап)", true,
         [](TDesign& d) { Sampled(d.NoLoad).Chart.Points.resize(1); }),
     Later<WindingThermalFormula, WindingThermalToJson, WindingThermalFrom>(
-        "windingThermal", "WindingThermal", "тепловой расчет обмоток (девятый этап)", true,
+        "windingThermal", "Тепловой расчет обмоток",
+        "WindingThermal", "тепловой расчет обмоток (девятый этап)", true,
         [](TDesign& d) { Sampled(d.WindingThermal); }),
     Later<TankThermalFormula, TankThermalToJson, TankThermalFrom>(
-        "tankThermal", "TankThermal", "тепловой расчет бака (десятый этап)", true,
+        "tankThermal", "Тепловой расчет бака",
+        "TankThermal", "тепловой расчет бака (десятый этап)", true,
         [](TDesign& d) {
             TTankThermalStage& s = Sampled(d.TankThermal);
             s.Input.FormFactors.resize(1);

@@ -25,6 +25,7 @@ class TObject;
 struct TStageRow {
     TStage Stage;
     std::string_view Key;        // its section of the design file and of "overrides"
+    std::string_view Title;      // as the main window's buttons, its window and the report name it
     std::string_view StateName;  // its key in the file's "states"
     std::string_view AskedFor;   // as a later stage asks for it: "основные размеры (второй этап)"
     // The flow: computes the stage from the design (nullptr for the first, which the electrical

@@ -60,9 +60,9 @@ QString MainDimensionsSection(const TMainDimensionsStage& stage, const TReportIm
     html += KeptTogether("<h3>Выбор β</h3>\n<p>Масса и стоимость активной части, потери холостого хода и "
                          "плотность тока при разных β; выбранный вариант: βн = " +
                          ReportNumber(stage.Result.NormalisedBeta) + ".</p>\n" + SweepTable(stage.Sweep));
-    html += Picture(images.Chart, "Рисунок 1. Выбор β по стоимости активной части",
+    html += Picture(images[TReportPicture::BetaChart], "Рисунок 1. Выбор β по стоимости активной части",
                     BetaSweepChartUnavailableText());
-    html += Picture(images.Sketch, "Рисунок 2. Стержень с обмотками НН и ВН, в масштабе; размеры в мм",
+    html += Picture(images[TReportPicture::LimbSketch], "Рисунок 2. Стержень с обмотками НН и ВН, в масштабе; размеры в мм",
                     "Эскиз не построен: размеры этапа неполны.");
     return html;
 }

@@ -11,37 +11,14 @@
 #include "DesignAtAGlance.h"
 #include "GuaranteesSummary.h"
 #include "HtmlTable.h"
-#include "HvWindingSection.h"
-#include "LoadEfficiencySection.h"
-#include "LvWindingSection.h"
-#include "MagneticSystemSection.h"
-#include "NoLoadSection.h"
 #include "RatingSection.h"
 #include "ReportSources.h"
 #include "ReportText.h"
-#include "ShortCircuitLossesSection.h"
+#include "StageSections.h"
 #include "StaleStages.h"
-#include "ShortCircuitVoltageSection.h"
-#include "StageParts.h"
 #include "TableValuesList.h"
-#include "TankThermalSection.h"
-#include "WindingThermalSection.h"
 
 namespace {
-
-// As the main window's stage buttons name them.
-const char* const StageNames[StageCount] = {
-    "Расчет основных электрических величин",
-    "Расчет основных размеров трансформатора",
-    "Расчет обмотки низкого напряжения",
-    "Расчет обмотки высокого напряжения",
-    "Расчет потерь короткого замыкания",
-    "Расчет напряжения КЗ и механических сил в обмотках",
-    "Расчет магнитной системы трансформатора",
-    "Определение потерь холостого хода",
-    "Тепловой расчет обмоток",
-    "Тепловой расчет бака",
-};
 
 // Both the browser and the PDF's text layout read this subset of CSS.
 const char* const Style = R"(
@@ -157,38 +134,12 @@ QString StagesOverview(const TDesign& design, const std::optional<TStagePages>& 
                 symbols << Html(symbol);
             state += "; <span class=\"outofdate\">после расчета изменены " + symbols.join(", ") + "</span>";
         }
-        QStringList cells{StageLink(number, Html(QString::number(number) + ". " + StageNames[number - 1])), state};
+        QStringList cells{StageLink(number, Html(QString::number(number) + ". " + StageTitle(stage.Stage))), state};
         if (pages)
             cells << ((*pages)[number - 1] > 0 ? QString::number((*pages)[number - 1]) : QString());
         table.AddRow(cells, stage.State != TGlanceState::NotComputed && stage.State != TGlanceState::Computed);
     }
     return "<h2 id=\"stages\">Этапы расчета</h2>\n" + table.Html() + ContentsPlace;
-}
-
-// Every stage after the second starts a page of its own; the first is a few lines, which the
-// second follows.
-QString StageHeading(const TDesign& design, TStage stage)
-{
-    const QString number = QString::number(int(stage));
-    const bool followsOn = stage == TStage::ElectricalQuantities || stage == TStage::MainDimensions;
-    QString html = (followsOn ? QString("<h2") : QString("<h2 class=\"stage\"")) + " id=\"" +
-                   StageAnchor(int(stage)) + "\">" + number + ". " +
-                   Html(QString(StageNames[int(stage) - 1])) + "</h2>\n";
-    if (design.State(stage) == TStageState::OutOfDate)
-        html += "<p class=\"outofdate\">Результаты этапа устарели: предыдущий этап рассчитан заново, "
-                "этот нужно рассчитать снова.</p>\n";
-    return html;
-}
-
-bool Stale(const TDesign& design, TStage stage)
-{
-    const std::vector<TStage> stale = StaleStages(design);
-    return std::find(stale.begin(), stale.end(), stage) != stale.end();
-}
-
-QString Judged(const TDesign& design, TStage stage, const QString& section)
-{
-    return Stale(design, stage) ? Unjudged(section) : section;
 }
 
 }  // namespace
@@ -210,57 +161,8 @@ QString ReportHtml(const TDesign& design, const TReportImages& images, const QDa
     // On the title page: whether the design meets its rating or must go back to an earlier stage.
     html += GuaranteesSummary(design);
     html += StagesOverview(design, pages);
-    html += DataSheetSection(design, images.OutlineDrawing);
-    if (design.Electrical) {
-        html += StageHeading(design, TStage::ElectricalQuantities);
-        html += Judged(design, TStage::ElectricalQuantities, ElectricalQuantitiesSection(design));
-    }
-    if (design.MainDimensions) {
-        html += StageHeading(design, TStage::MainDimensions);
-        html += Judged(design, TStage::MainDimensions, MainDimensionsSection(*design.MainDimensions, images, sources));
-    }
-    if (design.LvWinding) {
-        html += StageHeading(design, TStage::LvWinding);
-        html += Judged(design, TStage::LvWinding, LvWindingSection(*design.LvWinding, sources, images.LvSection, pages.has_value()));
-    }
-    if (design.HvWinding) {
-        html += StageHeading(design, TStage::HvWinding);
-        html += Judged(design, TStage::HvWinding, HvWindingSection(*design.HvWinding, sources, images.HvSection));
-    }
-    // After the last winding stage: the sketch draws both windings as far as they are computed.
-    if (design.LvWinding || design.HvWinding)
-        html += Picture(images.WindingsSketch,
-                        "Рисунок 3. Стержень с обмотками НН и ВН по их расчету, в масштабе; размеры в мм",
-                        "Эскиз обмоток не построен: расчет обмотки НН устарел или ее размеры неполны.");
-    if (design.ShortCircuitLosses) {
-        html += StageHeading(design, TStage::ShortCircuitLosses);
-        html += Judged(design, TStage::ShortCircuitLosses, ShortCircuitLossesSection(*design.ShortCircuitLosses, images.LossShareChart, sources));
-    }
-    if (design.ShortCircuitVoltage) {
-        html += StageHeading(design, TStage::ShortCircuitVoltage);
-        html += Judged(design, TStage::ShortCircuitVoltage,
-                       ShortCircuitVoltageSection(*design.ShortCircuitVoltage, images.LeakageFieldChart,
-                                                  images.LimitsChart, sources));
-    }
-    if (design.MagneticSystem) {
-        html += StageHeading(design, TStage::MagneticSystem);
-        html += Judged(design, TStage::MagneticSystem,
-                       MagneticSystemSection(*design.MagneticSystem, images.CoreSketch, sources));
-    }
-    if (design.NoLoad) {
-        html += StageHeading(design, TStage::NoLoad);
-        html += Judged(design, TStage::NoLoad, NoLoadSection(design, images.NoLoadChart, sources));
-        html += LoadEfficiencySection(design);
-    }
-    if (design.WindingThermal) {
-        html += StageHeading(design, TStage::WindingThermal);
-        html += Judged(design, TStage::WindingThermal, WindingThermalSection(*design.WindingThermal, sources));
-    }
-    if (design.TankThermal) {
-        html += StageHeading(design, TStage::TankThermal);
-        html += Judged(design, TStage::TankThermal,
-                       TankThermalSection(*design.TankThermal, images.TankSketch, images.TemperatureChart, sources));
-    }
+    html += DataSheetSection(design, images[TReportPicture::OutlineDrawing]);
+    html += StageSections(design, images, sources, pages.has_value());
     html += designChoice ? *designChoice : DesignChoiceSection(design);
     html += TableValuesList(design, sources);
     html += sources.Html();

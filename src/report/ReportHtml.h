@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "Design.h"
-#include "MainDimensionsSection.h"
+#include "ReportPictures.h"
 
 // The page on which each stage's section begins, by stage number − 1; 0 for none.
 using TStagePages = std::array<int, StageCount>;

@@ -53,14 +53,14 @@ QString DataUri(const QImage& image)
 }
 
 // Each picture on a thread of its own: the encoding is most of an HTML report's time.
-std::vector<QString> DataUris(const std::vector<const QImage*>& images)
+TReportImages DataUris(const TReportPictures& pictures)
 {
     std::vector<std::future<QString>> encoded;
-    for (const QImage* image : images)
-        encoded.push_back(std::async(std::launch::async, [image] { return DataUri(*image); }));
-    std::vector<QString> uris;
-    for (auto& uri : encoded)
-        uris.push_back(uri.get());
+    for (const QImage& image : pictures.Items)
+        encoded.push_back(std::async(std::launch::async, [&image] { return DataUri(image); }));
+    TReportImages uris;
+    for (int i = 0; i < ReportPictureCount; ++i)
+        uris.Items[i] = encoded[i].get();
     return uris;
 }
 
@@ -92,14 +92,7 @@ void Commit(QSaveFile& out, const std::filesystem::path& file)
 
 void WriteHtml(QSaveFile& out, const TDesign& design, const TReportPictures& pictures, const QString& designChoice)
 {
-    const std::vector<QString> uris = DataUris(
-        {&pictures.Chart, &pictures.Sketch, &pictures.WindingsSketch, &pictures.LossShareChart,
-         &pictures.LeakageFieldChart, &pictures.LimitsChart, &pictures.CoreSketch, &pictures.NoLoadChart,
-         &pictures.TankSketch, &pictures.TemperatureChart, &pictures.OutlineDrawing, &pictures.LvSection,
-         &pictures.HvSection});
-    const TReportImages images{uris[0], uris[1], uris[2], uris[3], uris[4],  uris[5], uris[6],
-                               uris[7], uris[8], uris[9], uris[10], uris[11], uris[12]};
-    out.write(ReportHtml(design, images, QDate::currentDate(), std::nullopt, designChoice).toUtf8());
+    out.write(ReportHtml(design, DataUris(pictures), QDate::currentDate(), std::nullopt, designChoice).toUtf8());
 }
 
 // The bookmarks of the sections and their parts, and the places that the report's links name,
@@ -132,25 +125,14 @@ std::vector<TContentsNumber> LayOutPdfReport(QTextDocument& document, const TDes
                                              const TReportPictures& pictures, const std::optional<QString>& designChoice)
 {
     TReportImages sources;
-    const auto add = [&document](const char* name, const QImage& image) {
+    for (int i = 0; i < ReportPictureCount; ++i) {
+        const QImage& image = pictures.Items[i];
         if (image.isNull())
-            return QString();
+            continue;
+        const QString name = ReportPictureName(TReportPicture(i));
         document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        return QString(name);
-    };
-    sources.Chart = add("velkor-chart.png", pictures.Chart);
-    sources.Sketch = add("velkor-sketch.png", pictures.Sketch);
-    sources.WindingsSketch = add("velkor-windings-sketch.png", pictures.WindingsSketch);
-    sources.LossShareChart = add("velkor-loss-share.png", pictures.LossShareChart);
-    sources.LeakageFieldChart = add("velkor-leakage-field.png", pictures.LeakageFieldChart);
-    sources.LimitsChart = add("velkor-limits.png", pictures.LimitsChart);
-    sources.CoreSketch = add("velkor-core-sketch.png", pictures.CoreSketch);
-    sources.NoLoadChart = add("velkor-no-load.png", pictures.NoLoadChart);
-    sources.TankSketch = add("velkor-tank-sketch.png", pictures.TankSketch);
-    sources.TemperatureChart = add("velkor-temperatures.png", pictures.TemperatureChart);
-    sources.OutlineDrawing = add("velkor-outline.png", pictures.OutlineDrawing);
-    sources.LvSection = add("velkor-lv-section.png", pictures.LvSection);
-    sources.HvSection = add("velkor-hv-section.png", pictures.HvSection);
+        sources.Items[i] = name;
+    }
     QFont font(ReportFontFamily);
     font.setPointSizeF(ReportFontSize);
     document.setDefaultFont(font);

@@ -14,6 +14,7 @@
 #include "NoLoadWindow.h"
 #include "ShortCircuitLossesWindow.h"
 #include "ShortCircuitVoltageWindow.h"
+#include "StageTable.h"
 #include "TankThermalWindow.h"
 #include "WindingThermalWindow.h"
 #include "Windows.h"
@@ -28,23 +29,23 @@ QWidget* Make(const TStageNeighbours& neighbours)
     return new Window(CurrentDesign(), neighbours);
 }
 
-// Each stage's window, first to last: its caption, its short name on the buttons that lead to
-// it, and how it is made (none for the first, which is the electrical quantities window).
+// Each stage's window, first to last: its short name on the buttons that lead to it, and how it
+// is made (none for the first, which is the electrical quantities window). Its caption is the
+// stage's title.
 const struct {
-    const char* Caption;
     const char* Short;
     QWidget* (*Make)(const TStageNeighbours&);
 } WindowRows[] = {
-    {"Расчет основных электрических величин", "Электрические величины", nullptr},
-    {"Расчет основных размеров трансформатора", "Основные размеры", Make<TMainDimensionsWindow>},
-    {"Расчет обмотки низкого напряжения", "Обмотка НН", Make<TLvWindingWindow>},
-    {"Расчет обмотки высокого напряжения", "Обмотка ВН", Make<THvWindingWindow>},
-    {"Расчет потерь короткого замыкания", "Потери КЗ", Make<TShortCircuitLossesWindow>},
-    {"Расчет напряжения КЗ и механических сил в обмотках", "Напряжение и силы КЗ", Make<TShortCircuitVoltageWindow>},
-    {"Расчет магнитной системы трансформатора", "Магнитная система", Make<TMagneticSystemWindow>},
-    {"Определение потерь холостого хода", "Потери ХХ", Make<TNoLoadWindow>},
-    {"Тепловой расчет обмоток", "Нагрев обмоток", Make<TWindingThermalWindow>},
-    {"Тепловой расчет бака", "Бак", Make<TTankThermalWindow>},
+    {"Электрические величины", nullptr},
+    {"Основные размеры", Make<TMainDimensionsWindow>},
+    {"Обмотка НН", Make<TLvWindingWindow>},
+    {"Обмотка ВН", Make<THvWindingWindow>},
+    {"Потери КЗ", Make<TShortCircuitLossesWindow>},
+    {"Напряжение и силы КЗ", Make<TShortCircuitVoltageWindow>},
+    {"Магнитная система", Make<TMagneticSystemWindow>},
+    {"Потери ХХ", Make<TNoLoadWindow>},
+    {"Нагрев обмоток", Make<TWindingThermalWindow>},
+    {"Бак", Make<TTankThermalWindow>},
 };
 static_assert(std::size(WindowRows) == StageCount);
 
@@ -74,7 +75,10 @@ void ShowStageWindow(TStage stage, const TStageNeighbours& neighbours)
 
 QString StageCaption(TStage stage)
 {
-    return HasStageWindow(stage) ? QString::fromUtf8(WindowRows[int(stage) - 1].Caption) : QString();
+    if (!HasStageWindow(stage))
+        return {};
+    const std::string_view title = StageRow(stage).Title;
+    return QString::fromUtf8(title.data(), qsizetype(title.size()));
 }
 
 QString StageShortName(TStage stage)

@@ -136,7 +136,7 @@ private slots:
                      Five(2.3) + QStringLiteral(" % | ") + Percent(design.NoLoad->Result.CurrentDeviation) +
                      QStringLiteral(" | +15 %, по ГОСТ 11677 +30 % | в допуске"));
         QCOMPARE(FigureRow(9, QStringLiteral("θо.м.ср2")),
-                 QStringLiteral("превышение обмотки ВН над маслом  θо.м.ср2 | ") +
+                 QStringLiteral("среднее превышение обмотки над маслом ВН  θо.м.ср2 | ") +
                      Five(design.WindingThermal->Result.Hv.MeanRise) + QStringLiteral(" °C"));
         const TTankThermalResult& tank = design.TankThermal->Result;
         QCOMPARE(FigureRow(10, QStringLiteral("θм.в.в")),
