@@ -15,6 +15,7 @@
 #include "Design.h"
 #include "DesignErrors.h"
 #include "ReferenceTables.h"
+#include "WidenedSearch.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ int Optimise(const TOptimiseLine& line, TDesign& design, unsigned threads, std::
     options.LoadLossPrice = line.LoadLossPrice;
     options.Threads = threads;
     options.Progress = std::move(progress);
-    const TSearchResult result = SearchDesigns(design, tables, DefaultSearchGrid(design, tables), options);
+    const TSearchResult result = SearchWidening(design, tables, DefaultSearchGrid(design, tables), options).Result;
     if (!result.Best.empty()) {
         design = DesignOfCandidate(design, result.Best.front(), options, tables);
         return ExitDone;

@@ -30,14 +30,16 @@ const TDeclared Declared[] = {
     {"mainDimensions", "delta12", Gap},
     {"mainDimensions", "l0", Gap},
     {"mainDimensions", "a22", Gap},
-    {"mainDimensions", "k", {.Min = 0.1, .Max = 2, .Step = 0.01}},
+    // k and kд in steps that move the winding height and the current density the windings aim at
+    // by about their tolerances (5 % and 10 %) or less.
+    {"mainDimensions", "k", {.Min = 0.1, .Max = 2, .Step = 0.05}},
     {"mainDimensions", "beta", {.Min = 0.5, .Max = 5, .Step = 0.1}},
     {"mainDimensions", "Bc", {.Min = 0.5, .Max = 2.2, .Step = 0.01}},
     {"mainDimensions", "kz", Fraction},
     {"mainDimensions", "kkr", Fraction},
     {"mainDimensions", "a", {.Min = 1, .Max = 2, .Step = 0.01}},
     {"mainDimensions", "b", {.Min = 0.05, .Max = 1.5, .Step = 0.01}},
-    {"mainDimensions", "kd", Fraction},
+    {"mainDimensions", "kd", {.Min = 0, .Max = 1, .MinOpen = true, .Step = 0.03}},
     {"mainDimensions", "JavMin", Density},
     {"mainDimensions", "JavMax", Density},
     {"mainDimensions", "JavLimit", Density},

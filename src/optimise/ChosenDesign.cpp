@@ -12,6 +12,8 @@ TDesign DesignOfCandidate(const TDesign& design, const TCandidate& candidate, co
     TOverrides& values = chosen.Overrides;
     values.Set(TStage::MainDimensions, "dn", c.Diameter);
     values.Set(TStage::MainDimensions, "Bc", c.Induction);
+    values.Set(TStage::MainDimensions, "k", c.ChannelCoefficient);
+    values.Set(TStage::MainDimensions, "kd", c.LossShare);
     values.Set(TStage::LvWinding, "type1", LvKindValue(c.LvKind));
     values.Set(TStage::LvWinding, "nsl1", c.LvLayers);
     for (const char* key : {"aw1", "bw1", "nax1", "nrad1", "nx1", "dw1", "nv1", "tf1"})

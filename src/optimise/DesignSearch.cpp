@@ -27,7 +27,8 @@ struct TChoiceKey {
     const char* Key;
 };
 constexpr TChoiceKey ChoiceKeys[] = {
-    {TStage::MainDimensions, "dn"},  {TStage::MainDimensions, "Bc"}, {TStage::LvWinding, "nsl1"},
+    {TStage::MainDimensions, "dn"},  {TStage::MainDimensions, "Bc"}, {TStage::MainDimensions, "k"},
+    {TStage::MainDimensions, "kd"},  {TStage::LvWinding, "nsl1"},
     {TStage::LvWinding, "type1"},    {TStage::LvWinding, "aw1"},     {TStage::LvWinding, "bw1"},
     {TStage::LvWinding, "nax1"},     {TStage::LvWinding, "nrad1"},   {TStage::LvWinding, "nx1"},
     {TStage::LvWinding, "dw1"},      {TStage::LvWinding, "nv1"},     {TStage::LvWinding, "tf1"},
@@ -108,6 +109,8 @@ struct TNode {
     TMetal Metal = TMetal::Copper;
     double Diameter = 0;
     double Induction = 0;
+    double ChannelCoefficient = 0;
+    double LossShare = 0;
     TWindingKind LvKind = TWindingKind::Cylindrical;
     int Layers = 0;
     int Steps = 0;
@@ -126,8 +129,9 @@ bool Better(const TCandidate& a, const TCandidate& b)
     return a.Objective < b.Objective || (a.Objective == b.Objective && a.Order < b.Order);
 }
 
-// Bс sets only the first guess of the turn voltage: candidates that differ in it alone and cost
-// the same are one design, and only the first of them in the grid's order is kept.
+// Bс sets only the first guess of the turn voltage, k and kд only the winding height and current
+// density the windings aim at: candidates that differ in these alone and cost the same are one
+// design, and only the first of them in the grid's order is kept.
 bool SameDesign(const TCandidate& a, const TCandidate& b)
 {
     const TCandidateChoice& x = a.Choice;
@@ -324,6 +328,8 @@ public:
             main.Values = context_.MainValues;
             SetChoice(main.Values, "dn", node.Diameter);
             SetChoice(main.Values, "Bc", node.Induction);
+            SetChoice(main.Values, "k", node.ChannelCoefficient);
+            SetChoice(main.Values, "kd", node.LossShare);
             main.Input = MainDimensionsInputOf(work, main.Values, tables_);
             main.Result = CalcMainDimensions(main.Input);
             TLvWindingStage& lv = work.LvWinding.emplace();
@@ -445,6 +451,8 @@ private:
         choice.Metal = node.Metal;
         choice.Diameter = node.Diameter;
         choice.Induction = node.Induction;
+        choice.ChannelCoefficient = node.ChannelCoefficient;
+        choice.LossShare = node.LossShare;
         choice.LvLayers = node.Layers;
         choice.CoreSteps = node.Steps;
         choice.LvKind = lv.Kind;
@@ -514,18 +522,22 @@ std::vector<TNode> NodesOf(const TSearchGrid& grid, const TReferenceTables& tabl
 {
     std::vector<TNode> nodes;
     const std::vector<double> inductions = Inductions(grid);
+    const std::vector<double> channels = ValuesOf(grid.ChannelCoefficient);
+    const std::vector<double> shares = ValuesOf(grid.LossShare);
     for (TMetal metal : grid.Metals)
         for (double d : grid.Diameters) {
             const std::vector<int> steps = grid.FreeCoreSteps ? StepsFor(d, tables) : std::vector<int>{0};
             for (double b : inductions)
-                for (TWindingKind kind : grid.LvKinds)
-                    // The layers are a choice of the cylindrical winding only.
-                    for (std::size_t l = 0; l < grid.LvLayers.size(); ++l) {
-                        if (l > 0 && kind != TWindingKind::Cylindrical)
-                            break;
-                        for (int s : steps)
-                            nodes.push_back({metal, d, b, kind, grid.LvLayers[l], s});
-                    }
+                for (double k : channels)
+                    for (double kd : shares)
+                        for (TWindingKind kind : grid.LvKinds)
+                            // The layers are a choice of the cylindrical winding only.
+                            for (std::size_t l = 0; l < grid.LvLayers.size(); ++l) {
+                                if (l > 0 && kind != TWindingKind::Cylindrical)
+                                    break;
+                                for (int s : steps)
+                                    nodes.push_back({metal, d, b, k, kd, kind, grid.LvLayers[l], s});
+                            }
         }
     return nodes;
 }

@@ -40,6 +40,8 @@ struct TCandidateChoice {
     TMetal Metal = TMetal::Copper;
     double Diameter = 0;     // dн
     double Induction = 0;    // Bс
+    double ChannelCoefficient = 0;  // k of stage 2
+    double LossShare = 0;           // kд of stage 2
     int LvLayers = 0;
     int CoreSteps = 0;       // 0: the table's for the diameter
     TWindingKind LvKind = TWindingKind::Cylindrical;

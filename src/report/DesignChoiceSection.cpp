@@ -8,6 +8,7 @@
 #include "Design.h"
 #include "DesignErrors.h"
 #include "DesignSearch.h"
+#include "WidenedSearch.h"
 #include "HtmlTable.h"
 #include "ReferenceTables.h"
 #include "ReportText.h"
@@ -147,6 +148,15 @@ QString ComparisonTable(const std::vector<TColumn>& columns, bool toc)
     return html + "</tbody></table>\n";
 }
 
+// A value of stage 2 as the grid goes over it: one, or from, to and step with the count.
+QString RangeText(const TSearchRange& range)
+{
+    if (!(range.Max > range.Min))
+        return ReportNumber(range.Min);
+    return "от " + ReportNumber(range.Min) + " до " + ReportNumber(range.Max) + " с шагом " + ReportNumber(range.Step) +
+           " (" + QString::number(ValuesOf(range).size()) + ")";
+}
+
 } // namespace
 
 QString DesignChoiceSection(const TDesign& design)
@@ -167,7 +177,9 @@ QString DesignChoiceSection(const TDesign& design)
                                 : TSearchObjective::MaterialCost;
         options.Keep = Alternatives;
         options.Points = 0;
-        result = SearchDesigns(design, tables, grid, options);
+        TWidenedSearch search = SearchWidening(design, tables, grid, options);
+        result = std::move(search.Result);
+        grid = std::move(search.Grid);
     } catch (const EDesignError& error) {
         return "<h2 id=\"choice\">Выбор проекта</h2>\n<p class=\"note\">Подбор по сетке выборов не выполнен: " +
                Html(error.Message()) + "</p>\n";
@@ -195,7 +207,8 @@ QString DesignChoiceSection(const TDesign& design)
     html += "<h3>Сетка выборов</h3>\n<p>dн — нормализованные диаметры от " + Mm(grid.Diameters.front()) + " до " +
             Mm(grid.Diameters.back()) + " мм (" + QString::number(grid.Diameters.size()) + "); Bс — от " +
             ReportNumber(grid.InductionMin) + " до " + ReportNumber(grid.InductionMax) + " Тл с шагом " +
-            ReportNumber(grid.InductionStep) + " (" + QString::number(inductions.size()) + "); слоев НН — " +
+            ReportNumber(grid.InductionStep) + " (" + QString::number(inductions.size()) + "); k — " +
+            RangeText(grid.ChannelCoefficient) + "; kд — " + RangeText(grid.LossShare) + "; слоев НН — " +
             layers.join(", ") +
             "; провода НН и ВН — по спискам подходящих проводов этапов 3 и 4; охлаждение бака — наименьшее, "
             "при котором нагревы в пределах. Рассчитано вариантов: " + QString::number(result.Evaluated) +

@@ -15,6 +15,7 @@
 #include "ExampleD.h"
 #include "DesignFile.h"
 #include "ReferenceTables.h"
+#include "WidenedSearch.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TSearchGrid SmallGrid(const TDesign& design)
 
 bool SameChoice(const TCandidateChoice& a, const TCandidateChoice& b)
 {
-    return a.Metal == b.Metal && a.Diameter == b.Diameter && a.Induction == b.Induction && a.LvLayers == b.LvLayers &&
+    return a.Metal == b.Metal && a.Diameter == b.Diameter && a.Induction == b.Induction &&
+           a.ChannelCoefficient == b.ChannelCoefficient && a.LossShare == b.LossShare && a.LvLayers == b.LvLayers &&
            a.LvKind == b.LvKind && a.HvKind == b.HvKind &&
            a.CoreSteps == b.CoreSteps && a.Lv.Thickness == b.Lv.Thickness && a.Lv.Width == b.Lv.Width &&
            a.Lv.AxialCount == b.Lv.AxialCount && a.Lv.RadialCount == b.Lv.RadialCount &&
@@ -70,10 +72,14 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
     TPlainBest best;
     for (double dn : grid.Diameters)
         for (double bc : Inductions(grid))
+          for (double k : ValuesOf(grid.ChannelCoefficient))
+            for (double kd : ValuesOf(grid.LossShare))
             for (int layers : grid.LvLayers) {
                 TDesign node = base;
                 node.Overrides.Set(TStage::MainDimensions, "dn", dn);
                 node.Overrides.Set(TStage::MainDimensions, "Bc", bc);
+                node.Overrides.Set(TStage::MainDimensions, "k", k);
+                node.Overrides.Set(TStage::MainDimensions, "kd", kd);
                 node.Overrides.Set(TStage::LvWinding, "nsl1", layers);
                 try {
                     ComputeStage(node, TStage::MainDimensions, Tables());
@@ -120,6 +126,8 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
                             TCandidateChoice& choice = best.Choice.emplace();
                             choice.Diameter = dn;
                             choice.Induction = bc;
+                            choice.ChannelCoefficient = k;
+                            choice.LossShare = kd;
                             choice.LvLayers = layers;
                             choice.Lv = lv.Conductor;
                             choice.HvDiameter = hv.Diameter;
@@ -132,18 +140,67 @@ TPlainBest PlainEnumeration(const TDesign& base, const TSearchGrid& grid)
     return best;
 }
 
+// On the small grid, and with stage 2's k and kд free over a few values each.
 TEST(DesignSearch, SameAsPlainEnumeration)
 {
     const TDesign design = Rating250();
-    const TSearchGrid grid = SmallGrid(design);
-    const TPlainBest plain = PlainEnumeration(design, grid);
-    const TSearchResult r = SearchDesigns(design, Tables(), grid, {});
-    ASSERT_TRUE(plain.Choice);
-    ASSERT_FALSE(r.Best.empty());
-    EXPECT_TRUE(SameChoice(r.Best.front().Choice, *plain.Choice));
-    EXPECT_DOUBLE_EQ(r.Best.front().Objective, plain.Cost);
-    EXPECT_EQ(r.Evaluated, plain.Evaluated);
-    EXPECT_EQ(r.Passing, plain.Passing);
+    TSearchGrid withStageTwo = SmallGrid(design);
+    withStageTwo.InductionMax = 1.59;
+    withStageTwo.ChannelCoefficient = {0.55, 0.65, 0.05};
+    withStageTwo.LossShare = {0.92, 0.95, 0.03};
+    for (const TSearchGrid& grid : {SmallGrid(design), withStageTwo}) {
+        const TPlainBest plain = PlainEnumeration(design, grid);
+        const TSearchResult r = SearchDesigns(design, Tables(), grid, {});
+        ASSERT_TRUE(plain.Choice);
+        ASSERT_FALSE(r.Best.empty());
+        EXPECT_TRUE(SameChoice(r.Best.front().Choice, *plain.Choice));
+        EXPECT_DOUBLE_EQ(r.Best.front().Objective, plain.Cost);
+        EXPECT_EQ(r.Evaluated, plain.Evaluated);
+        EXPECT_EQ(r.Passing, plain.Passing);
+    }
+}
+
+TDesign CatalogueDesign(const std::string& name)
+{
+    for (const TCatalogueRating& rating : CatalogueSeries())
+        if (rating.Name == name)
+            return rating.Design;
+    ADD_FAILURE() << name;
+    return {};
+}
+
+// A small rating misses Pk and uk with stage 2's k and kд as the tables give them: its windings
+// are thicker for their height than T4's k allows. With k and kд widened it finds a design within
+// every limit, and that design, made the current one, keeps k and kд as its designer's values.
+TEST(DesignSearch, SmallRatingPassesWithStageTwoWidened)
+{
+    const TDesign design = CatalogueDesign("tm-25-6-cu");
+    const TSearchGrid grid = DefaultSearchGrid(design, Tables());
+    EXPECT_EQ(grid.ChannelCoefficient.Min, grid.ChannelCoefficient.Max);
+    const TSearchGrid wider = WidenedSearchGrid(grid, design, Tables());
+    EXPECT_NEAR(wider.ChannelCoefficient.Min, 0.525, 1e-12);  // through the table's 0.575 down to T4's 0.5
+    EXPECT_NEAR(wider.ChannelCoefficient.Max, 1.275, 1e-12);  // and up to twice T4's 0.65
+    EXPECT_NEAR(wider.LossShare.Min, 0.85, 1e-12);
+    EXPECT_NEAR(wider.LossShare.Max, 1.0, 1e-12);
+
+    const TWidenedSearch s = SearchWidening(design, Tables(), grid, {});
+    EXPECT_TRUE(s.Widened);
+    EXPECT_TRUE(s.First.Best.empty());
+    EXPECT_GT(s.First.Misses.at("uk"), 0u);
+    ASSERT_FALSE(s.Result.Best.empty());
+    const TCandidate& best = s.Result.Best.front();
+    EXPECT_GT(best.Choice.ChannelCoefficient, 0.65);
+    const TDesign chosen = DesignOfCandidate(design, best, {}, Tables());
+    EXPECT_EQ(chosen.Overrides.Get(TStage::MainDimensions, "k"), best.Choice.ChannelCoefficient);
+    EXPECT_EQ(chosen.Overrides.Get(TStage::MainDimensions, "kd"), best.Choice.LossShare);
+    EXPECT_TRUE(VerdictOf(chosen, true).Failed.empty());
+    EXPECT_EQ(chosen.ShortCircuitLosses->Result.Loss, best.ShortCircuitLoss);
+    EXPECT_EQ(chosen.ShortCircuitVoltage->Result.Voltage, best.ShortCircuitVoltage);
+
+    // A rating that passes as it is is not searched again.
+    const TWidenedSearch passes = SearchWidening(Rating250(), Tables(), SmallGrid(Rating250()), {});
+    EXPECT_FALSE(passes.Widened);
+    EXPECT_FALSE(passes.Result.Best.empty());
 }
 
 // The chosen candidate, made the design, is what the search said of it.
@@ -206,10 +263,8 @@ TEST(DesignSearch, WindingTypesAreSearched)
     }
 }
 
-TEST(DesignSearch, SameOnOneAndAllThreads)
+void ExpectSameOnOneAndAllThreads(const TDesign& design, const TSearchGrid& grid)
 {
-    const TDesign design = Rating250();
-    const TSearchGrid grid = DefaultSearchGrid(design, Tables());
     TSearchOptions one;
     one.Threads = 1;
     one.Points = 300;  // fewer than pass, so that which are kept counts
@@ -233,6 +288,16 @@ TEST(DesignSearch, SameOnOneAndAllThreads)
     EXPECT_EQ(a.Points.size(), std::min<std::size_t>(a.Passing, one.Points));
     for (std::size_t i = 0; i < a.Points.size(); ++i)
         EXPECT_EQ(a.Points[i].Order, b.Points[i].Order) << i;
+}
+
+TEST(DesignSearch, SameOnOneAndAllThreads)
+{
+    const TDesign design = Rating250();
+    ExpectSameOnOneAndAllThreads(design, DefaultSearchGrid(design, Tables()));
+    const TDesign small = CatalogueDesign("tm-40-10-al");
+    TSearchGrid wider = WidenedSearchGrid(DefaultSearchGrid(small, Tables()), small, Tables());
+    wider.Diameters = {0.085, 0.09, 0.095};
+    ExpectSameOnOneAndAllThreads(small, wider);
 }
 
 // The best by TOC trades material for losses: a dearer watt of a loss never buys more of it.
@@ -313,6 +378,14 @@ TEST(DesignSearch, BadInputIsRefusedBeforeAnyWork)
         {"ни один диаметр", [&] { TSearchGrid g = grid; g.Diameters.clear(); return g; }(), {}, {}},
         {"ни одно число слоев", [&] { TSearchGrid g = grid; g.LvLayers.clear(); return g; }(), {}, {}},
         {"слишком велика", [&] { TSearchGrid g = grid; g.InductionStep = 1e-9; return g; }(), {}, {}},
+        {"Диапазон коэффициента приведенной ширины канала рассеяния k для подбора пуст",
+         [&] { TSearchGrid g = grid; g.ChannelCoefficient = {0.7, 0.6, 0.05}; return g; }(), {}, {}},
+        {"Шаг доли основных потерь kд",
+         [&] { TSearchGrid g = grid; g.LossShare = {0.9, 0.95, 0}; return g; }(), {}, {}},
+        {"Граница диапазона доли основных потерь kд для подбора 1.2",
+         [&] { TSearchGrid g = grid; g.LossShare = {0.9, 1.2, 0.03}; return g; }(), {}, {}},
+        {"Диапазон коэффициента приведенной ширины канала рассеяния k для подбора должен быть задан числами",
+         [&] { TSearchGrid g = grid; g.ChannelCoefficient.Max = nan; return g; }(), {}, {}},
     };
     for (const auto& c : cases) {
         TDesign bad = design;
