@@ -77,6 +77,7 @@ struct TLvWindingStage {
     TLvWindingInput Input;
     TLvWindingResult Result;
     std::vector<TRectangularCandidate> Candidates;
+    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
 // What stage 4 used and gave, as stage 3.
@@ -85,6 +86,7 @@ struct THvWindingStage {
     THvWindingInput Input;
     THvWindingResult Result;
     std::vector<TRoundCandidate> Candidates;
+    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
 // What stage 5 used and gave.

@@ -209,8 +209,33 @@ const TReferenceTables& BuiltInReferenceTables()
     return tables;
 }
 
+const TReferenceTables::TParsed& TReferenceTables::Parsed() const
+{
+    std::call_once(parsed_->Once, [this] {
+        parsed_->Wires = RectangularWiresOf(*this);
+        parsed_->RoundDiameters = RoundWireDiametersOf(*this);
+        parsed_->EnamelWires = EnamelWiresOf(*this);
+        parsed_->Interlayer = InterlayerRowsOf(*this);
+    });
+    return *parsed_;
+}
+
 const TRectangularWireTable& TReferenceTables::RectangularWires() const
 {
-    std::call_once(parsed_->Once, [this] { parsed_->Wires = RectangularWiresOf(*this); });
-    return parsed_->Wires;
+    return Parsed().Wires;
+}
+
+const std::vector<double>& TReferenceTables::RoundWireDiameters() const
+{
+    return Parsed().RoundDiameters;
+}
+
+const std::vector<TRoundWire>& TReferenceTables::EnamelWires() const
+{
+    return Parsed().EnamelWires;
+}
+
+const std::vector<TInterlayerRow>& TReferenceTables::InterlayerRows() const
+{
+    return Parsed().Interlayer;
 }

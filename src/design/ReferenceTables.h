@@ -12,6 +12,7 @@
 #include "SteelData.h"
 #include "TableValue.h"
 #include "WindingConductors.h"
+#include "windings/RoundLayerWinding.h"
 
 // The reference tables T1–T23 (those the stages use so far) and the steel data, as one data file gives them
 // (ReferenceTables.json, built into the program), with each table's source and confidence.
@@ -30,9 +31,13 @@ public:
     // The correction coefficients of the no-load formulas for a rated power S, kVA.
     TNoLoadCoefficients NoLoadCoefficients(double ratedPower) const;
 
-    // T14 as the windings take it (RectangularWiresOf), read on first use: every winding stage
-    // asks for it, and the tables never change.
+    // The wire tables as the windings take them (RectangularWiresOf, RoundWireDiametersOf,
+    // EnamelWiresOf, InterlayerRowsOf), read on first use: every winding stage asks for them,
+    // and the tables never change.
     const TRectangularWireTable& RectangularWires() const;
+    const std::vector<double>& RoundWireDiameters() const;
+    const std::vector<TRoundWire>& EnamelWires() const;
+    const std::vector<TInterlayerRow>& InterlayerRows() const;
 
     // Tells tables apart: the same for a copy, another for tables read anew.
     std::uint64_t Id() const { return id_; }
@@ -41,7 +46,11 @@ private:
     struct TParsed {
         std::once_flag Once;
         TRectangularWireTable Wires;
+        std::vector<double> RoundDiameters;
+        std::vector<TRoundWire> EnamelWires;
+        std::vector<TInterlayerRow> Interlayer;
     };
+    const TParsed& Parsed() const;
 
     nlohmann::json data_;
     std::vector<TSteelData> steels_;

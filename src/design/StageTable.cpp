@@ -75,14 +75,16 @@ constexpr TStageFormula<TLvWindingStage> LvWindingFormula{
     [](TLvWindingStage& s, const TDesign&, const TReferenceTables&) {
         if (s.Input.Kind == TWindingKind::Cylindrical)
             s.Candidates = RectangularCandidates(LvConductorSearch(s.Input));
-    }};
+    },
+    LvWindingValuesEarlier};
 
 constexpr TStageFormula<THvWindingStage> HvWindingFormula{
     TStage::HvWinding, &TDesign::HvWinding, HvWindingValues, HvWindingInputOf, CalcHvWinding,
     [](THvWindingStage& s, const TDesign&, const TReferenceTables&) {
         if (s.Input.Kind == TWindingKind::RoundLayer)
             s.Candidates = RoundCandidates(HvConductorSearch(s.Input));
-    }};
+    },
+    HvWindingValuesEarlier};
 
 constexpr TStageFormula<TShortCircuitLossesStage> ShortCircuitLossesFormula{
     TStage::ShortCircuitLosses, &TDesign::ShortCircuitLosses, ShortCircuitLossesValues,

@@ -44,21 +44,42 @@ bool Before(const TRectangularCandidate& x, const TRectangularCandidate& y)
 
 // Every conductor of the table that meets the tolerances, in the table's order. The ratio b/a
 // and the turn height do not depend on the inner loops: a width or an axial count that misses
-// either skips them.
+// either skips them. Each deviation only grows with the count it is tried over (the width, the
+// axial and the radial count, where the sizes are positive), so the first beyond its bound ends
+// that loop: what it skips would miss too.
 template <class Visit>
 void ForEachRectangular(const TRectangularWireSearch& search, Visit visit)
 {
     const TRectangularWireTable& table = search.Table;
+    const bool widthsAscending = std::is_sorted(table.Widths.begin(), table.Widths.end());
+    const double tolerance = search.Tolerance + Slack;
+    const bool positive = search.RequiredSection > 0 && search.TargetTurnHeight > 0 && search.Insulation >= 0;
     for (const TWireThickness& a : table.Thicknesses)
         for (const double b : table.Widths) {
             const double ratio = b / a.Thickness;
-            if (!(ratio >= search.Ratio.Min * (1 - Slack) && ratio <= search.Ratio.Max * (1 + Slack)))
+            if (!(ratio >= search.Ratio.Min * (1 - Slack)))
                 continue;
+            if (!(ratio <= search.Ratio.Max * (1 + Slack))) {
+                if (widthsAscending && a.Thickness > 0)
+                    break;
+                continue;
+            }
+            const double section = RectangularSection(a.Thickness, b, a.CornerRadius);
+            const bool growing = positive && b > 0 && section > 0;
             for (int axial = 1; axial <= table.MaxAxial; ++axial) {
                 const double height = (axial * (b + search.Insulation) - search.TargetTurnHeight) / search.TargetTurnHeight;
-                if (!(std::abs(height) <= search.Tolerance + Slack))
+                if (!(std::abs(height) <= tolerance)) {
+                    if (growing && height > 0)
+                        break;
                     continue;
+                }
                 for (int radial = 1; radial <= table.MaxRadial; ++radial) {
+                    const double deviation = (axial * radial * section - search.RequiredSection) / search.RequiredSection;
+                    if (!(std::abs(deviation) <= tolerance)) {
+                        if (growing && deviation > 0)
+                            break;
+                        continue;
+                    }
                     const TRectangularCandidate candidate =
                         RectangularDeviations(search, {a.Thickness, b, a.CornerRadius, axial, radial});
                     if (MeetsTolerances(search, candidate))

@@ -54,6 +54,62 @@ TRowKeys KeysOf(const TDesign& design, const TReferenceTables& tables, double wi
             {{"Metal", std::string(NameOf(MetalNames, rating.Metal))}}};
 }
 
+// What stage 3 takes from stage 2. LvWindingInputOf, and so LvWindingValues, read stage 2
+// through this alone: with the rating, the stage's designer's values and the tables it is all
+// their figures are made from, and so the key the values are kept by.
+struct TLvFromMain {
+    double TurnVoltage = 0;
+    double LimbSection = 0;
+    double LimbInduction = 0;
+    double MaxInduction = TLvWindingInput{}.MaxInduction;
+    double WindingHeight = 0;
+    double LimbDiameter = 0;
+    double LimbToLvGap = 0;
+    double MeanCurrentDensity = 0;
+};
+
+TLvFromMain LvFromMain(const TMainDimensionsStage& main)
+{
+    TLvFromMain from{.TurnVoltage = main.Result.TurnVoltage,
+                     .LimbSection = main.Result.LimbSection,
+                     .LimbInduction = main.Input.LimbInduction,
+                     .WindingHeight = main.Result.WindingHeight,
+                     .LimbDiameter = main.Result.NormalisedDiameter,
+                     .LimbToLvGap = main.Input.LimbToLvGap,
+                     .MeanCurrentDensity = main.Result.MeanCurrentDensity};
+    if (const TTableValue* bc = FindValue(main.Values, "Bc"))
+        from.MaxInduction = bc->Recommended.Max;
+    return from;
+}
+
+// What stage 4 takes from stages 2 and 3, as TLvFromMain for stage 3.
+struct THvFromEarlier {
+    int LvTurns = 0;
+    double TurnVoltage = 0;
+    double MeanCurrentDensity = 0;
+    double LvCurrentDensity = 0;
+    double WindingHeight = 0;
+    double LvOuterDiameter = 0;
+    double LvHvGap = 0;
+    double HvHvGap = 0;
+};
+
+THvFromEarlier HvFromEarlier(const TDesign& design)
+{
+    const TLvWindingStage& lv = *design.LvWinding;
+    THvFromEarlier from{.LvTurns = lv.Result.Turns,
+                        .TurnVoltage = lv.Result.TurnVoltage,
+                        .MeanCurrentDensity = lv.Input.MeanCurrentDensity,
+                        .LvCurrentDensity = lv.Result.CurrentDensity,
+                        .WindingHeight = lv.Result.Height,
+                        .LvOuterDiameter = lv.Result.OuterDiameter};
+    if (design.MainDimensions) {
+        from.LvHvGap = design.MainDimensions->Input.LvHvGap;
+        from.HvHvGap = design.MainDimensions->Input.HvHvGap;
+    }
+    return from;
+}
+
 // T14's corner-radius rule; above the table its last row holds.
 double CornerRadiusOf(double thickness, const TReferenceTables& tables)
 {
@@ -140,7 +196,7 @@ TCoilSplit CoilSplitOf(double value, const char* what)
 std::vector<TRoundWire> PaperWiresOf(const TReferenceTables& tables, double insulation)
 {
     std::vector<TRoundWire> wires;
-    for (const double d : RoundWireDiametersOf(tables))
+    for (const double d : tables.RoundWireDiameters())
         wires.push_back({d, d + insulation});
     return wires;
 }
@@ -155,7 +211,7 @@ void FillRoundLayer(TRoundLayerInput& round, const std::vector<TTableValue>& val
     round.MaxLayers = int(Number(tables, "RoundLayerChoices", "MaxLayers"));
     round.MinSectionShare = Number(tables, "T15", "MinSectionShare");
     round.SheetThickness = Number(tables, "T20", "SheetThickness");
-    round.Interlayer = InterlayerRowsOf(tables);
+    round.Interlayer = tables.InterlayerRows();
     round.InterlayerSheets = RequireWhole(ValueOf(values, sheets), "число листов междуслойной изоляции", 0, 1000);
     round.Coils = CoilSplitOf(ValueOf(values, coils), "число катушек обмотки");
     round.CoilChannel = ValueOf(values, channel);
@@ -385,6 +441,21 @@ std::vector<TInterlayerRow> InterlayerRowsOf(const TReferenceTables& tables)
     return rows;
 }
 
+// Bound by name, so that a field added to what a stage takes cannot be left out of its key.
+std::vector<double> LvWindingValuesEarlier(const TDesign& design)
+{
+    RequireStage(design, TStage::MainDimensions, design.MainDimensions.has_value(), "основные размеры (второй этап)");
+    const auto [uw, section, induction, maxInduction, height, diameter, gap, density] = LvFromMain(*design.MainDimensions);
+    return {uw, section, induction, maxInduction, height, diameter, gap, density};
+}
+
+std::vector<double> HvWindingValuesEarlier(const TDesign& design)
+{
+    RequireStage(design, TStage::LvWinding, design.LvWinding.has_value(), "обмотку НН (третий этап)");
+    const auto [turns, uw, mean, density, height, outer, lvHv, hvHv] = HvFromEarlier(design);
+    return {double(turns), uw, mean, density, height, outer, lvHv, hvHv};
+}
+
 double LvKindValue(TWindingKind kind)
 {
     switch (kind) {
@@ -462,7 +533,7 @@ std::vector<TWindingKind> UsualHvKinds(const TDesign& design, const TReferenceTa
 std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReferenceTables& tables)
 {
     RequireStage(design, TStage::MainDimensions, design.MainDimensions.has_value(), "основные размеры (второй этап)");
-    const TRowKeys keys = KeysOf(design, tables, design.MainDimensions->Result.WindingHeight);
+    const TRowKeys keys = KeysOf(design, tables, LvFromMain(*design.MainDimensions).WindingHeight);
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
     TValueList list(design, TStage::LvWinding);
@@ -569,7 +640,7 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
 {
     RequireStage(design, TStage::MainDimensions, design.MainDimensions.has_value(), "основные размеры (второй этап)");
     const TRating& rating = design.Rating;
-    const TMainDimensionsStage& main = *design.MainDimensions;
+    const TLvFromMain main = LvFromMain(*design.MainDimensions);
     TValueReader value(values, "расчета обмоток");
 
     TLvWindingInput in;
@@ -582,15 +653,14 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.Frequency = rating.Frequency;
     in.Metal = rating.Metal;
     in.MetalDensity = value("gamma");
-    in.TurnVoltage = main.Result.TurnVoltage;
-    in.LimbSection = main.Result.LimbSection;
-    in.LimbInduction = main.Input.LimbInduction;
-    if (const TTableValue* bc = FindValue(main.Values, "Bc"))
-        in.MaxInduction = bc->Recommended.Max;
-    in.WindingHeight = main.Result.WindingHeight;
-    in.LimbDiameter = main.Result.NormalisedDiameter;
-    in.LimbToLvGap = main.Input.LimbToLvGap;
-    in.MeanCurrentDensity = main.Result.MeanCurrentDensity;
+    in.TurnVoltage = main.TurnVoltage;
+    in.LimbSection = main.LimbSection;
+    in.LimbInduction = main.LimbInduction;
+    in.MaxInduction = main.MaxInduction;
+    in.WindingHeight = main.WindingHeight;
+    in.LimbDiameter = main.LimbDiameter;
+    in.LimbToLvGap = main.LimbToLvGap;
+    in.MeanCurrentDensity = main.MeanCurrentDensity;
 
     in.Layers = RequireWhole(value("nsl1"), "число слоев обмотки НН nсл1", 1, 2);
     in.Insulation = value("ins1");
@@ -646,7 +716,7 @@ TLvWindingInput LvWindingInputOf(const TDesign& design, const std::vector<TTable
 std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReferenceTables& tables)
 {
     RequireStage(design, TStage::LvWinding, design.LvWinding.has_value(), "обмотку НН (третий этап)");
-    const TRowKeys keys = KeysOf(design, tables, design.LvWinding->Result.Height);
+    const TRowKeys keys = KeysOf(design, tables, HvFromEarlier(design).WindingHeight);
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
     TValueList list(design, TStage::HvWinding);
@@ -747,7 +817,7 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
 {
     RequireStage(design, TStage::LvWinding, design.LvWinding.has_value(), "обмотку НН (третий этап)");
     const TRating& rating = design.Rating;
-    const TLvWindingStage& lv = *design.LvWinding;
+    const THvFromEarlier earlier = HvFromEarlier(design);
     TValueReader value(values, "расчета обмоток");
 
     THvWindingInput in;
@@ -760,16 +830,14 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.LimbCount = rating.LimbCount;
     in.Metal = rating.Metal;
     in.MetalDensity = value("gamma");
-    in.LvTurns = lv.Result.Turns;
-    in.TurnVoltage = lv.Result.TurnVoltage;
-    in.MeanCurrentDensity = lv.Input.MeanCurrentDensity;
-    in.LvCurrentDensity = lv.Result.CurrentDensity;
-    in.WindingHeight = lv.Result.Height;
-    in.LvOuterDiameter = lv.Result.OuterDiameter;
-    if (design.MainDimensions) {
-        in.LvHvGap = design.MainDimensions->Input.LvHvGap;
-        in.HvHvGap = design.MainDimensions->Input.HvHvGap;
-    }
+    in.LvTurns = earlier.LvTurns;
+    in.TurnVoltage = earlier.TurnVoltage;
+    in.MeanCurrentDensity = earlier.MeanCurrentDensity;
+    in.LvCurrentDensity = earlier.LvCurrentDensity;
+    in.WindingHeight = earlier.WindingHeight;
+    in.LvOuterDiameter = earlier.LvOuterDiameter;
+    in.LvHvGap = earlier.LvHvGap;
+    in.HvHvGap = earlier.HvHvGap;
 
     in.TapRange = rating.TapRange;
     in.TapStep = rating.TapStep;
@@ -777,11 +845,11 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
                          ? TTapRounding::Nearest
                          : TTapRounding::Up;
     in.Insulation = value("ins2");
-    in.Diameters = RoundWireDiametersOf(tables);
+    in.Diameters = tables.RoundWireDiameters();
     in.MaxParallel = int(Number(tables, "T15", "MaxParallel"));
     in.MinSectionShare = Number(tables, "T15", "MinSectionShare");
     in.SheetThickness = Number(tables, "T20", "SheetThickness");
-    in.Interlayer = InterlayerRowsOf(tables);
+    in.Interlayer = tables.InterlayerRows();
     in.InnerCoilLayers = RequireWhole(value("nsl2in"), "число слоев внутренней катушки nсл2′", 0, 1000000);
     in.InterlayerSheets = RequireWhole(value("sheets2"), "число листов междуслойной изоляции", 0, 1000);
     in.CoilChannel = value("a22c");
@@ -791,7 +859,7 @@ THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTable
     in.MaxPhaseCurrent = value("I2max");
     in.MaxVoltageClass = value("U2max");
 
-    in.EnamelWires = EnamelWiresOf(tables);
+    in.EnamelWires = tables.EnamelWires();
     if (const TTableValue* type = FindValue(values, "type2"))
         in.Kind = HvKindOf(type->Value);
     if (in.Kind == TWindingKind::Disc) {

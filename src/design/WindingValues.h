@@ -32,6 +32,13 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
 THvWindingInput HvWindingInputOf(const TDesign& design, const std::vector<TTableValue>& values,
                                  const TReferenceTables& tables);
 
+// What stage 3's values (stage 4's) are made from besides the rating, the stage's own designer's
+// values and the tables: the earlier stages' figures that LvWindingInputOf (HvWindingInputOf)
+// reads, the key under which a computed stage keeps its values. Raise EDesignError as those do
+// without stage 2 (3).
+std::vector<double> LvWindingValuesEarlier(const TDesign& design);
+std::vector<double> HvWindingValuesEarlier(const TDesign& design);
+
 // The winding types whose usual range (T13 and the ranges of the other types) the rating lies
 // in, as the values of type1 and type2 give them; a type the designer set is the only one, and
 // the stage's own default is always among them. For the search over the types.

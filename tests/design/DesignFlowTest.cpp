@@ -95,6 +95,41 @@ TEST(DesignFlow, KeptTableValuesFollowWhatTheyAreMadeOf)
     EXPECT_TRUE(ValueOfKey(design.MainDimensions->Values, "a12").OutsideTable);
 }
 
+// The winding stages, computed again after a change, end as the same design computed afresh:
+// their kept table values are taken again only while all they are made of stays, whether the
+// change is the rating, a designer's value of an earlier stage or of their own.
+TEST(DesignFlow, KeptWindingValuesFollowWhatTheyAreMadeOf)
+{
+    using TChange = std::function<void(TDesign&)>;
+    const std::pair<const char*, TChange> changes[] = {
+        {"nothing", [](TDesign&) {}},
+        {"dн", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "dn", 0.17); }},
+        {"Bс", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "Bc", 1.5); }},
+        {"a01", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "a01", 0.006); }},
+        {"a12", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "a12", 0.012); }},
+        {"a22", [](TDesign& d) { d.Overrides.Set(TStage::MainDimensions, "a22", 0.012); }},
+        {"nсл1", [](TDesign& d) { d.Overrides.Set(TStage::LvWinding, "nsl1", 1); }},
+        {"2δ of the LV", [](TDesign& d) { d.Overrides.Set(TStage::LvWinding, "ins1", 0.0005); }},
+        {"the HV type", [](TDesign& d) { d.Overrides.Set(TStage::HvWinding, "type2", 1); }},
+        {"the metal", [](TDesign& d) { d.Rating.Metal = TMetal::Aluminium; }},
+        {"S", [](TDesign& d) { d.Rating.RatedPower = 400; }},
+    };
+    const auto windings = [](TDesign& design) {
+        for (TCompute compute : {ComputeMainDimensions, ComputeLvWinding, ComputeHvWinding})
+            compute(design, Tables());
+        const nlohmann::json file = DesignToJson(design);
+        return nlohmann::json{file["lvWinding"], file["hvWinding"]};
+    };
+    for (const auto& [what, change] : changes) {
+        TDesign kept = ExampleDesign();
+        windings(kept);
+        change(kept);
+        TDesign fresh = ExampleDesign();
+        change(fresh);
+        EXPECT_EQ(windings(kept), windings(fresh)) << what;
+    }
+}
+
 TEST(DesignFlow, RatingAboveTheTablesWarns)
 {
     TDesign design = ExampleDesign();
