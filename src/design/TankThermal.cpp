@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "CheckText.h"
@@ -178,7 +179,9 @@ int LeastCount(int low, int high, Enough enough)
     return none;
 }
 
-// The fewest tubes in all that bring every rise within its limit; ties to fewer rows.
+// The fewest tubes in all that bring every rise within its limit; ties to fewer rows. More
+// rows are tried only for fewer tubes in all than the best so far: the rises fall as the tubes
+// grow, so the least count below that bound is the least count.
 TTankArrangement SmallestTubes(const TTankThermalInput& in, const TTank& tank, double totalLoss)
 {
     const auto meets = [&](int rows, int tubes) {
@@ -188,8 +191,10 @@ TTankArrangement SmallestTubes(const TTankThermalInput& in, const TTank& tank, d
         return {true, 0, 0, 0};
     TTankArrangement best;
     for (int rows = 1; rows <= tank.MaxRowsFitting; ++rows) {
-        const int tubes = LeastCount(1, tank.MaxTubesPerRow, [&](int m) { return meets(rows, m); });
-        if (tubes <= tank.MaxTubesPerRow && (!best.Found || rows * tubes < best.Rows * best.TubesPerRow))
+        const int most = best.Found ? std::min(tank.MaxTubesPerRow, (best.Rows * best.TubesPerRow - 1) / rows)
+                                    : tank.MaxTubesPerRow;
+        const int tubes = LeastCount(1, most, [&](int m) { return meets(rows, m); });
+        if (tubes <= most)
             best = {true, rows, tubes, 0};
     }
     return best;
@@ -284,6 +289,11 @@ TCheck LimitCheck(const TTankThermalInput& in, const TTankThermalResult& r, cons
 } // namespace
 
 TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
+{
+    return CalcTankThermal(in, std::nullopt);
+}
+
+TTankThermalResult CalcTankThermal(const TTankThermalInput& in, const std::optional<TTankArrangement>& smallest)
 {
     CheckInput(in);
     TTankThermalResult r;
@@ -383,7 +393,9 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
     r.TopOilRise = rises.TopOil;
     r.LvRise = rises.Lv;
     r.HvRise = rises.Hv;
-    r.Smallest = tubes ? SmallestTubes(in, tank, r.TotalLoss) : SmallestRadiators(in, tank, r.TotalLoss);
+    r.Smallest = smallest ? *smallest
+                 : tubes  ? SmallestTubes(in, tank, r.TotalLoss)
+                          : SmallestRadiators(in, tank, r.TotalLoss);
 
     r.Checks.push_back(SurfaceCheck(in, r, automaticShort, MeetsLimits(in, rises)));
     r.Checks.push_back(LimitCheck(in, r, "thetaTop", "верхних слоев масла", r.TopOilRise, in.TopOilRiseLimit));

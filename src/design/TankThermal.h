@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Checks.h"
@@ -138,3 +139,7 @@ struct TTankThermalResult {
 // check says so. The smallest arrangement: the fewest tubes in all, ties to fewer rows. Raises EDesignError for an input that no tank can have (a value not
 // positive, rows above 4, more tubes in a row than the wall holds, a tank shorter than wide).
 TTankThermalResult CalcTankThermal(const TTankThermalInput& input);
+
+// The same with the smallest arrangement already known, for a search that computes the tank
+// again with it: it depends on neither the rows nor the tubes nor the radiators given.
+TTankThermalResult CalcTankThermal(const TTankThermalInput& input, const std::optional<TTankArrangement>& smallest);

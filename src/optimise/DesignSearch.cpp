@@ -281,8 +281,7 @@ public:
             tank.Input.Rows = smallest.Rows;
             tank.Input.TubesPerRow = smallest.Rows > 0 ? smallest.TubesPerRow : AutomaticCount;
             tank.Input.Radiators = smallest.Radiators > 0 ? smallest.Radiators : tank.Input.Radiators;
-            tank.Result = CalcTankThermal(tank.Input);
-            tank.Result.Smallest = smallest;
+            tank.Result = CalcTankThermal(tank.Input, smallest);
         }
     }
 
@@ -497,6 +496,18 @@ TMetalContext ContextOf(const TDesign& design, TMetal metal, const TSearchOption
     TMetalContext context;
     context.Base = design;
     context.Base.Rating.Metal = metal;
+    // The design's own stages were computed with its own choices and metal: each candidate's
+    // are its own.
+    TDesign& base = context.Base;
+    base.MainDimensions.reset();
+    base.LvWinding.reset();
+    base.HvWinding.reset();
+    base.ShortCircuitLosses.reset();
+    base.ShortCircuitVoltage.reset();
+    base.MagneticSystem.reset();
+    base.NoLoad.reset();
+    base.WindingThermal.reset();
+    base.TankThermal.reset();
     for (const TChoiceKey& choice : ChoiceKeys)
         context.Base.Overrides.Erase(choice.Stage, choice.Key);
     if (options.NoLoadLossPrice)

@@ -112,11 +112,15 @@ TEST(DesignFlow, KeptWindingValuesFollowWhatTheyAreMadeOf)
         {"2δ of the LV", [](TDesign& d) { d.Overrides.Set(TStage::LvWinding, "ins1", 0.0005); }},
         {"the HV type", [](TDesign& d) { d.Overrides.Set(TStage::HvWinding, "type2", 1); }},
         {"the metal", [](TDesign& d) { d.Rating.Metal = TMetal::Aluminium; }},
-        {"S", [](TDesign& d) { d.Rating.RatedPower = 400; }},
+        {"f", [](TDesign& d) { d.Rating.Frequency = 60; }},
     };
     const auto windings = [](TDesign& design) {
-        for (TCompute compute : {ComputeMainDimensions, ComputeLvWinding, ComputeHvWinding})
-            compute(design, Tables());
+        try {
+            for (TCompute compute : {ComputeMainDimensions, ComputeLvWinding, ComputeHvWinding})
+                compute(design, Tables());
+        } catch (const EDesignError& error) {
+            return nlohmann::json(error.Message());
+        }
         const nlohmann::json file = DesignToJson(design);
         return nlohmann::json{file["lvWinding"], file["hvWinding"]};
     };
@@ -126,7 +130,9 @@ TEST(DesignFlow, KeptWindingValuesFollowWhatTheyAreMadeOf)
         change(kept);
         TDesign fresh = ExampleDesign();
         change(fresh);
-        EXPECT_EQ(windings(kept), windings(fresh)) << what;
+        const nlohmann::json expected = windings(fresh);
+        EXPECT_TRUE(expected.is_array()) << what << ": " << expected;
+        EXPECT_EQ(windings(kept), expected) << what;
     }
 }
 

@@ -203,6 +203,31 @@ TEST(DesignSearch, SmallRatingPassesWithStageTwoWidened)
     EXPECT_FALSE(passes.Result.Best.empty());
 }
 
+// The design's own stages, computed with its own choices and metal, are no part of any
+// candidate: searched, a design computed through stage 10 is its rating searched.
+TEST(DesignSearch, StagesTheDesignKeepsChangeNothing)
+{
+    const TDesign rating = Rating250();
+    TDesign computed = rating;
+    computed.Overrides.Set(TStage::TankThermal, "rows", 1);
+    ComputeAvailableStages(computed, Tables());
+    ASSERT_EQ(computed.State(TStage::TankThermal), TStageState::Computed);
+    TSearchGrid grid = SmallGrid(rating);
+    grid.Metals = {TMetal::Copper, TMetal::Aluminium};
+    const TSearchResult expected = SearchDesigns(rating, Tables(), grid, {});
+    const TSearchResult r = SearchDesigns(computed, Tables(), grid, {});
+    ASSERT_FALSE(expected.Best.empty());
+    ASSERT_EQ(r.Best.size(), expected.Best.size());
+    for (std::size_t i = 0; i < r.Best.size(); ++i) {
+        EXPECT_TRUE(SameChoice(r.Best[i].Choice, expected.Best[i].Choice)) << i;
+        EXPECT_EQ(r.Best[i].Objective, expected.Best[i].Objective) << i;
+    }
+    EXPECT_EQ(r.Evaluated, expected.Evaluated);
+    EXPECT_EQ(r.Passing, expected.Passing);
+    EXPECT_EQ(r.NotComputable, expected.NotComputable);
+    EXPECT_EQ(r.Misses, expected.Misses);
+}
+
 // The chosen candidate, made the design, is what the search said of it.
 TEST(DesignSearch, ChosenDesignIsTheCandidate)
 {
