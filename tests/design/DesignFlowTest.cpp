@@ -116,8 +116,8 @@ TEST(DesignFlow, KeptWindingValuesFollowWhatTheyAreMadeOf)
     };
     const auto windings = [](TDesign& design) {
         try {
-            for (TCompute compute : {ComputeMainDimensions, ComputeLvWinding, ComputeHvWinding})
-                compute(design, Tables());
+            for (TStage stage : {TStage::MainDimensions, TStage::LvWinding, TStage::HvWinding})
+                ComputeStage(design, stage, Tables());
         } catch (const EDesignError& error) {
             return nlohmann::json(error.Message());
         }
