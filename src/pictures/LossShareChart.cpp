@@ -38,7 +38,29 @@ bool Drawable(const TShortCircuitLossesStage& stage)
            stage.Input.LossTolerance >= 0 && given < 1e6 * r.Loss && r.Loss < 1e6 * given;
 }
 
+// The chart's rows, in lines of text: the heading, the room above the bar for the mark of the given
+// Pk, the bar, and the legend in two columns.
+constexpr double LinesAboveBar = 2.9;
+constexpr double BarLines = 1.6;
+constexpr int LegendColumns = 2;
+constexpr double LegendWidth = 520;  // px for two columns of the legend
+constexpr double Padding = 4;        // px above and below
+constexpr double LegendGap = 12;     // px between the bar and the legend
+
+double LineOf(const QFontMetricsF& metrics)
+{
+    return metrics.height() + 4;
+}
+
 }  // namespace
+
+QSize LossShareChartSize(const QFont& font)
+{
+    const double line = LineOf(QFontMetricsF(font));
+    const int legendRows = (int(std::tuple_size_v<decltype(Parts({}))>) + LegendColumns - 1) / LegendColumns;
+    return QSize(int(std::ceil(LegendWidth + 16)),
+                 int(std::ceil(2 * Padding + (LinesAboveBar + BarLines + legendRows) * line + LegendGap)));
+}
 
 bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircuitLossesStage& stage,
                         char32_t decimalMark)
@@ -49,11 +71,16 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     const double given = stage.Input.RatedLoss;
     const double tolerance = stage.Input.LossTolerance;
     const auto watts = [decimalMark](double w) { return PictureNumber(w, decimalMark) + " Вт"; };
-    const auto percent = [decimalMark](double share) { return PictureNumber(100 * share, decimalMark) + " %"; };
+    // Shares to two decimals, which is all they say.
+    const auto percent = [decimalMark](double share) {
+        return QString::number(100 * share, 'f', 2).replace(u'.', QChar(char16_t(decimalMark))) + " %";
+    };
 
     painter.save();
-    const double line = painter.fontMetrics().height() + 4;
-    const QRectF inner = area.adjusted(8, 4, -8, -4);
+    // A flatter area than the chart needs cuts it short rather than let it spill.
+    painter.setClipRect(area, Qt::IntersectClip);
+    const double line = LineOf(QFontMetricsF(painter.font()));
+    const QRectF inner = area.adjusted(8, Padding, -8, -Padding);
     painter.setPen(Qt::black);
     // A narrow area takes the heading on two lines rather than cut it short.
     const QString heading = "Pк = " + watts(r.Loss) + "; задано " + watts(given) + ", отклонение " +
@@ -65,8 +92,8 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
 
     // One scale for the bar and the given Pk with its band, so that the bar's end reads against it.
     const double top = std::max(r.Loss, given * (1 + tolerance)) * 1.04;
-    const double barTop = inner.top() + (headingLines + 1.9) * line;
-    const double barHeight = std::clamp(inner.height() * 0.18, 14.0, 44.0);
+    const double barTop = inner.top() + (headingLines + LinesAboveBar - 1) * line;
+    const double barHeight = BarLines * line;
     const auto x = [&](double w) { return inner.left() + inner.width() * w / top; };
 
     const QRectF band(QPointF(x(given * (1 - tolerance)), barTop - 0.8 * line),
@@ -92,8 +119,8 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
     FittedText(painter, QRectF(markLeft, barTop - 1.85 * line, markWidth, line), mark, Qt::AlignHCenter);
 
     // The legend in one or two columns, as many rows as the height holds.
-    const double legendTop = barTop + barHeight + 12;
-    const int columns = inner.width() >= 520 ? 2 : 1;
+    const double legendTop = barTop + barHeight + LegendGap;
+    const int columns = inner.width() >= LegendWidth ? LegendColumns : 1;
     const double columnWidth = inner.width() / columns;
     int index = 0;
     for (const TPart& part : Parts(r)) {

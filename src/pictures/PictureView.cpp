@@ -6,12 +6,17 @@ namespace {
 
 void UsePictureFont(QPainter& painter)
 {
-    QFont font("Liberation Sans");
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(PictureFont());
 }
 
 }  // namespace
+
+QFont PictureFont()
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(12);
+    return font;
+}
 
 TPictureView::TPictureView(QSize minimumSize, QWidget* parent) : QWidget(parent)
 {

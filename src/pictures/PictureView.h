@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -14,6 +15,9 @@
 // at every size, for the stage windows, and an image, for the report. Every picture of the
 // design is shown through these two.
 using TDrawPicture = std::function<bool(QPainter& painter, const QRectF& area)>;
+
+// The font the pictures are drawn in, whatever the window's.
+QFont PictureFont();
 
 // A picture of one record: a stage's, or the whole design's.
 template <typename Record>

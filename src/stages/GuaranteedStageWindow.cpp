@@ -28,7 +28,8 @@ TGuaranteedStageWindow::TGuaranteedStageWindow(TCurrentDesign& current, TStage s
 
     chartPlace_ = new QHBoxLayout;
     auto* chartColumn = new QWidget;
-    chartColumn->setMaximumHeight(parts.ChartHeight);
+    if (parts.ChartHeight > 0)
+        chartColumn->setMaximumHeight(parts.ChartHeight);
     auto* chartLayout = new QVBoxLayout(chartColumn);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(MakeHeading(parts.ChartHeading));
@@ -40,6 +41,8 @@ TGuaranteedStageWindow::TGuaranteedStageWindow(TCurrentDesign& current, TStage s
                    QStringLiteral("Результаты и графики устарели: предыдущий этап рассчитан заново. "
                                   "Нажмите «Рассчитать»."),
                    parts.CalculateTip, parts.Values});
+    if (parts.ChartHeight == 0)
+        LimitPicturesHeight(0);
 }
 
 void TGuaranteedStageWindow::ShowFigures(const TDesign& design, const std::vector<double>& earlier,

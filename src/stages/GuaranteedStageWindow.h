@@ -22,7 +22,9 @@ protected:
         QString ChartHeading;
         QString CalculateTip;
         std::vector<TTableValue> (*Values)(const TDesign&, const TReferenceTables&);
-        int ChartHeight = 320;  // a chart of a few bands: the inputs and results keep the rest
+        // The most the charts take, for a chart of a few bands: the inputs and results keep the
+        // rest; 0 for charts of one height, which take just that.
+        int ChartHeight = 320;
         TSummaryRows Summary = TSummaryRows::Guarantees;
     };
     TGuaranteedStageWindow(TCurrentDesign& current, TStage stage, const TStageNeighbours& neighbours,

@@ -92,7 +92,8 @@ std::vector<double> ResultValues(const TShortCircuitLossesResult& r)
 TShortCircuitLossesWindow::TShortCircuitLossesWindow(TCurrentDesign& current, const TStageNeighbours& neighbours)
     : TGuaranteedStageWindow(current, TStage::ShortCircuitLosses, neighbours,
                              {EarlierLines(), ResultLines(), QStringLiteral("ДОЛИ ПОТЕРЬ В Pк"),
-                              QStringLiteral("Рассчитать потери короткого замыкания"), ShortCircuitLossesValues})
+                              QStringLiteral("Рассчитать потери короткого замыкания"), ShortCircuitLossesValues,
+                              0})
 {
     ShowDesign();
 }
@@ -106,5 +107,5 @@ void TShortCircuitLossesWindow::ShowResults(const TDesign& design, bool computed
         return;
     }
     ShowFigures(design, EarlierValues(design), ResultValues(stage->Result), stage->Result.Checks,
-                {MakePictureView(PictureOf(DrawLossShareChart, *stage), QSize(300, 250), nullptr)});
+                {MakePictureView(PictureOf(DrawLossShareChart, *stage), LossShareChartSize(PictureFont()), nullptr)});
 }

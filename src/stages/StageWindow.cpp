@@ -1,10 +1,12 @@
 #include "StageWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -236,9 +238,8 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     // Above the panels, in sight however far they are scrolled.
     stageLayout->addWidget(outOfDate_);
     stageLayout->addWidget(edited_);
-    // The designer may give the panels or the pictures more of the height; the panels start
-    // with the larger share.
-    auto* split = new QSplitter(Qt::Vertical);
+    // The designer may give the panels or the pictures more of the height (SharePictures).
+    auto* split = split_ = new QSplitter(Qt::Vertical);
     split->setChildrenCollapsible(false);
     auto* panels = new QWidget;
     columns->setContentsMargins(0, 0, 0, 0);
@@ -252,6 +253,8 @@ void TStageWindow::MakeStagePage(const TStageParts& parts)
     split->setStretchFactor(1, 2);
     stageLayout->addWidget(split, 1);
     pages_->addWidget(stage);
+    connect(split, &QSplitter::splitterMoved, this, [this] { splitMoved_ = true; });
+    split->installEventFilter(this);
 
     ConnectGuarded(calculate, &QPushButton::clicked, this, &TStageWindow::CalculateClick);
     ConnectGuarded(&current_, &TCurrentDesign::Changed, this, &TStageWindow::ShowDesign);
@@ -316,9 +319,52 @@ void TStageWindow::ShowStage()
     const TStageState state = design.State(stage_);
     outOfDate_->setVisible(state == TStageState::OutOfDate);
     ShowResults(design, state != TStageState::NotComputed);
+    SharePictures(state != TStageState::NotComputed);
     edited_->hide();
     WatchEdits();
     FollowPageInTabOrder();
+}
+
+void TStageWindow::LimitPicturesHeight(int most)
+{
+    picturesMost_ = most;
+}
+
+// Before the stage is computed its pictures are empty, or only an earlier stage's sketch: the
+// inputs and results take the height, the pictures what they need at the least. Once it is
+// computed the pictures take two fifths, or less where they need less. Set as the stage comes to
+// be computed or not, never again once the designer has moved the split.
+void TStageWindow::SharePictures(bool computed)
+{
+    if (splitMoved_ || sharedComputed_ == computed)
+        return;
+    sharedComputed_ = computed;
+    sharePending_ = true;
+    // Queued: the pictures just shown or hidden are laid out first, which sets their least height.
+    if (split_->isVisible())
+        QMetaObject::invokeMethod(this, &TStageWindow::ApplyShare, Qt::QueuedConnection);
+}
+
+// Once the split has its height: it is laid out as the window is shown or resized.
+void TStageWindow::ApplyShare()
+{
+    if (!sharePending_)
+        return;
+    sharePending_ = false;
+    int total = 0;
+    for (int size : split_->sizes())
+        total += size;
+    const int least = split_->widget(1)->minimumSizeHint().height();
+    const int pictures = *sharedComputed_ ? std::max(least, std::min(total * 2 / 5, picturesMost_)) : least;
+    split_->setSizes({std::max(total - pictures, 0), pictures});
+}
+
+bool TStageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == split_ && sharePending_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
+        split_->isVisible())
+        ApplyShare();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Tab goes down the page: what earlier stages give, the choices and table values, the button

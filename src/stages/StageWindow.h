@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ inline constexpr char ComputesAtOnce[] = "velkorComputesAtOnce";
 class QLabel;
 class QLayout;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class TCurrentDesign;
 class TReferenceTables;
@@ -46,6 +49,10 @@ protected:
     // Shows the current design: the waiting page or the stage's.
     void ShowDesign();
 
+    // The most height the pictures take once the stage is computed, where they need less than
+    // their share; no more than they need at the least where most is 0.
+    void LimitPicturesHeight(int most);
+
     // Computes the stage from the fields, with the picked values over them. Every field is
     // read before anything changes; an error leaves the design and the window as they were.
     void Calculate(const std::map<std::string, double>& picked = {});
@@ -71,6 +78,9 @@ private:
     QWidget* MakeNavigation();
     void ShowWaiting(const QString& text, TStage first);
     void ShowStage();
+    void SharePictures(bool computed);
+    void ApplyShare();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void CalculateClick();
     void EarlierStageClick();
@@ -89,4 +99,9 @@ private:
     QLabel* problem_ = nullptr;
     QLabel* file_ = nullptr;
     QPushButton* openEarlier_;
+    QSplitter* split_ = nullptr;
+    int picturesMost_ = std::numeric_limits<int>::max();
+    std::optional<bool> sharedComputed_;  // whether the split is shared for a computed stage
+    bool sharePending_ = false;           // until the split is laid out in sight
+    bool splitMoved_ = false;             // by the designer, whose share then stands
 };

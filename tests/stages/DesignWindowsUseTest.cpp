@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -225,6 +226,39 @@ private slots:
                 QVERIFY2(button->isVisible() && window->rect().contains(place), qPrintable(name + u' ' + bar));
             }
         }
+    }
+
+    // Before a stage is computed its inputs and results take the height and the pictures only what
+    // they need at the least; once it is computed the pictures take two fifths or what they need, the
+    // bar of Pк's parts just its own height.
+    void picturesTakeTheirShareOnceComputed()
+    {
+        CalculateExampleD(Form2);
+        Open(TStage::MainDimensions);
+        QWidget* window = Window(TStage::MainDimensions);
+        const QSize room = DesignWindowRoom(QSize(1366, 768 - 28));
+        window->resize(room);
+        QApplication::processEvents();
+        auto* split = window->findChild<QSplitter*>();
+        const auto pictures = [&split] { return split->sizes().at(1); };
+        const auto total = [&split] { return split->sizes().at(0) + split->sizes().at(1); };
+        QCOMPARE(pictures(), split->widget(1)->minimumSizeHint().height());
+        QVERIFY2(pictures() < total() / 5, qPrintable(QStringLiteral("%1 of %2").arg(pictures()).arg(total())));
+
+        const int before = pictures();
+        ChooseExampleD(window);
+        Calculate(TStage::MainDimensions);
+        QApplication::processEvents();
+        QCOMPARE(pictures(), std::max(total() * 2 / 5, split->widget(1)->minimumSizeHint().height()));
+        QVERIFY(pictures() > 2 * before);
+
+        StartFromExampleD(TStage::ShortCircuitLosses);
+        QWidget* losses = Window(TStage::ShortCircuitLosses);
+        losses->resize(room);
+        QApplication::processEvents();
+        split = losses->findChild<QSplitter*>();
+        QCOMPARE(pictures(), split->widget(1)->minimumSizeHint().height());
+        QVERIFY(pictures() < total() * 2 / 5);
     }
 
     // A stage computed again puts the later ones out of date; one press in any window computes
