@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QFontMetricsF>
 
@@ -43,8 +44,7 @@ void DrawWindings(QPainter& painter, const TLimbDrawing& s, const TScale& P)
 {
     for (double side : {-1.0, 1.0}) {
         for (const TLimbDrawing::TBand& band : s.Bands) {
-            WindingCut(painter, P.Rect(side * band.Inner, s.WindingBottom, side * band.Outer, s.WindingTop),
-                       band.Rising);
+            WindingCut(painter, P.Rect(side * band.Inner, band.Bottom, side * band.Outer, band.Top), band.Rising);
         }
         for (double radius : s.CentreLines)
             ThinLine(painter, P(side * radius, s.WindingBottom) + QPointF(0, 6),
@@ -132,13 +132,20 @@ void DrawDimensions(QPainter& painter, const TLimbDrawing& s, const TScale& P, d
             DrawRadialMark(painter, s, P, mark);
 }
 
+// A name may stand a little wider than its part, but never over the name beside it.
 void DrawNames(QPainter& painter, const TLimbDrawing& s, const TScale& P)
 {
     const QFontMetricsF metrics(painter.font());
     const double y = s.WindingBottom + 0.2 * (s.WindingTop - s.WindingBottom);
-    for (const TLimbDrawing::TName& name : s.Names)
-        if (metrics.horizontalAdvance(name.Text) <= (name.Outer - name.Inner) * P.PixelsPerMetre + 8)
-            Label(painter, P((name.Inner + name.Outer) / 2, y), name.Text);
+    double takenTo = -std::numeric_limits<double>::infinity();  // px, the right end of the last name
+    for (const TLimbDrawing::TName& name : s.Names) {
+        const double width = metrics.horizontalAdvance(name.Text) + 4;  // as Label boxes it
+        const double centre = P((name.Inner + name.Outer) / 2, y).x();
+        if (width - 4 > (name.Outer - name.Inner) * P.PixelsPerMetre + 8 || centre - width / 2 < takenTo + 2)
+            continue;
+        Label(painter, QPointF(centre, P(0, y).y()), name.Text);
+        takenTo = centre + width / 2;
+    }
     Label(painter, P((s.Limb + s.PhaseLine) / 2, s.Window + s.Yoke / 2), "Ярмо");
 }
 

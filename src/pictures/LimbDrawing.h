@@ -13,10 +13,11 @@
 // yoke, in m. The drawing stands left, its dimensions written on it; every dimension again in a
 // table to the right, where none is too small to read.
 struct TLimbDrawing {
-    // A winding, one of its layers or coils: a hatched band around the limb.
+    // A winding, or one of its layers, coils, discs or passes: a hatched band around the limb.
     struct TBand {
         double Inner = 0, Outer = 0;
         bool Rising = false;  // the hatching's slope: the LV winding falls, the HV rises
+        double Bottom = 0, Top = 0;
     };
 
     // A diameter written across the limb at a share of the windings' height.

@@ -36,7 +36,8 @@ TLimbDrawing Drawing(const TMainDimensionsStage& stage, char32_t decimalMark)
     s.WindingTop = in.WindingToYoke + r.WindingHeight;
     s.Window = r.WindingHeight + 2 * in.WindingToYoke;
     s.Yoke = 0.3 * r.NormalisedDiameter;  // drawn only, not a dimension of this stage
-    s.Bands = {{lvInner, lvOuter, false}, {hvInner, hvOuter, true}};
+    s.Bands = {{lvInner, lvOuter, false, s.WindingBottom, s.WindingTop},
+               {hvInner, hvOuter, true, s.WindingBottom, s.WindingTop}};
     s.CentreLines = {r.ChannelDiameter / 2};
     s.Diameters = {{r.NormalisedDiameter, 0.55, "dн = " + mm(r.NormalisedDiameter)},
                    {r.ChannelDiameter, 0.85, "d12 = " + mm(r.ChannelDiameter)}};

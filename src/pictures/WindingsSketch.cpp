@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "LimbDrawing.h"
 #include "MainDimensionsSketch.h"
+#include "WindingSection.h"
 
 namespace {
-
-// More layers than a drawing can tell apart come from no design of these stages.
-constexpr int MostLayers = 100;
 
 const TLvWindingStage* UpToDateLv(const TDesign& design)
 {
@@ -60,71 +58,24 @@ bool Drawable(const TMainDimensionsStage& main, const TLvWindingStage& lv, const
     for (double v : {r.Limb, r.LvInner, r.LvOuter, r.HvInner, r.HvOuter, r.PhaseLine, height, l0})
         if (!std::isfinite(v) || v < 0)
             return false;
-    if (!(r.Limb > 0 && height > 0 && r.Limb < r.LvInner && r.LvInner <= r.LvOuter && r.LvOuter <= r.HvInner &&
-          r.HvInner <= r.HvOuter && r.HvOuter <= r.PhaseLine && r.PhaseLine < 100 * r.Limb && height < 200 * r.Limb))
-        return false;
-    const bool lvLayers = lv.Input.Layers >= 1 && lv.Input.Layers <= MostLayers && lv.Result.InsulatedThickness >= 0 &&
-                          lv.Input.LayerChannel >= 0 && lv.Input.InterlayerInsulation >= 0;
-    const bool hvLayers = !hv || hv->Result.Disc || (hv->Result.Layers >= 1 && hv->Result.Layers <= MostLayers &&
-                                  hv->Result.InnerCoilLayers >= 0 && hv->Result.InnerCoilLayers <= hv->Result.Layers &&
-                                  hv->Result.InsulatedDiameter >= 0 && hv->Result.InterlayerInsulation >= 0 &&
-                                  hv->Input.CoilChannel >= 0);
-    return lvLayers && hvLayers;
+    return r.Limb > 0 && height > 0 && r.Limb < r.LvInner && r.LvInner <= r.LvOuter && r.LvOuter <= r.HvInner &&
+           r.HvInner <= r.HvOuter && r.HvOuter <= r.PhaseLine && r.PhaseLine < 100 * r.Limb && height < 200 * r.Limb;
 }
 
-// The LV layers, parted by the channel a11 or by paper.
-double AddLvLayers(TLimbDrawing& s, const TLvWindingStage& lv, const TRadii& r)
+// A winding as its section builds it, its layers, discs, passes or blocks of foil, from its inner
+// radius and centred on the LV winding's height.
+void AddWinding(TLimbDrawing& s, const TWindingSection& section, double inner, double outer, bool rising)
 {
-    // A disc winding is one band across its build here; its discs are the section's to show.
-    if (lv.Result.Disc) {
-        s.Bands.push_back({r.LvInner, r.LvOuter, false});
-        return r.LvOuter;
-    }
-    if (const auto& round = lv.Result.RoundLayer; round && round->Layers <= MostLayers) {
-        double at = r.LvInner;
-        for (int i = 0; i < round->Layers; ++i) {
-            if (i == round->InnerCoilLayers && round->CoilChannels > 0)
-                at += lv.Input.Round.CoilChannel;
-            s.Bands.push_back({at, std::min(at + round->InsulatedDiameter, r.LvOuter), false});
-            at += round->InsulatedDiameter + round->InterlayerInsulation;
-        }
-        return r.LvOuter;
-    }
-    const TLvWindingInput& in = lv.Input;
-    const double layer = lv.Result.Conductor.Conductor.RadialCount * lv.Result.InsulatedThickness;
-    const double between = in.LayerChannel > 0 ? in.LayerChannel : in.InterlayerInsulation;
-    for (int i = 0; i < in.Layers; ++i) {
-        const double inner = r.LvInner + i * (layer + between);
-        s.Bands.push_back({inner, std::min(inner + layer, r.LvOuter), false});
-    }
-    return r.LvInner + layer;  // where the first layer ends
+    const double bottom = (s.WindingBottom + s.WindingTop - section.Height) / 2;
+    for (const TWindingSection::TPart& part : section.Blocks)
+        s.Bands.push_back({std::min(inner + part.X1, outer), std::min(inner + part.X2, outer), rising,
+                           bottom + part.Y1, bottom + part.Y2});
 }
 
-// The HV layers, the inner coil's and the outer one's, with the channel between the coils;
-// gives where the channel begins, past the inner coil's paper.
-double AddHvLayers(TLimbDrawing& s, const THvWindingStage& hv, const TRadii& r)
+TLimbDrawing Drawing(const TDesign& design, const TLvWindingStage& lv, const THvWindingStage* hv,
+                     const TWindingSection& lvSection, const TWindingSection* hvSection, char32_t decimalMark)
 {
-    const THvWindingResult& res = hv.Result;
-    if (res.Disc) {
-        s.Bands.push_back({r.HvInner, r.HvOuter, true});
-        return r.HvInner;
-    }
-    double at = r.HvInner;
-    double channel = r.HvInner;
-    for (int i = 0; i < res.Layers; ++i) {
-        if (i == res.InnerCoilLayers && res.CoilChannels > 0) {
-            channel = at;
-            at += hv.Input.CoilChannel;
-        }
-        s.Bands.push_back({at, std::min(at + res.InsulatedDiameter, r.HvOuter), true});
-        at += res.InsulatedDiameter + res.InterlayerInsulation;
-    }
-    return channel;
-}
-
-TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv, const THvWindingStage* hv,
-                     char32_t decimalMark)
-{
+    const TMainDimensionsStage& main = *design.MainDimensions;
     const auto mm = [decimalMark](double metres) { return SketchMillimetres(metres, decimalMark); };
     const TRadii r = RadiiOf(main, lv, hv);
     const double height = lv.Result.Height;
@@ -137,12 +88,12 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
     s.Window = height + 2 * l0;
     s.Yoke = 0.3 * 2 * r.Limb;  // drawn only, not a dimension of these stages
 
-    const double lvFirstLayerEnd = AddLvLayers(s, lv, r);
-    double coilChannel = r.HvInner;
-    if (hv)
-        coilChannel = AddHvLayers(s, *hv, r);
+    AddWinding(s, lvSection, r.LvInner, r.LvOuter, false);
+    const double lvFirstLayerEnd = r.LvInner + lvSection.Blocks.front().X2;
+    if (hvSection)
+        AddWinding(s, *hvSection, r.HvInner, r.HvOuter, true);
     else
-        s.Bands.push_back({r.HvInner, r.HvOuter, true});
+        s.Bands.push_back({r.HvInner, r.HvOuter, true, s.WindingBottom, s.WindingTop});
     s.CentreLines = {(r.LvOuter + r.HvInner) / 2};
 
     const QString d2 = hv ? "D2′ = " : "D2′ ≈ ";
@@ -163,9 +114,12 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
     const bool lvChannel = lv.Result.Kind == TWindingKind::Cylindrical && lv.Input.Layers == 2 && lv.Input.LayerChannel > 0;
     if (lvChannel)
         s.Marks.push_back({lvFirstLayerEnd, lvFirstLayerEnd + lv.Input.LayerChannel, true, 0.33, "a11"});
-    const bool coils = hv && hv->Result.CoilChannels > 0;
-    if (coils)
-        s.Marks.push_back({coilChannel, coilChannel + hv->Input.CoilChannel, false, 0.33, "a22′"});
+    const bool coils = hv && !hv->Result.Disc && hv->Result.CoilChannels > 0;
+    // The channel between the HV coils ends where the outer coil's first layer begins.
+    if (coils && hvSection && hvSection->Blocks.size() > std::size_t(hv->Result.InnerCoilLayers)) {
+        const double channelEnd = r.HvInner + hvSection->Blocks[std::size_t(hv->Result.InnerCoilLayers)].X1;
+        s.Marks.push_back({channelEnd - hv->Input.CoilChannel, channelEnd, false, 0.33, "a22′"});
+    }
     s.Names = {{-r.Limb, r.Limb, "Стержень"}, {r.LvInner, r.LvOuter, "НН"}, {r.HvInner, r.HvOuter, "ВН"}};
 
     s.Table = {
@@ -190,7 +144,7 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
     s.Table.push_back({"a12 = " + mm(r.HvInner - r.LvOuter)});
     s.Table.push_back({"a22/2 = " + mm(r.PhaseLine - r.HvOuter)});
     s.Table.push_back({"l0 = " + mm(l0)});
-    s.Table.push_back({"Слои", true});
+    s.Table.push_back({"Обмотки", true});
     if (lv.Result.Disc)
         s.Table.push_back({"НН: " + Count(lv.Result.Disc->Layout.DiscCount) + " катушек"});
     else if (lv.Result.Helical)
@@ -219,14 +173,29 @@ TLimbDrawing Drawing(const TMainDimensionsStage& main, const TLvWindingStage& lv
 
 }  // namespace
 
+std::optional<TLimbDrawing> WindingsDrawing(const TDesign& design, char32_t decimalMark)
+{
+    const TLvWindingStage* lv = design.MainDimensions ? UpToDateLv(design) : nullptr;
+    if (!lv)
+        return std::nullopt;
+    const THvWindingStage* hv = UpToDateHv(design);
+    if (!Drawable(*design.MainDimensions, *lv, hv))
+        return std::nullopt;
+    // A winding computed but beyond any drawing leaves the sketch undrawn rather than guessed.
+    const std::optional<TWindingSection> lvSection = WindingSectionOf(design, TStage::LvWinding, decimalMark);
+    const std::optional<TWindingSection> hvSection =
+        hv ? WindingSectionOf(design, TStage::HvWinding, decimalMark) : std::nullopt;
+    if (!lvSection || (hv && !hvSection))
+        return std::nullopt;
+    return Drawing(design, *lv, hv, *lvSection, hvSection ? &*hvSection : nullptr, decimalMark);
+}
+
 bool DrawWindingsSketch(QPainter& painter, const QRectF& area, const TDesign& design, char32_t decimalMark)
 {
     if (!design.MainDimensions)
         return false;
-    const TLvWindingStage* lv = UpToDateLv(design);
-    if (!lv)
+    if (!UpToDateLv(design))
         return DrawMainDimensionsSketch(painter, area, *design.MainDimensions, decimalMark);
-    const THvWindingStage* hv = UpToDateHv(design);
-    return Drawable(*design.MainDimensions, *lv, hv) &&
-           DrawLimb(painter, area, Drawing(*design.MainDimensions, *lv, hv, decimalMark));
+    const std::optional<TLimbDrawing> drawing = WindingsDrawing(design, decimalMark);
+    return drawing && DrawLimb(painter, area, *drawing);
 }

@@ -29,8 +29,9 @@ TWindingWindow::TWindingWindow(TCurrentDesign& current, TStage stage, const TSta
     candidatesHeading_ = MakeHeading(parts.CandidatesHeading);
     candidatesColumn->addWidget(candidatesHeading_);
     candidatesColumn->addWidget(candidates_, 1);
+    // The sketch writes every dimension beside the limb: it takes the larger share.
     pictures_ = new QHBoxLayout;
-    pictures_->addLayout(SketchColumn(sketch_), 1);
+    pictures_->addLayout(SketchColumn(sketch_), 2);
     section_ = new TPictureView(QSize(260, 240));
     section_->setObjectName(QStringLiteral("WindingSection"));
     auto* sectionColumn = new QVBoxLayout;
