@@ -79,13 +79,21 @@ double TargetDensityOf(const THvWindingInput& in)
     return target;
 }
 
-// T13: outside its normal range a multilayer winding is not what a designer would build.
+// T13: outside its normal range a winding type is not what a designer would build.
 constexpr TUsualRange RoundLayerRange{"Многослойная цилиндрическая обмотка из круглого провода",
                                       "непрерывная катушечная обмотка",
                                       {{"мощность S =", "кВА"}, {"фазный ток", "А"}, {"класс напряжения", "кВ"}}};
 
+// A disc winding below its range: small currents wind as round wire.
+constexpr TUsualRange DiscRange{"Непрерывная катушечная обмотка",
+                                "многослойная цилиндрическая обмотка из круглого провода",
+                                {{"мощность S =", "кВА", true}, {"фазный ток", "А", true}}};
+
 TCheck TypeCheck(const THvWindingInput& in)
 {
+    if (in.Kind == TWindingKind::Disc)
+        return UsualRangeCheck("winding2", DiscRange,
+                               {{in.RatedPower, in.Disc.MinPower}, {in.PhaseCurrent, in.Disc.MinPhaseCurrent}});
     return UsualRangeCheck("winding2", RoundLayerRange,
                            {{in.RatedPower, in.MaxPower},
                             {in.PhaseCurrent, in.MaxPhaseCurrent},

@@ -152,6 +152,19 @@ TCheck TypeCheck(const TLvWindingInput& in, double section)
                             {section * 1e6, in.MinTurnSection * 1e6}});
 }
 
+// A disc LV below its range: a low voltage winds as a helical or a cylindrical winding.
+constexpr TUsualRange DiscRange{"Непрерывная катушечная обмотка НН",
+                                "винтовая или цилиндрическая обмотка",
+                                {{"мощность S =", "кВА", true}, {"ток витка", "А", true}, {"напряжение НН", "кВ", true}}};
+
+TCheck DiscTypeCheck(const TLvWindingInput& in)
+{
+    return UsualRangeCheck("winding1", DiscRange,
+                           {{in.RatedPower, in.Disc.MinPower},
+                            {in.PhaseCurrent, in.Disc.MinPhaseCurrent},
+                            {in.LineVoltage, in.Disc.MinLineVoltage}});
+}
+
 TCheck RadialParallelsCheck(int radial)
 {
     if (radial > 1)
@@ -296,6 +309,7 @@ void CalcDisc(const TLvWindingInput& in, TLvWindingResult& r)
     r.ParallelCount = disc.Layout.Conductor.RadialCount * disc.Layout.Conductor.AxialCount;
     r.Checks.push_back(InductionCheck(in, r.LimbInduction));
     r.Checks.push_back(DensityCheck(in, disc.CurrentDensity));
+    r.Checks.push_back(DiscTypeCheck(in));
     KeepBuild(r, disc);
     r.Disc = disc;
 }

@@ -225,6 +225,9 @@ void FillDisc(TDiscWindingInput& disc, const std::vector<TTableValue>& values, c
     disc.Wires = tables.RectangularWires();
     disc.Insulation = value(insulation);
     disc.MaxRadial = int(Number(tables, "DiscChoices", "MaxRadial"));
+    disc.MinPhaseCurrent = Number(tables, "DiscChoices", "MinPhaseCurrent");
+    disc.MinPower = Number(tables, "DiscChoices", "MinPower");
+    disc.MinLineVoltage = Number(tables, "DiscChoices", "MinLineVoltage");
     disc.Channel = value("hk" + index);
     disc.Shrinkage = value("ku" + index);
     const TTableValue* a = FindValue(values, "aw" + index);

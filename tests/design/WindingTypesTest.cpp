@@ -627,6 +627,25 @@ TEST(WindingTypes, ChecksFailWhereTheyShould)
         EXPECT_EQ(CheckNamed(tall.Checks, "aob").Level, TCheckLevel::Warning);
     }
     {
+        // The disc winding's own usual range, not the round-wire winding's: E3 and E4 are in it;
+        // a 100 kVA HV of 5.77 A and a disc LV of 0.4 kV are below it.
+        EXPECT_EQ(CheckNamed(CalcHvWinding(E3Hv()).Checks, "winding2").Level, TCheckLevel::Passed);
+        EXPECT_EQ(CheckNamed(CalcLvWinding(E4Lv()).Checks, "winding1").Level, TCheckLevel::Passed);
+        THvWindingInput hv = E3Hv();
+        hv.RatedPower = 100;
+        hv.PhaseCurrent = 100 / (std::sqrt(3.0) * 10);
+        hv.Disc.Conductor = {0.001, 0.0025, 0.0005, 1, 1};
+        EXPECT_EQ(CheckNamed(CalcHvWinding(hv).Checks, "winding2").Message(),
+                  "Непрерывная катушечная обмотка вне обычной области применения (мощность S = 100 кВА меньше "
+                  "160 кВА; фазный ток 5.7735 А меньше 15 А): рекомендуется многослойная цилиндрическая обмотка "
+                  "из круглого провода.");
+        TLvWindingInput lv = E4Lv();
+        lv.LineVoltage = 0.4;
+        const TCheck& low = CheckNamed(CalcLvWinding(lv).Checks, "winding1");
+        EXPECT_EQ(low.Level, TCheckLevel::Warning);
+        EXPECT_NE(low.Message().find("напряжение НН 0.4 кВ меньше 3 кВ"), std::string::npos) << low.Message();
+    }
+    {
         THvWindingInput in = E3Hv();  // the discs hold one turn each: not a disc winding
         in.LvTurns = 2;
         in.TurnVoltage = 400 / std::sqrt(3.0) / 2;

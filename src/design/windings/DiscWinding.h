@@ -34,6 +34,10 @@ struct TDiscWindingInput : TWindingDuty {
     double MaxDiscVoltage = 1500;    // Uкат, V
     double MaxRadialSize = 0.060;    // aоб, m
     double MinChannel = 0.004;       // hк, m
+    // T13 and the method's §2: where a continuous disc winding is the usual one.
+    double MinPhaseCurrent = 15;     // Iф, A
+    double MinPower = 160;           // S, kVA
+    double MinLineVoltage = 3;       // of the winding, kV
 };
 
 // One conductor and n_rad, the disc count and turns it gives.
