@@ -11,6 +11,9 @@
 #include "HvWinding.h"
 #include "LvWinding.h"
 #include "ReferenceTables.h"
+#include "ShortCircuitLosses.h"
+#include "ShortCircuitVoltage.h"
+#include "WindingBuild.h"
 #include "WindingThermal.h"
 #include "WindingValues.h"
 #include "windings/FoilWinding.h"
@@ -37,6 +40,38 @@ void ExpectRows(const Result& r, std::initializer_list<Row<Result>> rows, const 
 {
     for (const Row<Result>& row : rows)
         EXPECT_LT(RelativeError(row.of(r), row.expected), 1e-5) << example << ", " << row.name << ": " << row.of(r);
+}
+
+// A winding as stages 5 and 6 take it: the LV with all its turns, the HV at the rated tap.
+struct TWindingSeen {
+    double PhaseCurrent = 0;
+    int Turns = 0;
+    double Section = 0;
+    double CurrentDensity = 0;
+    double Mass = 0;
+    double CoolingSurface = 0;
+    double RadialSize = 0;
+    double OuterDiameter = 0;
+    TEddyArrangement Eddy;
+};
+
+template <class TBuilt>
+TWindingSeen Seen(const TBuilt& r, double current, int turns, double mass)
+{
+    const auto& sizes = SizesOf(r);
+    return {current, turns, sizes.Section, r.CurrentDensity, mass, r.CoolingSurface, sizes.RadialSize, r.OuterDiameter,
+            r.Eddy};
+}
+
+TWindingSeen SeenHv(const THvWindingResult& r, double current)
+{
+    return Seen(r, current, r.NominalTurns, r.NominalMetalMass);
+}
+
+TWindingLossInput LossInputOf(const TWindingSeen& w, double leads)
+{
+    return {w.CurrentDensity, w.Mass, w.Section, w.Eddy.RadialSize, w.Eddy.AxialSize, w.Eddy.AxialConductors,
+            w.Eddy.RadialConductors, w.Eddy.Round ? 0.044e8 : 0.095e8, leads, w.CoolingSurface};
 }
 
 TDiscWindingInput DiscChoices()
@@ -164,7 +199,7 @@ TEST(WindingTypes, E1EnamelledHv)
 }
 
 // E2: 100 kVA 35/0.4 kV, an enamelled HV with a 6 mm channel and a 3 mm screen.
-TEST(WindingTypes, E2EnamelledHvWithScreen)
+THvWindingInput E2Hv()
 {
     THvWindingInput in = EnamelledHv(55, 35 / 0.4, 400 / std::sqrt(3.0));
     in.PhaseCurrent = 100 / (std::sqrt(3.0) * 35);
@@ -178,7 +213,12 @@ TEST(WindingTypes, E2EnamelledHvWithScreen)
     in.HvHvGap = 0.020;
     in.CoilChannel = 0.006;
     in.ScreenThickness = 0.003;
-    const THvWindingResult r = CalcHvWinding(in);
+    return in;
+}
+
+TEST(WindingTypes, E2EnamelledHvWithScreen)
+{
+    const THvWindingResult r = CalcHvWinding(E2Hv());
     EXPECT_EQ(r.NominalTurns, 4813);
     EXPECT_EQ(r.Turns, 5055);
     EXPECT_EQ(r.Conductor.Diameter, 0.00085);
@@ -415,6 +455,15 @@ TEST(WindingTypes, E5FoilLv)
     EXPECT_LT(RelativeError(r.Eddy.AxialSize * 0.95 / r.Height, 0.885702), 1e-5);
     EXPECT_EQ(CheckNamed(r.Checks, "foil1").Level, TCheckLevel::Warning);
 
+    // Stage 5 beside the worked design's HV: the basic loss, the one-dimensional kд and q1.
+    TShortCircuitLossesInput losses = ExampleShortCircuitLossesInput();
+    losses.WindingHeight = r.Height;
+    losses.Lv = LossInputOf(Seen(r, E5Foil().PhaseCurrent, 34, r.MetalMass), 7.5);
+    const TWindingLosses lv = CalcShortCircuitLosses(losses).Lv;
+    EXPECT_LT(RelativeError(lv.BasicLoss, 1462.21), 1e-5);
+    EXPECT_LT(RelativeError(lv.EddyFactor, 1.00035), 1e-5);
+    EXPECT_LT(RelativeError(lv.HeatFlux, 506.307), 1e-5);
+
     TWindingThermalInput heat;
     heat.LvHeatFlux = 506.307;
     heat.Lv = r.Heat;
@@ -527,7 +576,7 @@ TEST(WindingTypes, E4DiscLv)
                                  "E4 LV");
 }
 
-TEST(WindingTypes, E4DiscHvWithReinforcedDiscs)
+THvWindingInput E4Hv()
 {
     THvWindingInput in;
     in.PhaseVoltage = 35000 / std::sqrt(3.0);
@@ -547,7 +596,12 @@ TEST(WindingTypes, E4DiscHvWithReinforcedDiscs)
     in.Kind = TWindingKind::Disc;
     in.Disc = DiscChoices();
     in.Disc.ReinforcedDiscs = 2;
-    const THvWindingResult r = CalcHvWinding(in);
+    return in;
+}
+
+TEST(WindingTypes, E4DiscHvWithReinforcedDiscs)
+{
+    const THvWindingResult r = CalcHvWinding(E4Hv());
     ASSERT_TRUE(r.Disc);
     const TDiscLayout& l = r.Disc->Layout;
     EXPECT_EQ(r.NominalTurns, 1291);
@@ -579,6 +633,115 @@ TEST(WindingTypes, E4DiscHvWithReinforcedDiscs)
 
 // Stage 9 by the winding's form: E3's disc windings (their surface drop with k3 by hк/a) and
 // E1's enamelled HV (conduction across its thicker coil).
+// E2's LV: method.md stage 3, two layers of one ПБ 5.0 × 10.0 mm conductor (r = 1.0 mm).
+TLvWindingInput E2Lv()
+{
+    TLvWindingInput in;
+    in.PhaseVoltage = 400 / std::sqrt(3.0);
+    in.PhaseCurrent = 100 / (std::sqrt(3.0) * 0.4);
+    in.RatedPower = 100;
+    in.LineVoltage = 0.4;
+    in.TurnVoltage = 4.19821;
+    in.LimbSection = 0.0118193;
+    in.LimbInduction = 1.60;
+    in.WindingHeight = 0.29613;
+    in.LimbDiameter = 0.130;
+    in.LimbToLvGap = 0.004;
+    in.MeanCurrentDensity = 3.00801e6;
+    in.Wires = RectangularWiresOf(Tables());
+    in.Conductor = {0.005, 0.010, 0.001, 1, 1};
+    return in;
+}
+
+struct TThroughStages {
+    const char* name;
+    double power, loss, voltage;  // S, kVA; Pk, W; uk, % of the rating
+    double lvVoltage;             // Uф1, V: the final uв = Uф1/w1
+    double tankFactor;            // kб
+    double lvLeads;               // lотв/l1 of the LV: 7.5 for a star, 14 for a delta
+    double height, gap, screen;   // l1, a12, δэ
+    TWindingSeen lv, hv;
+    // Pосн1, Pосн2, kд1, kд2, Pk, q1, q2; ua, ap, kр, up, uk
+    double expected[12];
+};
+
+TThroughStages Through(int example)
+{
+    const double lv25 = 25 / (std::sqrt(3.0) * 0.4), lv100 = 100 / (std::sqrt(3.0) * 0.4);
+    switch (example) {
+    case 1: {
+        const TLvWindingResult lv = CalcLvWinding(E1Lv());
+        return {"E1", 25, 600, 4.5, 400 / std::sqrt(3.0), 0.01, 7.5, lv.Height, 0.009, 0,
+                Seen(lv, lv25, lv.Turns, lv.MetalMass), SeenHv(CalcHvWinding(E1Hv()), 25 / (std::sqrt(3.0) * 10)),
+                {240.338, 359.772, 1.00969, 1.00043, 608.017, 801.066, 396.857, 2.43207, 0.021574, 0.922177, 3.67398,
+                 4.40603}};
+    }
+    case 2: {
+        const TLvWindingResult lv = CalcLvWinding(E2Lv());
+        return {"E2", 100, 1970, 6.5, 400 / std::sqrt(3.0), 0.01, 7.5, lv.Height, 0.027, 0.003,
+                Seen(lv, lv100, lv.Turns, lv.MetalMass), SeenHv(CalcHvWinding(E2Hv()), 100 / (std::sqrt(3.0) * 35)),
+                {722.409, 1184.76, 1.0183, 1.00043, 1951.71, 557.844, 542.481, 1.95171, 0.0446973, 0.922177, 6.27999,
+                 6.57628}};
+    }
+    case 3: {
+        const THelicalWindingResult lv = CalcHelicalWinding(E3Helical());
+        return {"E3", 1000, 12200, 5.5, 400 / std::sqrt(3.0), 0.015, 7.5, lv.Layout.Height, 0.020, 0,
+                Seen(lv, 1000 / (std::sqrt(3.0) * 0.4), 18, lv.MetalMass),
+                SeenHv(CalcHvWinding(E3Hv()), 1000 / (std::sqrt(3.0) * 10)),
+                {4953.66, 6793.86, 1.00516, 1.01335, 12508.5, 856.55, 634.15, 1.25085, 0.0405167, 0.958135, 5.28779,
+                 5.43373}};
+    }
+    default: {
+        const TLvWindingResult lv = CalcLvWinding(E4Lv());
+        return {"E4", 1600, 18000, 6.5, 10500, 0.02, 14, lv.Height, 0.027, 0,
+                Seen(lv, 1600 / (3 * 10.5), lv.Turns, lv.MetalMass),
+                SeenHv(CalcHvWinding(E4Hv()), 1600 / (std::sqrt(3.0) * 35)),
+                {7313.09, 9858.87, 1.01434, 1.00332, 17679.7, 595.419, 546.794, 1.10498, 0.0502233, 0.960185, 6.35797,
+                 6.45328}};
+    }
+    }
+}
+
+// E1–E4 through stages 5 and 6: the losses, their eddy factors from each type's arrangement of
+// conductors, and uk with the screen counted in the gap, each figure to 1e-5.
+TEST(WindingTypes, WorkedExamplesThroughLossesAndVoltage)
+{
+    for (int example = 1; example <= 4; ++example) {
+        const TThroughStages e = Through(example);
+        TShortCircuitLossesInput losses;
+        losses.RatedPower = e.power;
+        losses.RatedLoss = e.loss;
+        losses.WindingHeight = e.height;
+        losses.TankLossFactor = e.tankFactor;
+        losses.Lv = LossInputOf(e.lv, e.lvLeads);
+        losses.Hv = LossInputOf(e.hv, 7.5);
+        const TShortCircuitLossesResult p = CalcShortCircuitLosses(losses);
+
+        TShortCircuitVoltageInput in;
+        in.RatedPower = e.power;
+        in.LimbPower = e.power / 3;
+        in.TurnVoltage = e.lvVoltage / e.lv.Turns;
+        in.RatedVoltage = e.voltage;
+        in.Loss = p.Loss;
+        in.WindingHeight = e.height;
+        in.LvRadialSize = e.lv.RadialSize;
+        in.HvRadialSize = e.hv.RadialSize;
+        in.HvScreen = e.screen;
+        in.LvHvGap = e.gap;
+        in.LvOuterDiameter = e.lv.OuterDiameter;
+        in.Lv = {e.lv.PhaseCurrent, e.lv.Turns, e.lv.Section, e.lv.CurrentDensity};
+        in.Hv = {e.hv.PhaseCurrent, e.hv.Turns, e.hv.Section, e.hv.CurrentDensity};
+        const TShortCircuitVoltageResult u = CalcShortCircuitVoltage(in);
+
+        const double got[12] = {p.Lv.BasicLoss, p.Hv.BasicLoss, p.Lv.EddyFactor, p.Hv.EddyFactor, p.Loss,
+                                p.Lv.HeatFlux, p.Hv.HeatFlux, u.ActiveVoltage, u.ReducedChannel,
+                                u.RogowskiCoefficient, u.ReactiveVoltage, u.Voltage};
+        const char* names[12] = {"Pосн1", "Pосн2", "kд1", "kд2", "Pk", "q1", "q2", "ua", "ap", "kр", "up", "uk"};
+        for (int i = 0; i < 12; ++i)
+            EXPECT_LT(RelativeError(got[i], e.expected[i]), 1e-5) << e.name << ", " << names[i] << ": " << got[i];
+    }
+}
+
 TEST(WindingTypes, HeatOfDiscAndEnamelledWindings)
 {
     TWindingThermalInput in;
