@@ -26,7 +26,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Layout->setMenuBar(MainMenu1);
     setWindowIcon(WindowIcon());
     Image1->setPixmap(QPixmap::fromImage(ReadBitmap(QStringLiteral(":/resources/Splash.bmp"))));
-    setFont(WindowFont());
+    setFont(MainWindowFont());
     // The drop-down is a window of its own, which takes no font from the main window.
     N1->setFont(font());
     move(242, 88);

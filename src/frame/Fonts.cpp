@@ -1,13 +1,9 @@
 #include "Fonts.h"
 
-void RegisterFontStandIns()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
-    QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
-}
-
 namespace {
+
+const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
+const QString WindowFontStandIn = QStringLiteral("Liberation Sans");
 
 // Character heights are pixels: the layouts are pixels too, whatever the screen's resolution.
 QFont FontOf(const QString& family, int pixels, bool bold)
@@ -20,9 +16,21 @@ QFont FontOf(const QString& family, int pixels, bool bold)
 
 }  // namespace
 
+void RegisterFontStandIns()
+{
+    QFont::insertSubstitution(WindowFontFamily, WindowFontStandIn);
+    QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
+    QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
+}
+
 QFont WindowFont()
 {
-    return FontOf(QStringLiteral("MS Sans Serif"), 11, false);
+    return FontOf(WindowFontFamily, 11, false);
+}
+
+QFont MainWindowFont()
+{
+    return FontOf(WindowFontStandIn, 11, false);
 }
 
 QFont HeadingFont()
@@ -32,5 +40,5 @@ QFont HeadingFont()
 
 QFont ButtonFont()
 {
-    return FontOf(QStringLiteral("MS Sans Serif"), 11, true);
+    return FontOf(WindowFontFamily, 11, true);
 }

@@ -14,10 +14,11 @@
 
 void SetUpFrame()
 {
-    // Blocks of a megabyte and more go back to the system when freed: laying out a megabyte
-    // typed or pasted into a field takes some 40 MB, which the allocator would otherwise keep
-    // once the field has been emptied.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Blocks of a quarter megabyte and more go back to the system when freed: laying out a
+    // megabyte typed or pasted into a field takes some 40 MB, which the allocator would otherwise
+    // keep once the field has been emptied. A window's picture is such a block too, so that the
+    // one a window's first sizes leave behind is not kept either.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     LoadToolkitTranslations();
     ReadDecimalMark();
     WatchLocaleChanges();

@@ -21,6 +21,7 @@ void FontsTest::StandIns_data()
     QTest::addColumn<bool>("bold");
 
     QTest::newRow("window font")  << WindowFont()  << "Liberation Sans" << 11 << false;
+    QTest::newRow("main window font") << MainWindowFont() << "Liberation Sans" << 11 << false;
     QTest::newRow("heading font") << HeadingFont() << "P052"            << 13 << true;
     QTest::newRow("button font")  << ButtonFont()  << "Liberation Sans" << 11 << true;
     QFont gothic(QStringLiteral("Century Gothic"));
