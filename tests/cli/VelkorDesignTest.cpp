@@ -11,6 +11,7 @@
 #include "Design.h"
 #include "DesignFile.h"
 #include "DesignFileIo.h"
+#include "ExampleFigures.h"
 #include "StageRecords.h"
 
 namespace {
@@ -79,10 +80,7 @@ std::optional<TCheck> FindWarning(const TDesign& design, const std::string& key)
 
 }  // namespace
 
-using TResultField = double TMainDimensionsResult::*;
-Q_DECLARE_METATYPE(TResultField)
-using TDesignFigure = double (*)(const TDesign&);
-Q_DECLARE_METATYPE(TDesignFigure)
+Q_DECLARE_METATYPE(const TExampleFigure*)
 
 class VelkorDesignTest : public QObject {
     Q_OBJECT
@@ -108,26 +106,15 @@ private:
 
 void VelkorDesignTest::ExampleComputesToItsStageTwoValues_data()
 {
-    QTest::addColumn<TResultField>("field");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("kc 0.89046") << &TMainDimensionsResult::CoreFactor << 0.89046;
-    QTest::newRow("(a1 + a2)/3 0.0166176 m") << &TMainDimensionsResult::ReducedChannelWidth << 0.0166176;
-    QTest::newRow("ap 0.0256176 m") << &TMainDimensionsResult::ReducedGap << 0.0256176;
-    QTest::newRow("A 0.132764 m") << &TMainDimensionsResult::DiameterConstant << 0.132764;
-    QTest::newRow("d 0.157884 m") << &TMainDimensionsResult::Diameter << 0.157884;
-    QTest::newRow("dн 0.165 m") << &TMainDimensionsResult::NormalisedDiameter << 0.165;
-    QTest::newRow("βн 2.3857") << &TMainDimensionsResult::NormalisedBeta << 2.3857;
-    QTest::newRow("d12 0.2244 m") << &TMainDimensionsResult::ChannelDiameter << 0.2244;
-    QTest::newRow("l 0.295499 m") << &TMainDimensionsResult::WindingHeight << 0.295499;
-    QTest::newRow("Пс 0.0190402 m²") << &TMainDimensionsResult::LimbSection << 0.0190402;
-    QTest::newRow("uв 6.76309 V") << &TMainDimensionsResult::TurnVoltage << 6.76309;
-    QTest::newRow("Jср 3.16116e6 A/m²") << &TMainDimensionsResult::MeanCurrentDensity << 3.16116e6;
+    QTest::addColumn<const TExampleFigure*>("figure");
+    for (const TExampleFigure& figure : ExampleFigures)
+        if (figure.Stage == TStage::MainDimensions)
+            QTest::newRow(figure.Name) << &figure;
 }
 
 void VelkorDesignTest::ExampleComputesToItsStageTwoValues()
 {
-    QFETCH(TResultField, field);
-    QFETCH(double, expected);
+    QFETCH(const TExampleFigure*, figure);
     static const TDesign design = [this] {
         const QString in = UncomputedExample(dir_, "example.json");
         const QByteArray before = ReadAll(in);
@@ -138,100 +125,21 @@ void VelkorDesignTest::ExampleComputesToItsStageTwoValues()
         return LoadDesign(out.toStdString());
     }();
     QCOMPARE(design.State(TStage::MainDimensions), TStageState::Computed);
-    const double actual = design.MainDimensions->Result.*field;
-    QVERIFY2(std::abs(actual - expected) <= 1e-5 * std::abs(expected), qPrintable(QString::number(actual, 'g', 9)));
+    QVERIFY2(HoldsExampleFigure(design, *figure), qPrintable(QString::number(figure->Of(design), 'g', 9)));
 }
 
-// Turns, layers, taps and conductor sizes exact; the rest to 1e-5.
 void VelkorDesignTest::ExampleComputesToItsLaterStagesValues_data()
 {
-    QTest::addColumn<TDesignFigure>("figure");
-    QTest::addColumn<double>("expected");
-    QTest::addColumn<bool>("exact");
-#define FIGURE(expression) TDesignFigure([](const TDesign& d) { return double(expression); })
-    QTest::newRow("w1 34") << FIGURE(d.LvWinding->Result.Turns) << 34.0 << true;
-    QTest::newRow("wсл1 17") << FIGURE(d.LvWinding->Result.TurnsPerLayer) << 17.0 << true;
-    QTest::newRow("a 2.36 mm") << FIGURE(d.LvWinding->Result.Conductor.Conductor.Thickness) << 0.00236 << true;
-    QTest::newRow("b 8.0 mm") << FIGURE(d.LvWinding->Result.Conductor.Conductor.Width) << 0.008 << true;
-    QTest::newRow("nв1 6") << FIGURE(d.LvWinding->Result.ParallelCount) << 6.0 << true;
-    QTest::newRow("uв 6.79236 V") << FIGURE(d.LvWinding->Result.TurnVoltage) << 6.79236 << false;
-    QTest::newRow("J1 3.28088e6 A/m²") << FIGURE(d.LvWinding->Result.CurrentDensity) << 3.28088e6 << false;
-    QTest::newRow("l1 0.3042 m") << FIGURE(d.LvWinding->Result.Height) << 0.3042 << false;
-    QTest::newRow("D1″ 0.21672 m") << FIGURE(d.LvWinding->Result.OuterDiameter) << 0.21672 << false;
-    QTest::newRow("Go1 61.1211 kg") << FIGURE(d.LvWinding->Result.MetalMass) << 61.1211 << false;
-    QTest::newRow("w2н 850") << FIGURE(d.HvWinding->Result.NominalTurns) << 850.0 << true;
-    QTest::newRow("w2 894") << FIGURE(d.HvWinding->Result.Turns) << 894.0 << true;
-    QTest::newRow("tap +2.5 %: 872") << FIGURE(d.HvWinding->Result.Taps.at(1).Turns) << 872.0 << true;
-    QTest::newRow("tap 0: 850") << FIGURE(d.HvWinding->Result.Taps.at(2).Turns) << 850.0 << true;
-    QTest::newRow("tap −2.5 %: 828") << FIGURE(d.HvWinding->Result.Taps.at(3).Turns) << 828.0 << true;
-    QTest::newRow("tap −5 %: 806") << FIGURE(d.HvWinding->Result.Taps.at(4).Turns) << 806.0 << true;
-    QTest::newRow("d 2.5 mm") << FIGURE(d.HvWinding->Result.Conductor.Diameter) << 0.0025 << true;
-    QTest::newRow("nсл2 9") << FIGURE(d.HvWinding->Result.Layers) << 9.0 << true;
-    QTest::newRow("J2 2.94042e6 A/m²") << FIGURE(d.HvWinding->Result.CurrentDensity) << 2.94042e6 << false;
-    QTest::newRow("Uмсл 1453.56 V") << FIGURE(d.HvWinding->Result.InterlayerVoltage) << 1453.56 << false;
-    QTest::newRow("D2″ 0.30088 m") << FIGURE(d.HvWinding->Result.OuterDiameter) << 0.30088 << false;
-    QTest::newRow("C 0.31088 m") << FIGURE(d.HvWinding->Result.LimbPitch) << 0.31088 << false;
-    QTest::newRow("Go2 98.5778 kg") << FIGURE(d.HvWinding->Result.MetalMass) << 98.5778 << false;
-    QTest::newRow("Pосн1 1579.01 W") << FIGURE(d.ShortCircuitLosses->Result.Lv.BasicLoss) << 1579.00819 << false;
-    QTest::newRow("Pосн2 1944.87 W") << FIGURE(d.ShortCircuitLosses->Result.Hv.BasicLoss) << 1944.87072 << false;
-    QTest::newRow("kд1 1.00765") << FIGURE(d.ShortCircuitLosses->Result.Lv.EddyFactor) << 1.00765492 << false;
-    QTest::newRow("Pотв1 57.6942 W") << FIGURE(d.ShortCircuitLosses->Result.Lv.LeadLoss) << 57.6941944 << false;
-    QTest::newRow("Pб 37.5 W") << FIGURE(d.ShortCircuitLosses->Result.TankLoss) << 37.5 << false;
-    QTest::newRow("Pк 3652.12 W") << FIGURE(d.ShortCircuitLosses->Result.Loss) << 3652.12435 << false;
-    QTest::newRow("ua 1.46085 %") << FIGURE(d.ShortCircuitVoltage->Result.ActiveVoltage) << 1.46084974 << false;
-    QTest::newRow("kр 0.933094") << FIGURE(d.ShortCircuitVoltage->Result.RogowskiCoefficient) << 0.933094255 << false;
-    QTest::newRow("up 4.23873 %") << FIGURE(d.ShortCircuitVoltage->Result.ReactiveVoltage) << 4.23873124 << false;
-    QTest::newRow("uk 4.48341 %") << FIGURE(d.ShortCircuitVoltage->Result.Voltage) << 4.48340546 << false;
-    QTest::newRow("iк.max2 609.481 A") << FIGURE(d.ShortCircuitVoltage->Result.Hv.PeakCurrent) << 609.480713 << false;
-    QTest::newRow("Fр 366609 N") << FIGURE(d.ShortCircuitVoltage->Result.RadialForce) << 366609.445 << false;
-    QTest::newRow("σ1 15.6033 MPa") << FIGURE(d.ShortCircuitVoltage->Result.Lv.Stress) << 15603300.6 << false;
-    QTest::newRow("θк1 254.616 °C") << FIGURE(d.ShortCircuitVoltage->Result.Lv.Temperature) << 254.61647 << false;
-    QTest::newRow("6 packs") << FIGURE(d.MagneticSystem->Result.Packs.size()) << 6.0 << true;
-    QTest::newRow("a1 160 mm") << FIGURE(d.MagneticSystem->Result.Packs.at(0).Width) << 0.16 << false;
-    QTest::newRow("b1 40.31 mm") << FIGURE(d.MagneticSystem->Result.Packs.at(0).Thickness) << 0.0403113 << false;
-    QTest::newRow("a6 45 mm") << FIGURE(d.MagneticSystem->Result.Packs.at(5).Width) << 0.045 << false;
-    QTest::newRow("Пф 197.099 cm²") << FIGURE(d.MagneticSystem->Result.SteppedArea) << 0.0197099 << false;
-    QTest::newRow("kкр 0.921776") << FIGURE(d.MagneticSystem->Result.FillFactor) << 0.921776 << false;
-    QTest::newRow("Vу 2646.53 cm³") << FIGURE(d.MagneticSystem->Result.CornerVolume) << 0.00264653 << false;
-    QTest::newRow("Gя 221.151 kg") << FIGURE(d.MagneticSystem->Result.YokeMass) << 221.151 << false;
-    QTest::newRow("Gс 171.088 kg") << FIGURE(d.MagneticSystem->Result.LimbMass) << 171.088 << false;
-    QTest::newRow("Gст 392.239 kg") << FIGURE(d.MagneticSystem->Result.SteelMass) << 392.239 << false;
-    QTest::newRow("Bс 1.60034 T") << FIGURE(d.MagneticSystem->Result.LimbInduction) << 1.60034 << false;
-    QTest::newRow("Bкос 1.13161 T") << FIGURE(d.MagneticSystem->Result.ObliqueInduction) << 1.13161 << false;
-    QTest::newRow("Pх 742.324 W") << FIGURE(d.NoLoad->Result.Loss) << 742.324 << false;
-    QTest::newRow("Qх 3461.47 VA") << FIGURE(d.NoLoad->Result.MagnetisingPower) << 3461.47 << false;
-    QTest::newRow("i0 1.38459 %") << FIGURE(d.NoLoad->Result.Current) << 1.38459 << false;
-    QTest::newRow("i0р 1.35238 %") << FIGURE(d.NoLoad->Result.ReactiveCurrent) << 1.35238 << false;
-    QTest::newRow("Pх + Pк 4394.45 W") << FIGURE(d.NoLoad->Result.TotalLoss) << 4394.44835 << false;
-    QTest::newRow("θ0,1 2.09413 °C") << FIGURE(d.WindingThermal->Result.Lv.InternalDrop) << 2.09413 << false;
-    QTest::newRow("θо.м.ср1 19.5242 °C") << FIGURE(d.WindingThermal->Result.Lv.MeanRise) << 19.5242 << false;
-    QTest::newRow("λср 0.813939") << FIGURE(d.WindingThermal->Result.Hv.MeanConductivity) << 0.813939 << false;
-    QTest::newRow("θ0,2 5.45383 °C") << FIGURE(d.WindingThermal->Result.Hv.InternalDrop) << 5.45383 << false;
-    QTest::newRow("θо.м2 16.3411 °C") << FIGURE(d.WindingThermal->Result.Hv.SurfaceDrop) << 16.3411 << false;
-    QTest::newRow("B 0.41288 m") << FIGURE(d.TankThermal->Result.Width) << 0.41288 << false;
-    QTest::newRow("A 0.98264 m") << FIGURE(d.TankThermal->Result.Length) << 0.98264 << false;
-    QTest::newRow("H 1.0342 m") << FIGURE(d.TankThermal->Result.Height) << 1.0342 << false;
-    QTest::newRow("2 rows") << FIGURE(d.TankThermal->Result.Rows) << 2.0 << true;
-    QTest::newRow("48 tubes a row") << FIGURE(d.TankThermal->Result.TubesPerRow) << 48.0 << true;
-    QTest::newRow("Пк.гл 2.51995 m²") << FIGURE(d.TankThermal->Result.SmoothSurface) << 2.51995 << false;
-    QTest::newRow("kф·Пк.тр 12.7495 m²") << FIGURE(d.TankThermal->Result.TubeSurface) << 12.7495 << false;
-    QTest::newRow("Пи 4.53402 m²") << FIGURE(d.TankThermal->Result.RadiatingSurface) << 4.53402 << false;
-    QTest::newRow("Пк′ 13.2563 m²") << FIGURE(d.TankThermal->Result.RequiredConvection) << 13.2563 << false;
-    QTest::newRow("Пк 15.5615 m²") << FIGURE(d.TankThermal->Result.ConvectionSurface) << 15.5615 << false;
-    QTest::newRow("θм.б 5.64127 °C") << FIGURE(d.TankThermal->Result.OilToWall) << 5.64127 << false;
-    QTest::newRow("θм.в 42.0463 °C") << FIGURE(d.TankThermal->Result.OilRise) << 42.0463 << false;
-    QTest::newRow("θм.в.в 50.4555 °C") << FIGURE(d.TankThermal->Result.TopOilRise) << 50.4555 << false;
-    QTest::newRow("θо.в1 61.5704 °C") << FIGURE(d.TankThermal->Result.LvRise) << 61.5704 << false;
-    QTest::newRow("θо.в2 62.0233 °C") << FIGURE(d.TankThermal->Result.HvRise) << 62.0233 << false;
-#undef FIGURE
+    QTest::addColumn<const TExampleFigure*>("figure");
+    for (const TExampleFigure& figure : ExampleFigures)
+        if (int(figure.Stage) > int(TStage::MainDimensions))
+            QTest::newRow(figure.Name) << &figure;
 }
 
 // From the rating, the first stage and the designer's choices alone: no stage of the file is kept.
 void VelkorDesignTest::ExampleComputesToItsLaterStagesValues()
 {
-    QFETCH(TDesignFigure, figure);
-    QFETCH(double, expected);
-    QFETCH(bool, exact);
+    QFETCH(const TExampleFigure*, figure);
     static const TDesign design = [this] {
         const QString in = UncomputedExample(dir_, "windings.json", [](nlohmann::json& d) {
             for (const char* stage : {"lvWinding", "hvWinding"})
@@ -252,11 +160,7 @@ void VelkorDesignTest::ExampleComputesToItsLaterStagesValues()
     QCOMPARE(design.State(TStage::NoLoad), TStageState::Computed);
     QCOMPARE(design.State(TStage::WindingThermal), TStageState::Computed);
     QCOMPARE(design.State(TStage::TankThermal), TStageState::Computed);
-    const double actual = figure(design);
-    if (exact)
-        QCOMPARE(actual, expected);
-    else
-        QVERIFY2(std::abs(actual - expected) <= 1e-5 * std::abs(expected), qPrintable(QString::number(actual, 'g', 9)));
+    QVERIFY2(HoldsExampleFigure(design, *figure), qPrintable(QString::number(figure->Of(design), 'g', 9)));
 }
 
 void VelkorDesignTest::ExitCodes_data()

@@ -8,6 +8,7 @@
 #include "DesignAtAGlance.h"
 #include "DesignFile.h"
 #include "ExampleD.h"
+#include "ExampleFigures.h"
 #include "GuaranteedValues.h"
 #include "ReferenceTables.h"
 
@@ -149,25 +150,17 @@ TEST(DesignAtAGlance, ExampleFiguresAgainstTheRating)
     const struct {
         TStage stage;
         const char* symbol;
-        double value;
     } figures[] = {
-        {TStage::ElectricalQuantities, "S", 250},
-        {TStage::ElectricalQuantities, "Iф2", 14.4338},
-        {TStage::MainDimensions, "dн", 0.165},
-        {TStage::MainDimensions, "βн", 2.3857},
-        {TStage::MainDimensions, "l", 0.295499},
-        {TStage::ShortCircuitLosses, "Pк", 3652.12},
-        {TStage::ShortCircuitVoltage, "uк", 4.48341},
-        {TStage::MagneticSystem, "Gст", 392.239},
-        {TStage::NoLoad, "Pх", 742.324},
-        {TStage::NoLoad, "i0", 1.38459},
-        {TStage::WindingThermal, "θо.м.ср1", 19.5242},
-        {TStage::WindingThermal, "θо.м.ср2", 19.977},
-        {TStage::TankThermal, "θм.в.в", 50.4555},
-        {TStage::TankThermal, "θо.в2", 62.0233},
+        {TStage::ElectricalQuantities, "Iф2"}, {TStage::MainDimensions, "dн"},     {TStage::MainDimensions, "βн"},
+        {TStage::MainDimensions, "l"},         {TStage::ShortCircuitLosses, "Pк"}, {TStage::ShortCircuitVoltage, "uк"},
+        {TStage::MagneticSystem, "Gст"},       {TStage::NoLoad, "Pх"},             {TStage::NoLoad, "i0"},
+        {TStage::WindingThermal, "θо.м.ср1"},  {TStage::WindingThermal, "θо.м.ср2"}, {TStage::TankThermal, "θм.в.в"},
+        {TStage::TankThermal, "θо.в2"},
     };
+    EXPECT_LT(RelativeError(FigureOf(glance, TStage::ElectricalQuantities, "S").Value, 250), 1e-5);
     for (const auto& f : figures)
-        EXPECT_LT(RelativeError(FigureOf(glance, f.stage, f.symbol).Value, f.value), 1e-5) << f.symbol;
+        EXPECT_LT(RelativeError(FigureOf(glance, f.stage, f.symbol).Value, ExampleValue(f.stage, f.symbol)), 1e-5)
+            << f.symbol;
 
     EXPECT_FALSE(FigureOf(glance, TStage::MainDimensions, "dн").Target);
     const TGlanceFigure& pk = FigureOf(glance, TStage::ShortCircuitLosses, "Pк");
@@ -212,8 +205,11 @@ TEST(GuaranteedValues, ExampleComputed)
         double designed;
         double deviation;
     } expected[] = {
-        {"Pk", 3700, 3652.12, -0.0129394},  {"uk", 4.5, 4.48341, -0.00368768}, {"Px", 740, 742.324, 0.00314113},
-        {"i0", 2.3, 1.38459, -0.398004},    {"Psum", 4440, 4394.45, -0.0102590},
+        {"Pk", 3700, ExampleValue(TStage::ShortCircuitLosses, "Pк"), -0.0129394},
+        {"uk", 4.5, ExampleValue(TStage::ShortCircuitVoltage, "uк"), -0.00368768},
+        {"Px", 740, ExampleValue(TStage::NoLoad, "Pх"), 0.00314113},
+        {"i0", 2.3, ExampleValue(TStage::NoLoad, "i0"), -0.398004},
+        {"Psum", 4440, ExampleValue(TStage::NoLoad, "Pх + Pк"), -0.0102590},
     };
     for (const auto& e : expected) {
         const TGuaranteedValue& row = RowOf(rows, e.key);
@@ -229,7 +225,9 @@ TEST(GuaranteedValues, ExampleComputed)
         const char* key;
         double limit;
         double designed;
-    } rises[] = {{"topOil", 60, 50.4555}, {"windingLv", 65, 61.5704}, {"windingHv", 65, 62.0233}};
+    } rises[] = {{"topOil", 60, ExampleValue(TStage::TankThermal, "θм.в.в")},
+                 {"windingLv", 65, ExampleValue(TStage::TankThermal, "θо.в1")},
+                 {"windingHv", 65, ExampleValue(TStage::TankThermal, "θо.в2")}};
     for (const auto& e : rises) {
         const TGuaranteedValue& row = RowOf(rows, e.key);
         EXPECT_TRUE(row.Limit) << e.key;

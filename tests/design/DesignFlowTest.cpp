@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "DesignFile.h"
 #include "DesignFileIo.h"
 #include "ExampleD.h"
+#include "ExampleFigures.h"
 #include "MainDimensionsValues.h"
 #include "ReferenceTables.h"
 #include "WindingPhase.h"
@@ -26,6 +28,15 @@ const TTableValue& ValueOfKey(const std::vector<TTableValue>& values, const std:
         if (value.Key == key)
             return value;
     throw std::runtime_error("no value " + key);
+}
+
+// The design holds every figure of these stages as the worked example prints it.
+void ExpectExampleFigures(const TDesign& design, std::initializer_list<TStage> stages)
+{
+    for (const TExampleFigure& figure : ExampleFigures)
+        if (std::find(stages.begin(), stages.end(), figure.Stage) != stages.end()) {
+            EXPECT_TRUE(HoldsExampleFigure(design, figure)) << figure.Name << ": " << figure.Of(design);
+        }
 }
 
 // The stage refuses, saying why, and the design stays as it was.
@@ -48,10 +59,7 @@ TEST(DesignFlow, ExampleDThroughTheTables)
     ComputeStage(design, TStage::MainDimensions, Tables());
     ASSERT_TRUE(design.MainDimensions);
     const TMainDimensionsResult& r = design.MainDimensions->Result;
-    EXPECT_LT(RelativeError(r.DiameterConstant, 0.132764), 1e-5);
-    EXPECT_LT(RelativeError(r.NormalisedBeta, 2.3857), 1e-5);
-    EXPECT_LT(RelativeError(r.WindingHeight, 0.295499), 1e-5);
-    EXPECT_LT(RelativeError(r.MeanCurrentDensity, 3.16116e6), 1e-5);
+    ExpectExampleFigures(design, {TStage::MainDimensions});
     EXPECT_FALSE(HasWarnings(r.Checks));
     EXPECT_EQ(design.MainDimensions->Sweep.size(), StandardBetas().size());
 
@@ -311,16 +319,12 @@ TEST(DesignFlow, ExampleDShortCircuitThroughTheTables)
     TDesign design = ExampleDesign();
     ComputeAvailableStages(design, Tables());
     const TShortCircuitLossesStage& losses = *design.ShortCircuitLosses;
-    EXPECT_LT(RelativeError(losses.Result.Loss, 3652.12), 1e-5);
-    EXPECT_LT(RelativeError(losses.Result.Lv.EddyFactor, 1.00765), 1e-5);
-    EXPECT_LT(RelativeError(losses.Result.Hv.HeatFlux, 852.565), 1e-5);
+    ExpectExampleFigures(design, {TStage::ShortCircuitLosses, TStage::ShortCircuitVoltage, TStage::MagneticSystem,
+                                  TStage::NoLoad});
     EXPECT_FALSE(HasWarnings(losses.Result.Checks));
     EXPECT_EQ(ValueOfKey(losses.Values, "kb").Table, "T19");
     EXPECT_EQ(ValueOfKey(losses.Values, "lotv1").Value, 7.5);
     const TShortCircuitVoltageStage sc = *design.ShortCircuitVoltage;  // a copy: computed again below
-    EXPECT_LT(RelativeError(sc.Result.Voltage, 4.48341), 1e-5);
-    EXPECT_LT(RelativeError(sc.Result.RadialForce, 366609), 1e-5);
-    EXPECT_LT(RelativeError(sc.Result.Lv.Temperature, 254.616), 1e-5);
     for (const TCheck& check : sc.Result.Checks)
         EXPECT_EQ(check.Level, check.Key == "thetaK1" ? TCheckLevel::Failed : TCheckLevel::Passed) << check.Key;
     for (const auto* values : {&losses.Values, &sc.Values})
@@ -380,14 +384,9 @@ TEST(DesignFlow, ExampleDCoreThroughTheTables)
     EXPECT_EQ(ValueOfKey(core.Values, "kkr0").Value, 0.9228);
     EXPECT_EQ(ValueOfKey(core.Values, "gammaSt").Confidence, TConfidence::Low);
     EXPECT_EQ(core.Input.LimbInductionRange.Max, 1.65);  // T6 for 250 kVA
-    EXPECT_LT(RelativeError(core.Result.LimbLength, 0.3642), 1e-5);
-    EXPECT_LT(RelativeError(core.Result.SteelMass, 392.239), 1e-5);
-    EXPECT_LT(RelativeError(core.Result.LimbInduction, 1.60034), 1e-5);
     EXPECT_FALSE(HasWarnings(core.Result.Checks));
 
     const TNoLoadStage& noLoad = *design.NoLoad;
-    EXPECT_LT(RelativeError(noLoad.Result.Loss, 742.324), 1e-5);
-    EXPECT_LT(RelativeError(noLoad.Result.MagnetisingPower, 3461.47), 1e-5);
     EXPECT_FALSE(HasWarnings(noLoad.Result.Checks));
     EXPECT_EQ(ValueOfKey(noLoad.Values, "pzk").Value, 300);   // the oblique joint's row
     EXPECT_EQ(ValueOfKey(noLoad.Values, "kpu").Value, 8.58);  // T23
@@ -470,8 +469,7 @@ TEST(DesignFlow, ExampleDThermalThroughTheTables)
     TDesign design = ExampleDesign();
     ComputeAvailableStages(design, Tables());
     const TWindingThermalStage& windings = *design.WindingThermal;
-    EXPECT_LT(RelativeError(windings.Result.Lv.MeanRise, 19.5242), 1e-5);
-    EXPECT_LT(RelativeError(windings.Result.Hv.MeanRise, 19.977), 1e-5);
+    ExpectExampleFigures(design, {TStage::WindingThermal, TStage::TankThermal});
     EXPECT_EQ(windings.Input.Hv.CoilLayers, 6);
     EXPECT_EQ(windings.Input.Lv.Insulation, 0.000225);
     EXPECT_EQ(ValueOfKey(windings.Values, "lambda").Confidence, TConfidence::High);
@@ -481,10 +479,6 @@ TEST(DesignFlow, ExampleDThermalThroughTheTables)
     const TTankThermalStage& tank = *design.TankThermal;
     EXPECT_EQ(tank.Result.Rows, 2);
     EXPECT_EQ(tank.Result.TubesPerRow, 48);
-    EXPECT_LT(RelativeError(tank.Result.Height, 1.0342), 1e-5);
-    EXPECT_LT(RelativeError(tank.Result.ConvectionSurface, 15.5615), 1e-5);
-    EXPECT_LT(RelativeError(tank.Result.TopOilRise, 50.4555), 1e-5);
-    EXPECT_LT(RelativeError(tank.Result.HvRise, 62.0233), 1e-5);
     EXPECT_FALSE(HasWarnings(tank.Result.Checks));
     EXPECT_EQ(ValueOfKey(tank.Values, "s1").Table, "T26");
     EXPECT_EQ(ValueOfKey(tank.Values, "Hyk").Recommended.Min, 0.16);

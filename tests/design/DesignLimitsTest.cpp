@@ -9,6 +9,7 @@
 #include "DesignFile.h"
 #include "DesignLimits.h"
 #include "ExampleD.h"
+#include "ExampleFigures.h"
 #include "ReferenceTables.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST(DesignLimits, BoundsOfTheWorkedDesign)
     EXPECT_EQ(pk.Guaranteed, 3700);
     EXPECT_DOUBLE_EQ(*pk.Lower, 3700 * 0.95);
     EXPECT_DOUBLE_EQ(*pk.Upper, 3700 * 1.05);
-    EXPECT_NEAR(*pk.Designed, 3652.12, 0.01);
+    EXPECT_NEAR(*pk.Designed, ExampleValue(TStage::ShortCircuitLosses, "Pк"), 0.01);
     // 1.29 % below: the lower bound is the nearer one.
     EXPECT_NEAR(*pk.Margin, (*pk.Designed - 3515) / 3515, 1e-12);
     EXPECT_EQ(BoundText(pk, U','), "3700 Вт ±5 %");

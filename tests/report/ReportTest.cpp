@@ -16,6 +16,7 @@
 #include "Design.h"
 #include "DesignFile.h"
 #include "DesignFileIo.h"
+#include "ExampleFigures.h"
 #include "QuantityText.h"
 #include "ReferenceTables.h"
 #include "ReportErrors.h"
@@ -181,105 +182,105 @@ private:
 void ReportTest::HtmlHoldsEveryStagesFigures_data()
 {
     QTest::addColumn<double>("value");
-    QTest::newRow("stage 1 Uф1 230,94 V") << 230.940;
-    QTest::newRow("stage 1 Iф1 360,84 A") << 360.844;
-    QTest::newRow("stage 1 Uф2 5773,5 V") << 5773.50;
-    QTest::newRow("stage 1 Iф2 14,434 A") << 14.4338;
-    QTest::newRow("stage 1 up 4,2497 %") << 4.24966;
-    QTest::newRow("stage 2 A 0,13276 m") << 0.132764;
-    QTest::newRow("stage 2 d 0,15788 m") << 0.157884;
-    QTest::newRow("stage 2 βн 2,3857") << 2.3857;
-    QTest::newRow("stage 2 d12 0,2244 m") << 0.2244;
-    QTest::newRow("stage 2 l 0,2955 m") << 0.295499;
-    QTest::newRow("stage 2 Пс 190,4 cm²") << 190.402;
-    QTest::newRow("stage 2 uв 6,7631 V") << 6.76309;
-    QTest::newRow("stage 2 Jср 3,1612 A/mm²") << 3.16116;
-    QTest::newRow("stage 3 w1 34") << 34.0;
-    QTest::newRow("stage 3 uв 6,7924 V") << 6.79236;
-    QTest::newRow("stage 3 Bс 1,6069 T") << 1.60692;
-    QTest::newRow("stage 3 J1 3,2809 A/mm²") << 3.28088;
-    QTest::newRow("stage 3 l1 0,3042 m") << 0.3042;
-    QTest::newRow("stage 3 a1 21,86 mm") << 21.86;
-    QTest::newRow("stage 3 D1″ 0,21672 m") << 0.21672;
-    QTest::newRow("stage 3 Go1 61,121 kg") << 61.1211;
-    QTest::newRow("stage 4 w2н 850") << 850.0;
-    QTest::newRow("stage 4 w2 894") << 894.0;
-    QTest::newRow("stage 4 J2 2,9404 A/mm²") << 2.94042;
-    QTest::newRow("stage 4 Uмсл 1453,6 V") << 1453.56;
-    QTest::newRow("stage 4 a2 33,08 mm") << 33.08;
-    QTest::newRow("stage 4 D2′ 0,23472 m") << 0.23472;
-    QTest::newRow("stage 4 C 0,31088 m") << 0.31088;
-    QTest::newRow("stage 4 Go2н 93,726 kg") << 93.7261;
-    QTest::newRow("stage 5 Pосн1 1579 W") << 1579.00819;
-    QTest::newRow("stage 5 Pосн2 1944,9 W") << 1944.87072;
-    QTest::newRow("stage 5 kд1 1,0077") << 1.00765492;
-    QTest::newRow("stage 5 Pотв1 57,694 W") << 57.6941944;
-    QTest::newRow("stage 5 q1 949,34 W/m²") << 949.340312;
-    QTest::newRow("stage 5 Pб 37,5 W") << 37.5;
-    QTest::newRow("stage 5 Pк 3652,1 W") << 3652.12435;
-    QTest::newRow("stage 5 ΔPк −1,29 %") << -1.29;
-    QTest::newRow("stage 6 ua 1,4608 %") << 1.46084974;
-    QTest::newRow("stage 6 kр 0,93309") << 0.933094255;
-    QTest::newRow("stage 6 up 4,2387 %") << 4.23873124;
-    QTest::newRow("stage 6 uk 4,4834 %") << 4.48340546;
-    QTest::newRow("stage 6 iк.max2 609,48 A") << 609.480713;
-    QTest::newRow("stage 6 Fр 366,61 kN") << 366.609445;
-    QTest::newRow("stage 6 σ1 15,603 MPa") << 15.6033006;
-    QTest::newRow("stage 6 θк1 254,62 °C") << 254.61647;
-    QTest::newRow("stage 7 Пф 197,1 cm²") << 197.099;
-    QTest::newRow("stage 7 kкр 0,92178") << 0.921776;
-    QTest::newRow("stage 7 Пс 191,19 cm²") << 191.186;
-    QTest::newRow("stage 7 Vу 2646,5 cm³") << 2646.53;
-    QTest::newRow("stage 7 lс 0,3642 m") << 0.3642;
-    QTest::newRow("stage 7 Gу 19,639 kg") << 19.6386;
-    QTest::newRow("stage 7 Gя′ 181,87 kg") << 181.873;
-    QTest::newRow("stage 7 Gя 221,15 kg") << 221.151;
-    QTest::newRow("stage 7 Gс″ 11,288 kg") << 11.2876;
-    QTest::newRow("stage 7 Gс 171,09 kg") << 171.088;
-    QTest::newRow("stage 7 Gст 392,24 kg") << 392.239;
-    QTest::newRow("stage 7 Bс 1,6003 T") << 1.60034;
-    QTest::newRow("stage 7 Bкос 1,1316 T") << 1.13161;
-    QTest::newRow("stage 8 Pх 742,32 W") << 742.324;
+    QTest::newRow("stage 1 Uф1 230,94 V") << ExampleValue(TStage::ElectricalQuantities, "Uф1");
+    QTest::newRow("stage 1 Iф1 360,84 A") << ExampleValue(TStage::ElectricalQuantities, "Iф1");
+    QTest::newRow("stage 1 Uф2 5773,5 V") << ExampleValue(TStage::ElectricalQuantities, "Uф2");
+    QTest::newRow("stage 1 Iф2 14,434 A") << ExampleValue(TStage::ElectricalQuantities, "Iф2");
+    QTest::newRow("stage 1 up 4,2497 %") << ExampleValue(TStage::ElectricalQuantities, "up");
+    QTest::newRow("stage 2 A 0,13276 m") << ExampleValue(TStage::MainDimensions, "A");
+    QTest::newRow("stage 2 d 0,15788 m") << ExampleValue(TStage::MainDimensions, "d");
+    QTest::newRow("stage 2 βн 2,3857") << ExampleValue(TStage::MainDimensions, "βн");
+    QTest::newRow("stage 2 d12 0,2244 m") << ExampleValue(TStage::MainDimensions, "d12");
+    QTest::newRow("stage 2 l 0,2955 m") << ExampleValue(TStage::MainDimensions, "l");
+    QTest::newRow("stage 2 Пс 190,4 cm²") << 1e4 * ExampleValue(TStage::MainDimensions, "Пс");
+    QTest::newRow("stage 2 uв 6,7631 V") << ExampleValue(TStage::MainDimensions, "uв");
+    QTest::newRow("stage 2 Jср 3,1612 A/mm²") << 1e-6 * ExampleValue(TStage::MainDimensions, "Jср");
+    QTest::newRow("stage 3 w1 34") << ExampleValue(TStage::LvWinding, "w1");
+    QTest::newRow("stage 3 uв 6,7924 V") << ExampleValue(TStage::LvWinding, "uв");
+    QTest::newRow("stage 3 Bс 1,6069 T") << ExampleValue(TStage::LvWinding, "Bс");
+    QTest::newRow("stage 3 J1 3,2809 A/mm²") << 1e-6 * ExampleValue(TStage::LvWinding, "J1");
+    QTest::newRow("stage 3 l1 0,3042 m") << ExampleValue(TStage::LvWinding, "l1");
+    QTest::newRow("stage 3 a1 21,86 mm") << 1e3 * ExampleValue(TStage::LvWinding, "a1");
+    QTest::newRow("stage 3 D1″ 0,21672 m") << ExampleValue(TStage::LvWinding, "D1″");
+    QTest::newRow("stage 3 Go1 61,121 kg") << ExampleValue(TStage::LvWinding, "Go1");
+    QTest::newRow("stage 4 w2н 850") << ExampleValue(TStage::HvWinding, "w2н");
+    QTest::newRow("stage 4 w2 894") << ExampleValue(TStage::HvWinding, "w2");
+    QTest::newRow("stage 4 J2 2,9404 A/mm²") << 1e-6 * ExampleValue(TStage::HvWinding, "J2");
+    QTest::newRow("stage 4 Uмсл 1453,6 V") << ExampleValue(TStage::HvWinding, "Uмсл");
+    QTest::newRow("stage 4 a2 33,08 mm") << 1e3 * ExampleValue(TStage::HvWinding, "a2");
+    QTest::newRow("stage 4 D2′ 0,23472 m") << ExampleValue(TStage::HvWinding, "D2′");
+    QTest::newRow("stage 4 C 0,31088 m") << ExampleValue(TStage::HvWinding, "C");
+    QTest::newRow("stage 4 Go2н 93,726 kg") << ExampleValue(TStage::HvWinding, "Go2н");
+    QTest::newRow("stage 5 Pосн1 1579 W") << ExampleValue(TStage::ShortCircuitLosses, "Pосн1");
+    QTest::newRow("stage 5 Pосн2 1944,9 W") << ExampleValue(TStage::ShortCircuitLosses, "Pосн2");
+    QTest::newRow("stage 5 kд1 1,0077") << ExampleValue(TStage::ShortCircuitLosses, "kд1");
+    QTest::newRow("stage 5 Pотв1 57,694 W") << ExampleValue(TStage::ShortCircuitLosses, "Pотв1");
+    QTest::newRow("stage 5 q1 949,34 W/m²") << ExampleValue(TStage::ShortCircuitLosses, "q1");
+    QTest::newRow("stage 5 Pб 37,5 W") << ExampleValue(TStage::ShortCircuitLosses, "Pб");
+    QTest::newRow("stage 5 Pк 3652,1 W") << ExampleValue(TStage::ShortCircuitLosses, "Pк");
+    QTest::newRow("stage 5 ΔPк −1,29 %") << -1.29;  // deviations as the report rounds them
+    QTest::newRow("stage 6 ua 1,4608 %") << ExampleValue(TStage::ShortCircuitVoltage, "ua");
+    QTest::newRow("stage 6 kр 0,93309") << ExampleValue(TStage::ShortCircuitVoltage, "kр");
+    QTest::newRow("stage 6 up 4,2387 %") << ExampleValue(TStage::ShortCircuitVoltage, "up");
+    QTest::newRow("stage 6 uk 4,4834 %") << ExampleValue(TStage::ShortCircuitVoltage, "uк");
+    QTest::newRow("stage 6 iк.max2 609,48 A") << ExampleValue(TStage::ShortCircuitVoltage, "iк.max2");
+    QTest::newRow("stage 6 Fр 366,61 kN") << 1e-3 * ExampleValue(TStage::ShortCircuitVoltage, "Fр");
+    QTest::newRow("stage 6 σ1 15,603 MPa") << 1e-6 * ExampleValue(TStage::ShortCircuitVoltage, "σ1");
+    QTest::newRow("stage 6 θк1 254,62 °C") << ExampleValue(TStage::ShortCircuitVoltage, "θк1");
+    QTest::newRow("stage 7 Пф 197,1 cm²") << 1e4 * ExampleValue(TStage::MagneticSystem, "Пф");
+    QTest::newRow("stage 7 kкр 0,92178") << ExampleValue(TStage::MagneticSystem, "kкр");
+    QTest::newRow("stage 7 Пс 191,19 cm²") << 1e4 * ExampleValue(TStage::MagneticSystem, "Пс");
+    QTest::newRow("stage 7 Vу 2646,5 cm³") << 1e6 * ExampleValue(TStage::MagneticSystem, "Vу");
+    QTest::newRow("stage 7 lс 0,3642 m") << ExampleValue(TStage::MagneticSystem, "lс");
+    QTest::newRow("stage 7 Gу 19,639 kg") << ExampleValue(TStage::MagneticSystem, "Gу");
+    QTest::newRow("stage 7 Gя′ 181,87 kg") << ExampleValue(TStage::MagneticSystem, "Gя′");
+    QTest::newRow("stage 7 Gя 221,15 kg") << ExampleValue(TStage::MagneticSystem, "Gя");
+    QTest::newRow("stage 7 Gс″ 11,288 kg") << ExampleValue(TStage::MagneticSystem, "Gс″");
+    QTest::newRow("stage 7 Gс 171,09 kg") << ExampleValue(TStage::MagneticSystem, "Gс");
+    QTest::newRow("stage 7 Gст 392,24 kg") << ExampleValue(TStage::MagneticSystem, "Gст");
+    QTest::newRow("stage 7 Bс 1,6003 T") << ExampleValue(TStage::MagneticSystem, "Bс");
+    QTest::newRow("stage 7 Bкос 1,1316 T") << ExampleValue(TStage::MagneticSystem, "Bкос");
+    QTest::newRow("stage 8 Pх 742,32 W") << ExampleValue(TStage::NoLoad, "Pх");
     QTest::newRow("stage 8 ΔPх 0,31 %") << 0.31;
-    QTest::newRow("stage 8 Qх 3461,5 VA") << 3461.47;
-    QTest::newRow("stage 8 i0 1,3846 %") << 1.38459;
-    QTest::newRow("stage 8 i0а 0,29693 %") << 0.29693;
-    QTest::newRow("stage 8 i0р 1,3524 %") << 1.35238;
-    QTest::newRow("stage 8 Pх + Pк 4394,4 W") << 4394.44835;
+    QTest::newRow("stage 8 Qх 3461,5 VA") << ExampleValue(TStage::NoLoad, "Qх");
+    QTest::newRow("stage 8 i0 1,3846 %") << ExampleValue(TStage::NoLoad, "i0");
+    QTest::newRow("stage 8 i0а 0,29693 %") << ExampleValue(TStage::NoLoad, "i0а");
+    QTest::newRow("stage 8 i0р 1,3524 %") << ExampleValue(TStage::NoLoad, "i0р");
+    QTest::newRow("stage 8 Pх + Pк 4394,4 W") << ExampleValue(TStage::NoLoad, "Pх + Pк");
     QTest::newRow("stage 8 ΔΣP −1,03 %") << -1.03;
-    QTest::newRow("stage 8 η 97,85 %") << 97.8500158;
-    QTest::newRow("stage 9 kN 1,6667") << 5.0 / 3;
-    QTest::newRow("stage 9 θ0,1 2,0941 °C") << 2.09413;
-    QTest::newRow("stage 9 θо.м1 17,43 °C") << 17.4300;
-    QTest::newRow("stage 9 θо.м.ср1 19,524 °C") << 19.5242;
-    QTest::newRow("stage 9 p 1,0265E5 W/m³") << 102650.0;
-    QTest::newRow("stage 9 λ′ 1,5867") << 1.58667;
-    QTest::newRow("stage 9 λср 0,81394") << 0.813939;
-    QTest::newRow("stage 9 a′ 18,6 mm") << 18.6;
-    QTest::newRow("stage 9 θ0,2 5,4538 °C") << 5.45383;
-    QTest::newRow("stage 9 θ0ср,2 3,6359 °C") << 3.63588;
-    QTest::newRow("stage 9 θо.м2 16,341 °C") << 16.3411;
-    QTest::newRow("stage 9 θо.м.ср2 19,977 °C") << 19.977;
-    QTest::newRow("stage 10 B 0,41288 m") << 0.41288;
-    QTest::newRow("stage 10 A 0,98264 m") << 0.98264;
-    QTest::newRow("stage 10 Hач 0,7342 m") << 0.7342;
-    QTest::newRow("stage 10 H 1,0342 m") << 1.0342;
-    QTest::newRow("stage 10 ΣP 4394,4 W") << 4394.44835;
-    QTest::newRow("stage 10 θм.в allowed 45,023 °C") << 45.023;
-    QTest::newRow("stage 10 θб.в target 40,023 °C") << 40.023;
-    QTest::newRow("stage 10 Пк.гл 2,52 m²") << 2.51995;
-    QTest::newRow("stage 10 Пкр 0,29208 m²") << 0.292083;
-    QTest::newRow("stage 10 Пк.тр 9,9996 m²") << 9.99961;
-    QTest::newRow("stage 10 kф·Пк.тр 12,75 m²") << 12.749508;
-    QTest::newRow("stage 10 Пи 4,534 m²") << 4.53402;
-    QTest::newRow("stage 10 Пк′ 13,256 m²") << 13.2563;
-    QTest::newRow("stage 10 Пк 15,562 m²") << 15.5615;
-    QTest::newRow("stage 10 θб.в 36,405 °C") << 36.405;
-    QTest::newRow("stage 10 θм.б 5,6413 °C") << 5.64127;
-    QTest::newRow("stage 10 θм.в 42,046 °C") << 42.0463;
-    QTest::newRow("stage 10 θм.в.в 50,456 °C") << 50.4555;
-    QTest::newRow("stage 10 θо.в1 61,57 °C") << 61.5704;
-    QTest::newRow("stage 10 θо.в2 62,023 °C") << 62.0233;
+    QTest::newRow("stage 8 η 97,85 %") << 100 * ExampleValue(TStage::NoLoad, "η");
+    QTest::newRow("stage 9 kN 1,6667") << ExampleValue(TStage::WindingThermal, "kN");
+    QTest::newRow("stage 9 θ0,1 2,0941 °C") << ExampleValue(TStage::WindingThermal, "θ0,1");
+    QTest::newRow("stage 9 θо.м1 17,43 °C") << ExampleValue(TStage::WindingThermal, "θо.м1");
+    QTest::newRow("stage 9 θо.м.ср1 19,524 °C") << ExampleValue(TStage::WindingThermal, "θо.м.ср1");
+    QTest::newRow("stage 9 p 1,0265E5 W/m³") << ExampleValue(TStage::WindingThermal, "p");
+    QTest::newRow("stage 9 λ′ 1,5867") << ExampleValue(TStage::WindingThermal, "λ′");
+    QTest::newRow("stage 9 λср 0,81394") << ExampleValue(TStage::WindingThermal, "λср");
+    QTest::newRow("stage 9 a′ 18,6 mm") << 1e3 * ExampleValue(TStage::WindingThermal, "a′");
+    QTest::newRow("stage 9 θ0,2 5,4538 °C") << ExampleValue(TStage::WindingThermal, "θ0,2");
+    QTest::newRow("stage 9 θ0ср,2 3,6359 °C") << ExampleValue(TStage::WindingThermal, "θ0ср,2");
+    QTest::newRow("stage 9 θо.м2 16,341 °C") << ExampleValue(TStage::WindingThermal, "θо.м2");
+    QTest::newRow("stage 9 θо.м.ср2 19,977 °C") << ExampleValue(TStage::WindingThermal, "θо.м.ср2");
+    QTest::newRow("stage 10 B 0,41288 m") << ExampleValue(TStage::TankThermal, "B");
+    QTest::newRow("stage 10 A 0,98264 m") << ExampleValue(TStage::TankThermal, "A");
+    QTest::newRow("stage 10 Hач 0,7342 m") << ExampleValue(TStage::TankThermal, "Hач");
+    QTest::newRow("stage 10 H 1,0342 m") << ExampleValue(TStage::TankThermal, "H");
+    QTest::newRow("stage 10 ΣP 4394,4 W") << ExampleValue(TStage::TankThermal, "ΣP");
+    QTest::newRow("stage 10 θм.в allowed 45,023 °C") << ExampleValue(TStage::TankThermal, "θм.в,доп");
+    QTest::newRow("stage 10 θб.в target 40,023 °C") << ExampleValue(TStage::TankThermal, "θб.в,доп");
+    QTest::newRow("stage 10 Пк.гл 2,52 m²") << ExampleValue(TStage::TankThermal, "Пк.гл");
+    QTest::newRow("stage 10 Пкр 0,29208 m²") << ExampleValue(TStage::TankThermal, "Пкр");
+    QTest::newRow("stage 10 Пк.тр 9,9996 m²") << ExampleValue(TStage::TankThermal, "Пк.тр");
+    QTest::newRow("stage 10 kф·Пк.тр 12,75 m²") << ExampleValue(TStage::TankThermal, "kф·Пк.тр");
+    QTest::newRow("stage 10 Пи 4,534 m²") << ExampleValue(TStage::TankThermal, "Пи");
+    QTest::newRow("stage 10 Пк′ 13,256 m²") << ExampleValue(TStage::TankThermal, "Пк′");
+    QTest::newRow("stage 10 Пк 15,562 m²") << ExampleValue(TStage::TankThermal, "Пк");
+    QTest::newRow("stage 10 θб.в 36,405 °C") << ExampleValue(TStage::TankThermal, "θб.в");
+    QTest::newRow("stage 10 θм.б 5,6413 °C") << ExampleValue(TStage::TankThermal, "θм.б");
+    QTest::newRow("stage 10 θм.в 42,046 °C") << ExampleValue(TStage::TankThermal, "θм.в");
+    QTest::newRow("stage 10 θм.в.в 50,456 °C") << ExampleValue(TStage::TankThermal, "θм.в.в");
+    QTest::newRow("stage 10 θо.в1 61,57 °C") << ExampleValue(TStage::TankThermal, "θо.в1");
+    QTest::newRow("stage 10 θо.в2 62,023 °C") << ExampleValue(TStage::TankThermal, "θо.в2");
 }
 
 void ReportTest::HtmlHoldsEveryStagesFigures()
@@ -505,7 +506,7 @@ void ReportTest::HtmlNamesTheDesignersOwnValues()
                          named) > named);
     QVERIFY(html.contains("<p><b>Заданы проектировщиком:</b> kпу = 10 (по таблице 8,58).</p>"));
     const double loss = design.NoLoad->Result.Loss;
-    QVERIFY(loss > 742.324 * 1.01);
+    QVERIFY(loss > ExampleValue(TStage::NoLoad, "Pх") * 1.01);
     QVERIFY(html.contains("<td>Pх</td><td>" + Figure(loss) + "</td>"));
 }
 
@@ -830,7 +831,8 @@ void ReportTest::PdfIsADocumentWithTheReportsTexts()
         QSKIP("pdftotext is not installed: the PDF's texts are not read back");
     for (const QString& expected : {QString("Трансформатор 250 кВА, 10/0,4 кВ"),
                                     QString("2. Расчет основных размеров трансформатора"),
-                                    QString("Источники"), Figure(2.3857), Figure(3.16116),
+                                    QString("Источники"), Figure(ExampleValue(TStage::MainDimensions, "βн")),
+                                    Figure(1e-6 * ExampleValue(TStage::MainDimensions, "Jср")),
                                     QString("Рисунок 3. Стержень с обмотками НН и ВН"),
                                     QString("4. Расчет обмотки высокого напряжения"), QString("Ответвления обмотки ВН"),
                                     QString("Рисунок 6. Стержень с обмотками НН и ВН по их расчету"),
