@@ -15,10 +15,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DesignWindowPlace.h"
 #include "ChosenDesign.h"
 #include "CostValues.h"
 #include "CurrentDesign.h"
@@ -32,6 +34,7 @@
 #include "StageLook.h"
 #include "StageText.h"
 #include "TableValueList.h"
+#include "WidenedSearch.h"
 
 namespace {
 
@@ -46,7 +49,9 @@ struct TRememberedRanges {
     int DiameterFrom = 0;
     int DiameterTo = 0;
     QString InductionFrom, InductionTo, InductionStep;
-    bool OneLayer = true, TwoLayers = true, FreeSteps = false, BothMetals = false, Advice = true, FreeTypes = true;
+    QString ChannelFrom, ChannelTo, ChannelStep, ShareFrom, ShareTo, ShareStep;
+    bool OneLayer = true, TwoLayers = true, FreeSteps = false, BothMetals = false, Advice = true, FreeTypes = true,
+         Widen = true;
 };
 
 std::optional<TRememberedRanges>& Remembered()
@@ -120,9 +125,11 @@ QString Margin(double share)
 QString Widening(const std::string& key)
 {
     if (key == "uk")
-        return QStringLiteral("uк: расширьте диапазон dн (меньший dн дает большее uк) или задайте β и k этапа 2");
+        return QStringLiteral("uк: расширьте диапазон dн (меньший dн дает большее uк) или диапазон k этапа 2 "
+                              "(больший k дает более высокие обмотки и меньшее uк)");
     if (key == "Pk" || key == "Psum")
-        return QStringLiteral("Pк: расширьте диапазон dн или число слоев НН");
+        return QStringLiteral("Pк: расширьте диапазон dн, число слоев НН или диапазон kд этапа 2 "
+                              "(меньший kд дает меньшую плотность тока)");
     if (key == "Px" || key == "i0")
         return QStringLiteral("холостой ход: расширьте диапазон Bс вниз или dн вверх");
     if (key == "topOil" || key == "windingLv" || key == "windingHv" || key == "surface")
@@ -134,13 +141,17 @@ QString Widening(const std::string& key)
     return QStringLiteral("расширьте диапазоны dн и Bс");
 }
 
-// The guarantees and rises by the symbols the stages' windows give them.
+// The guarantees, rises and advice by the symbols the stages' windows give them.
 QString SymbolOf(const std::string& key)
 {
     static const std::map<std::string, QString> symbols{
         {"Pk", QStringLiteral("Pк")},         {"uk", QStringLiteral("uк")},       {"Px", QStringLiteral("Pх")},
         {"i0", QStringLiteral("i0")},         {"Psum", QStringLiteral("Pк+Pх")},  {"topOil", QStringLiteral("θм.в.в")},
-        {"windingLv", QStringLiteral("θо.в1")}, {"windingHv", QStringLiteral("θо.в2")}};
+        {"windingLv", QStringLiteral("θо.в1")}, {"windingHv", QStringLiteral("θо.в2")},
+        {"beta", QStringLiteral("βн")},       {"Jav", QStringLiteral("Jср")},     {"kkr", QStringLiteral("kкр")},
+        {"nrad", QStringLiteral("nрад")},     {"nrad1", QStringLiteral("nрад1")}, {"wire1", QStringLiteral("провод НН")},
+        {"winding1", QStringLiteral("тип НН")}, {"winding2", QStringLiteral("тип ВН")}, {"kd1", QStringLiteral("kд1")},
+        {"kd2", QStringLiteral("kд2")},       {"theta1", QStringLiteral("θо.м.ср1")}, {"theta2", QStringLiteral("θо.м.ср2")}};
     const auto found = symbols.find(key);
     return found == symbols.end() ? QString::fromStdString(key) : found->second;
 }
@@ -303,6 +314,40 @@ TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* paren
     choicesLayout->addWidget(inductionTo_, 1, 3);
     choicesLayout->addWidget(new QLabel(QStringLiteral("шаг")), 1, 4);
     choicesLayout->addWidget(inductionStep_, 1, 5);
+    const auto rangeRow = [&](int row, const QString& label, const TSearchRange& range, const QString& name,
+                              QLineEdit*& from, QLineEdit*& to, QLineEdit*& step) {
+        from = Field(name + QStringLiteral("From"), FieldText(range.Min));
+        to = Field(name + QStringLiteral("To"), FieldText(range.Max));
+        step = Field(name + QStringLiteral("Step"), FieldText(range.Step));
+        choicesLayout->addWidget(new QLabel(label), row, 0);
+        choicesLayout->addWidget(from, row, 1);
+        choicesLayout->addWidget(new QLabel(QStringLiteral("до")), row, 2);
+        choicesLayout->addWidget(to, row, 3);
+        choicesLayout->addWidget(new QLabel(QStringLiteral("шаг")), row, 4);
+        choicesLayout->addWidget(step, row, 5);
+    };
+    rangeRow(2, QStringLiteral("k этапа 2 (ширина канала рассеяния): от"), grid.ChannelCoefficient,
+             QStringLiteral("Channel"), channelFrom_, channelTo_, channelStep_);
+    rangeRow(3, QStringLiteral("kд этапа 2 (доля основных потерь): от"), grid.LossShare, QStringLiteral("Share"),
+             shareFrom_, shareTo_, shareStep_);
+    const TSearchGrid wider = WidenedSearchGrid(grid, design_, Tables());
+    // Only what the designer has not set widens.
+    QStringList widened;
+    if (wider.ChannelCoefficient.Max > grid.ChannelCoefficient.Max)
+        widened << QStringLiteral("k от %1 до %2").arg(QuantityText(wider.ChannelCoefficient.Min),
+                                                       QuantityText(wider.ChannelCoefficient.Max));
+    if (wider.LossShare.Max > grid.LossShare.Max || wider.LossShare.Min < grid.LossShare.Min)
+        widened << QStringLiteral("kд от %1 до %2").arg(QuantityText(wider.LossShare.Min), QuantityText(wider.LossShare.Max));
+    widen_ = new QCheckBox(widened.isEmpty()
+                               ? QStringLiteral("k и kд заданы проектировщиком: шире не подбираются")
+                               : QStringLiteral("если ничего не подходит — подобрать еще раз: ") +
+                                     widened.join(QStringLiteral(", ")));
+    widen_->setEnabled(!widened.isEmpty());
+    widen_->setObjectName(QStringLiteral("Widen"));
+    widen_->setToolTip(QStringLiteral("Подбор повторяется с k и kд в этих пределах, если при заданных k и kд ни "
+                                      "один вариант не укладывается во все пределы: у малых мощностей обмотки "
+                                      "выходят толще, чем дает k таблицы T4"));
+    widen_->setChecked(true);
     oneLayer_ = new QCheckBox(QStringLiteral("один слой НН"));
     oneLayer_->setObjectName(QStringLiteral("OneLayer"));
     twoLayers_ = new QCheckBox(QStringLiteral("два слоя НН"));
@@ -319,17 +364,18 @@ TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* paren
     advice_ = new QCheckBox(QStringLiteral("советы (b/a, тип обмотки, параллели без транспозиции) не исключают вариант"));
     advice_->setObjectName(QStringLiteral("AdviceAllowed"));
     advice_->setChecked(true);
-    choicesLayout->addWidget(oneLayer_, 2, 0);
-    choicesLayout->addWidget(twoLayers_, 2, 1, 1, 3);
-    choicesLayout->addWidget(freeSteps_, 3, 0, 1, 6);
-    choicesLayout->addWidget(bothMetals_, 4, 0, 1, 6);
-    choicesLayout->addWidget(freeTypes_, 5, 0, 1, 6);
-    choicesLayout->addWidget(advice_, 6, 0, 1, 6);
+    choicesLayout->addWidget(widen_, 4, 0, 1, 6);
+    choicesLayout->addWidget(oneLayer_, 5, 0);
+    choicesLayout->addWidget(twoLayers_, 5, 1, 1, 3);
+    choicesLayout->addWidget(freeSteps_, 6, 0, 1, 6);
+    choicesLayout->addWidget(bothMetals_, 7, 0, 1, 6);
+    choicesLayout->addWidget(freeTypes_, 8, 0, 1, 6);
+    choicesLayout->addWidget(advice_, 9, 0, 1, 6);
     auto* wires = new QLabel(QStringLiteral("Провода НН и ВН перебираются по спискам подходящих проводов этапов 3 и 4 "
                                             "для каждого типа обмотки, охлаждение бака — наименьшее, при котором "
                                             "нагревы в пределах."));
     wires->setWordWrap(true);
-    choicesLayout->addWidget(wires, 7, 0, 1, 6);
+    choicesLayout->addWidget(wires, 10, 0, 1, 6);
 
     start_ = new QPushButton(QStringLiteral("Подобрать"));
     start_->setObjectName(QStringLiteral("Start"));
@@ -386,7 +432,7 @@ TDesignSearchDialog::TDesignSearchDialog(TCurrentDesign& current, QWidget* paren
     layout->addWidget(summary_);
     layout->addLayout(results, 1);
     layout->addLayout(bottom);
-    resize(1270, 880);
+    resize(QSize(1270, 880).boundedTo(DesignWindowRoom(screen()->availableGeometry().size())));
 
     timer_ = new QTimer(this);
     timer_->setInterval(40);
@@ -417,12 +463,19 @@ void TDesignSearchDialog::RememberRanges() const
                                      inductionFrom_->text(),
                                      inductionTo_->text(),
                                      inductionStep_->text(),
+                                     channelFrom_->text(),
+                                     channelTo_->text(),
+                                     channelStep_->text(),
+                                     shareFrom_->text(),
+                                     shareTo_->text(),
+                                     shareStep_->text(),
                                      oneLayer_->isChecked(),
                                      twoLayers_->isChecked(),
                                      freeSteps_->isChecked(),
                                      bothMetals_->isChecked(),
                                      advice_->isChecked(),
-                                     freeTypes_->isChecked()};
+                                     freeTypes_->isChecked(),
+                                     widen_->isChecked()};
 }
 
 void TDesignSearchDialog::RestoreRanges()
@@ -436,6 +489,13 @@ void TDesignSearchDialog::RestoreRanges()
     inductionFrom_->setText(r->InductionFrom);
     inductionTo_->setText(r->InductionTo);
     inductionStep_->setText(r->InductionStep);
+    channelFrom_->setText(r->ChannelFrom);
+    channelTo_->setText(r->ChannelTo);
+    channelStep_->setText(r->ChannelStep);
+    shareFrom_->setText(r->ShareFrom);
+    shareTo_->setText(r->ShareTo);
+    shareStep_->setText(r->ShareStep);
+    widen_->setChecked(r->Widen);
     oneLayer_->setChecked(r->OneLayer);
     twoLayers_->setChecked(r->TwoLayers);
     freeSteps_->setChecked(r->FreeSteps);
@@ -455,6 +515,8 @@ TSearchGrid TDesignSearchDialog::GridOfFields() const
     grid.InductionMin = ReadQuantity(inductionFrom_);
     grid.InductionMax = ReadQuantity(inductionTo_);
     grid.InductionStep = ReadQuantity(inductionStep_);
+    grid.ChannelCoefficient = {ReadQuantity(channelFrom_), ReadQuantity(channelTo_), ReadQuantity(channelStep_)};
+    grid.LossShare = {ReadQuantity(shareFrom_), ReadQuantity(shareTo_), ReadQuantity(shareStep_)};
     grid.LvLayers.clear();
     if (oneLayer_->isChecked())
         grid.LvLayers.push_back(1);
@@ -488,6 +550,7 @@ void TDesignSearchDialog::StartClick()
     // A bad grid is refused here, before any work and before the window changes.
     const TGridSize size = CheckSearchGrid(grid, design_, Tables());
     result_.reset();
+    widened_ = false;
     error_ = nullptr;
     shown_.clear();
     chosen_ = -1;
@@ -502,9 +565,15 @@ void TDesignSearchDialog::StartClick()
     options_.Progress = [this](double share) { permille_ = int(share * 1000); };
     start_->setEnabled(false);
     stop_->setEnabled(true);
-    worker_ = std::thread([this, grid] {
+    worker_ = std::thread([this, grid, widen = widen_->isChecked()] {
         try {
-            result_ = SearchDesigns(design_, Tables(), grid, options_);
+            if (widen) {
+                TWidenedSearch search = SearchWidening(design_, Tables(), grid, options_);
+                widened_ = search.Widened;
+                result_ = std::move(search.Result);
+            } else {
+                result_ = SearchDesigns(design_, Tables(), grid, options_);
+            }
         } catch (...) {
             error_ = std::current_exception();
         }
@@ -561,6 +630,9 @@ void TDesignSearchDialog::ShowResult()
                        .arg(r.Passing)
                        .arg(r.NotComputable + r.NoLvConductor + r.NoHvConductor)
                        .arg(QuantityText(r.Seconds));
+    if (widened_)
+        text += QStringLiteral("\nПри заданных k и kд ни один вариант не укладывался во все пределы: подбор повторен "
+                               "с расширенными k и kд.");
     if (r.Best.empty()) {
         std::vector<std::pair<std::uint64_t, std::string>> misses;
         for (const auto& [key, count] : r.Misses)

@@ -65,6 +65,13 @@ private:
     QLineEdit* inductionFrom_;
     QLineEdit* inductionTo_;
     QLineEdit* inductionStep_;
+    QLineEdit* channelFrom_;  // stage 2's k
+    QLineEdit* channelTo_;
+    QLineEdit* channelStep_;
+    QLineEdit* shareFrom_;    // stage 2's kд
+    QLineEdit* shareTo_;
+    QLineEdit* shareStep_;
+    QCheckBox* widen_;
     QCheckBox* oneLayer_;
     QCheckBox* twoLayers_;
     QCheckBox* freeSteps_;
@@ -86,6 +93,7 @@ private:
     std::atomic<int> permille_{0};
     TSearchOptions options_;
     std::optional<TSearchResult> result_;
+    bool widened_ = false;  // k and kд were widened, nothing passing as they were set
     std::exception_ptr error_;
     std::vector<TCandidate> shown_;  // the table's columns
     int chosen_ = -1;
