@@ -39,7 +39,7 @@ int GuessDecimalExponent(long double v)
 
 // A value's digits D, without trailing zeros, and its decimal exponent X:
 // |v| ≈ 0.D × 10^X.
-struct Digits {
+struct TRoundedDigits {
     std::uint64_t value;
     int count;
     int exponent;
@@ -76,7 +76,7 @@ std::uint64_t DivideByPowerOfTen(std::uint64_t n, int j)
     return static_cast<std::uint64_t>(n * r.factor >> r.shift);
 }
 
-Digits RoundedDigits(long double magnitude, int precision)
+TRoundedDigits RoundedDigits(long double magnitude, int precision)
 {
     // 1. The figure |v| × 10^(18 - X), rounded to a whole number of exactly 18 digits.
     const auto figureAt = [magnitude](int x) {
@@ -160,7 +160,7 @@ void WriteDigits(char*& end, std::uint64_t& value, int count)
 
 // Writes the digits of d right to left before `end`, the mark before the last `fractionCount`
 // of them when there are any.
-void WriteDigitsWithMark(char* end, Digits d, int fractionCount, const Mark& mark)
+void WriteDigitsWithMark(char* end, TRoundedDigits d, int fractionCount, const Mark& mark)
 {
     std::uint64_t rest = d.value;
     if (fractionCount != 0) {
@@ -196,7 +196,7 @@ std::string FormatQuantity(long double value, int precision, char32_t decimalMar
     // The form and the text's size come first; the text is then laid out once, filled with
     // zeros, which are the zeros of the fixed forms, and the digits go in at their places.
     Form form = Form::Zero;
-    Digits d{0, 0, 0};
+    TRoundedDigits d{0, 0, 0};
     int sign = 0;
     int exponent = 0, exponentMagnitude = 0, exponentSize = 0;
     const Mark mark(decimalMark);

@@ -20,6 +20,7 @@
 #include "DesignAtAGlance.h"
 #include "DesignErrors.h"
 #include "DesignFileIo.h"
+#include "ExitCodes.h"
 #include "ReferenceTables.h"
 #include "StageRecords.h"
 
@@ -27,9 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int ExitDone = 0;
-constexpr int ExitNothingPasses = 1;
-constexpr int ExitSomeFailed = 3;
 
 // One design of the batch: a row of the table or a design file of the folder.
 struct TBatchItem {

@@ -48,14 +48,10 @@ const char* const Usage =
     "названы этап и причина; при --batch какой-либо проект не удалось рассчитать\n"
     "(остальные записаны, строка и причина - в stderr и в summary.csv).\n";
 
-namespace {
-
 std::string Quoted(std::string_view text)
 {
     return "«" + std::string(text) + "»";
 }
-
-}  // namespace
 
 TCommandLine ParseCommandLine(std::span<const char* const> arguments)
 {

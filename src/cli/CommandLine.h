@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Errors.h"
@@ -35,6 +37,9 @@ public:
 
 // The arguments after the program's name. Raises EUsageError.
 TCommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+// A name or a value as a message quotes it: «--objective».
+std::string Quoted(std::string_view text);
 
 // The usage, in Russian, for --help.
 extern const char* const Usage;

@@ -14,18 +14,11 @@
 #include "CommandLine.h"
 #include "Design.h"
 #include "DesignErrors.h"
+#include "ExitCodes.h"
 #include "ReferenceTables.h"
 #include "WidenedSearch.h"
 
 namespace {
-
-constexpr int ExitDone = 0;
-constexpr int ExitNothingPasses = 1;
-
-std::string Quoted(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
 
 double PriceOf(std::string_view option, std::string_view text)
 {

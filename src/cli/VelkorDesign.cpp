@@ -12,16 +12,12 @@
 #include "DecimalMark.h"
 #include "Design.h"
 #include "DesignFileIo.h"
+#include "ExitCodes.h"
 #include "ReferenceTables.h"
 #include "ReportWriter.h"
 #include "StageRecords.h"
 
 namespace {
-
-constexpr int ExitDone = 0;
-constexpr int ExitWarning = 1;
-constexpr int ExitBadInput = 2;
-constexpr int ExitStageNotComputed = 3;
 
 // A line on stderr for each, naming its stage: a script sees what failed without the report.
 bool ReportWarnings(const TDesign& design)

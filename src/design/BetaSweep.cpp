@@ -6,10 +6,10 @@
 #include "DesignErrors.h"
 #include "InputChecks.h"
 #include "NoLoadPower.h"
+#include "Numbers.h"
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 // The mass constants below are the textbook's for steel of 7650 kg/m³; another density scales
 // them, since each is that density times a shape factor.
 constexpr double TextbookSteelDensity = 7650;

@@ -65,7 +65,7 @@ void SetRise(TGuaranteedValue& value, const TDesign& design, double rise)
     value.Verdict = rise <= *value.Guaranteed ? TGuaranteeVerdict::Within : TGuaranteeVerdict::OutsideStandard;
 }
 
-std::string Percent(const TTolerance& tolerance, char32_t decimalMark)
+std::string ToleranceText(const TTolerance& tolerance, char32_t decimalMark)
 {
     return (tolerance.AboveOnly ? "+" : "±") + FormatQuantity(tolerance.Share * 100, 5, decimalMark) + " %";
 }
@@ -144,7 +144,7 @@ std::string ToleranceText(const TGuaranteedValue& value, char32_t decimalMark)
 {
     if (value.Limit)
         return "не более " + FormatQuantity(*value.Guaranteed, 5, decimalMark) + " " + value.Unit;
-    return Percent(value.Target, decimalMark) + ", по ГОСТ 11677 " + Percent(value.Standard, decimalMark);
+    return ToleranceText(value.Target, decimalMark) + ", по ГОСТ 11677 " + ToleranceText(value.Standard, decimalMark);
 }
 
 std::string VerdictText(const TGuaranteedValue& value)

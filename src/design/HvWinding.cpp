@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 #include "TurnRounding.h"
 #include "WindingBuild.h"
 #include "windings/UsualRange.h"
 #include "fields/Quantity.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr int MaxTableSizes = 1000;
-constexpr int MaxParallels = 16;
 
 void CheckInput(const THvWindingInput& in)
 {
@@ -50,8 +46,8 @@ void CheckInput(const THvWindingInput& in)
     if (in.Interlayer.empty())
         throw EDesignError("Таблица междуслойной изоляции пуста.");
     // Bounds that keep the lists short and the turn counts in range whatever a file holds.
-    RequireWhole(double(in.Diameters.size()), "число диаметров таблицы проводов", 0, MaxTableSizes);
-    RequireWhole(double(in.Interlayer.size()), "число строк таблицы междуслойной изоляции", 1, MaxTableSizes);
+    RequireWhole(double(in.Diameters.size()), "число диаметров таблицы проводов", 0, MaxListSize);
+    RequireWhole(double(in.Interlayer.size()), "число строк таблицы междуслойной изоляции", 1, MaxListSize);
     RequireWhole(in.MaxParallel, "наибольшее число параллельных проводов ВН", 1, MaxParallels);
     if (!(in.TapRange <= 50) || !(in.TapRange / in.TapStep <= 50))
         throw EDesignError("Регулирование ±" + Shown(in.TapRange) + " % ступенями по " + Shown(in.TapStep) +

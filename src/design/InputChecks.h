@@ -16,6 +16,10 @@ struct TQuantityName {
     std::string_view Parts[3];
 };
 
+// The most entries a list of a file or a table may have, and the most parallel wires of a turn.
+inline constexpr int MaxListSize = 1000;
+inline constexpr int MaxParallels = 16;
+
 // The guards of a stage's explicit input: each raises EDesignError naming the quantity, in
 // the window's words, when no transformer can have the value.
 void RequirePositive(double value, const TQuantityName& what);

@@ -1,21 +1,18 @@
 #include "LvWinding.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 #include "TurnRounding.h"
 #include "WindingBuild.h"
 #include "windings/UsualRange.h"
 #include "fields/Quantity.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr int MaxParallels = 16;
 
 void CheckInput(const TLvWindingInput& in)
 {

@@ -7,11 +7,11 @@
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 #include "fields/Quantity.h"
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double Sqrt2 = std::numbers::sqrt2;
 
 void CheckInput(const TMagneticSystemInput& in)

@@ -1,17 +1,15 @@
 #include "MainDimensions.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 #include "fields/Quantity.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
 
 void CheckInput(const TMainDimensionsInput& in)
 {

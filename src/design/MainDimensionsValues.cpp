@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-double ValueOf(const std::vector<TTableValue>& values, std::string_view key)
+double MainDimensionsValue(const std::vector<TTableValue>& values, std::string_view key)
 {
     return RequiredValue(values, key, "расчета основных размеров");
 }
@@ -152,8 +152,8 @@ TBetaSweepInput BetaSweepInputOf(const TDesign& design, const std::vector<TTable
 {
     TBetaSweepInput in;
     in.Dimensions = MainDimensionsInputOf(design, values, tables);
-    in.YokeSectionRatio = ValueOf(values, "ky");
-    in.MetalCostRatio = ValueOf(values, "Kos");
+    in.YokeSectionRatio = MainDimensionsValue(values, "ky");
+    in.MetalCostRatio = MainDimensionsValue(values, "Kos");
     in.Steel = tables.Steel(design.Rating.SteelGrade);
     in.Steel.Coefficients = tables.NoLoadCoefficients(design.Rating.RatedPower);
     return in;

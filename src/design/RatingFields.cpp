@@ -9,7 +9,7 @@ namespace {
 constexpr double PhaseCounts[] = {1, 3};
 
 // The method covers one- and three-phase transformers of up to 1 GVA and 1150 kV.
-const TRatingNumber Numbers[] = {
+const TRatingNumber RatingNumberRows[] = {
     {"PhaseCount", &TRating::PhaseCount, "число фаз m", {.Choices = PhaseCounts}, true},
     {"LimbCount", &TRating::LimbCount, "число стержней c", {.Min = 1, .Max = 3, .Whole = true}, true},
     {"RatedPower", &TRating::RatedPower, "номинальная мощность S, кВА", {.Min = 1, .Max = 1e6}, true},
@@ -33,12 +33,12 @@ const TRatingNumber Numbers[] = {
 
 std::span<const TRatingNumber> RatingNumbers()
 {
-    return Numbers;
+    return RatingNumberRows;
 }
 
 void RequireLaterRatingInDomains(const TRating& rating)
 {
-    for (const TRatingNumber& number : Numbers)
+    for (const TRatingNumber& number : RatingNumberRows)
         if (!number.FirstStage)
             if (const std::string fault = DomainFault(number.Domain, rating.*number.Member); !fault.empty())
                 throw EDesignError("Недопустимое значение: " + std::string(number.Name) + " — " + fault + ".");
@@ -46,7 +46,7 @@ void RequireLaterRatingInDomains(const TRating& rating)
 
 bool PossibleFirstStage(const TRating& rating)
 {
-    for (const TRatingNumber& number : Numbers)
+    for (const TRatingNumber& number : RatingNumberRows)
         if (number.FirstStage && !DomainFault(number.Domain, rating.*number.Member).empty())
             return false;
     return true;

@@ -15,10 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view Format = "velkor-reference-tables";
-constexpr int Version = 1;
+constexpr std::string_view TablesFormat = "velkor-reference-tables";
+constexpr int TablesVersion = 1;
 
-[[noreturn]] void Fail(const std::string& where, std::string_view what)
+[[noreturn]] void FailTables(const std::string& where, std::string_view what)
 {
     throw EDesignError("Справочные таблицы, " + where + ": " + std::string(what) + ".");
 }
@@ -31,7 +31,7 @@ bool IsFinite(const json& value)
 void CheckConfidence(const std::string& where, const json& value)
 {
     if (!value.is_string() || !ValueNamed(ConfidenceNames, value.get<std::string>()))
-        Fail(where, "ожидается Exact, High, Medium или Low");
+        FailTables(where, "ожидается Exact, High, Medium или Low");
 }
 
 // A field of a row: a number, a list of numbers, text, or {"default", "min", "max"} with, where
@@ -43,25 +43,25 @@ void CheckField(const std::string& where, const json& value)
     if (value.is_array()) {
         for (const json& item : value)
             if (!IsFinite(item))
-                Fail(where, "ожидается список чисел");
+                FailTables(where, "ожидается список чисел");
         return;
     }
     if (!value.is_object() || !value.contains("default"))
-        Fail(where, "ожидается число или {default, min, max}");
+        FailTables(where, "ожидается число или {default, min, max}");
     for (const auto& [key, item] : value.items()) {
         if (key == "source" && item.is_string())
             continue;
         if (key == "confidence")
             CheckConfidence(where + "." + key, item);
         else if ((key != "default" && key != "min" && key != "max") || !IsFinite(item))
-            Fail(where + "." + key, "ожидается число");
+            FailTables(where + "." + key, "ожидается число");
     }
 }
 
 void CheckNode(const std::string& where, const json& node)
 {
     if (!node.is_object())
-        Fail(where, "ожидается объект");
+        FailTables(where, "ожидается объект");
     for (const auto& [key, value] : node.items()) {
         if (key == "rows" || key == "cases" || key == "upTo")
             continue;
@@ -74,25 +74,25 @@ void CheckNode(const std::string& where, const json& node)
     if (!node.contains("by"))
         return;
     if (!node.at("by").is_string())
-        Fail(where + ".by", "ожидается имя ключа");
+        FailTables(where + ".by", "ожидается имя ключа");
     if (node.contains("cases")) {
         if (!node.at("cases").is_object() || node.at("cases").empty())
-            Fail(where + ".cases", "ожидается непустой объект");
+            FailTables(where + ".cases", "ожидается непустой объект");
         for (const auto& [key, value] : node.at("cases").items())
             CheckNode(where + ".cases." + key, value);
         return;
     }
     const json* rows = node.contains("rows") ? &node.at("rows") : nullptr;
     if (!rows || !rows->is_array() || rows->empty())
-        Fail(where + ".rows", "ожидается непустой список строк");
+        FailTables(where + ".rows", "ожидается непустой список строк");
     double previous = -INFINITY;
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const std::string at = where + ".rows[" + std::to_string(i) + "]";
         const json& row = (*rows)[i];
         if (!row.is_object() || !row.contains("upTo") || !IsFinite(row.at("upTo")))
-            Fail(at + ".upTo", "ожидается число");
+            FailTables(at + ".upTo", "ожидается число");
         if (row.at("upTo").get<double>() <= previous)
-            Fail(at + ".upTo", "границы строк должны возрастать");
+            FailTables(at + ".upTo", "границы строк должны возрастать");
         previous = row.at("upTo").get<double>();
         CheckNode(at, row);
     }
@@ -102,7 +102,7 @@ double PositiveNumber(const json& node, const std::string& where, const char* ke
 {
     const auto value = node.find(key);
     if (value == node.end() || !IsFinite(*value) || value->get<double>() <= 0)
-        Fail(where + "." + key, "ожидается положительное число");
+        FailTables(where + "." + key, "ожидается положительное число");
     return value->get<double>();
 }
 
@@ -110,23 +110,23 @@ TSteelData SteelOf(const std::string& grade, const json& node)
 {
     const std::string where = "steels." + grade;
     if (!node.is_object())
-        Fail(where, "ожидается объект");
+        FailTables(where, "ожидается объект");
     TSteelData steel;
     steel.Grade = grade;
     steel.Source = node.value("source", "");
     const auto confidence = ValueNamed(ConfidenceNames, node.value("confidence", ""));
     if (!confidence)
-        Fail(where + ".confidence", "ожидается Exact, High, Medium или Low");
+        FailTables(where + ".confidence", "ожидается Exact, High, Medium или Low");
     steel.Confidence = *confidence;
     steel.Density = PositiveNumber(node, where, "Density");
     const json* rows = node.contains("rows") ? &node.at("rows") : nullptr;
     if (!rows || !rows->is_array() || rows->empty())
-        Fail(where + ".rows", "ожидается непустой список строк");
+        FailTables(where + ".rows", "ожидается непустой список строк");
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const std::string at = where + ".rows[" + std::to_string(i) + "]";
         const json& row = (*rows)[i];
         if (!row.is_object())
-            Fail(at, "ожидается объект");
+            FailTables(at, "ожидается объект");
         const TSteelRow parsed{PositiveNumber(row, at, "Induction"),
                                PositiveNumber(row, at, "SpecificLoss"),
                                PositiveNumber(row, at, "SpecificPower"),
@@ -135,7 +135,7 @@ TSteelData SteelOf(const std::string& grade, const json& node)
                                PositiveNumber(row, at, "JointPowerStraight"),
                                PositiveNumber(row, at, "JointPowerOblique")};
         if (!steel.Rows.empty() && parsed.Induction <= steel.Rows.back().Induction)
-            Fail(at + ".Induction", "индукции строк должны возрастать");
+            FailTables(at + ".Induction", "индукции строк должны возрастать");
         steel.Rows.push_back(parsed);
     }
     return steel;
@@ -147,16 +147,16 @@ TReferenceTables::TReferenceTables(const json& data) : data_(data)
 {
     static std::atomic<std::uint64_t> made{0};
     id_ = ++made;
-    if (!data_.is_object() || data_.value("format", json()) != Format)
-        Fail("format", "это не файл справочных таблиц");
-    if (data_.value("version", json()) != Version)
-        Fail("version", "ожидается версия " + std::to_string(Version));
+    if (!data_.is_object() || data_.value("format", json()) != TablesFormat)
+        FailTables("format", "это не файл справочных таблиц");
+    if (data_.value("version", json()) != TablesVersion)
+        FailTables("version", "ожидается версия " + std::to_string(TablesVersion));
     if (!data_.contains("tables") || !data_.at("tables").is_object())
-        Fail("tables", "ожидается объект");
+        FailTables("tables", "ожидается объект");
     for (const auto& [name, table] : data_.at("tables").items())
         CheckNode("tables." + name, table);
     if (!data_.contains("steels") || !data_.at("steels").is_object() || data_.at("steels").empty())
-        Fail("steels", "ожидается непустой объект");
+        FailTables("steels", "ожидается непустой объект");
     for (const auto& [grade, steel] : data_.at("steels").items())
         steels_.push_back(SteelOf(grade, steel));
     for (TSteelData& steel : steels_)

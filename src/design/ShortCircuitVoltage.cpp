@@ -7,10 +7,10 @@
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double MagneticConstant = 4e-7 * Pi;  // μ0, H/m
 constexpr int MaxTurns = 1000000;
 

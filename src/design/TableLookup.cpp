@@ -7,7 +7,7 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(std::string_view table, const std::string& what)
+[[noreturn]] void FailLookup(std::string_view table, const std::string& what)
 {
     throw EDesignError("Справочная таблица " + std::string(table) + ": " + what + ".");
 }
@@ -29,7 +29,7 @@ TTableRow LookUpRow(const TReferenceTables& tables, std::string_view table, cons
     const json& all = tables.Data().at("tables");
     const auto found = all.find(table);
     if (found == all.end())
-        Fail(table, "нет такой таблицы");
+        FailLookup(table, "нет такой таблицы");
 
     TTableRow row{std::string(table), {&*found}, false};
     while (row.Path.back()->contains("by")) {
@@ -38,15 +38,15 @@ TTableRow LookUpRow(const TReferenceTables& tables, std::string_view table, cons
         if (node.contains("cases")) {
             const auto name = keys.Names.find(by);
             if (name == keys.Names.end())
-                Fail(table, "не задан ключ " + by);
+                FailLookup(table, "не задан ключ " + by);
             const auto chosen = node.at("cases").find(name->second);
             if (chosen == node.at("cases").end())
-                Fail(table, "нет строки для «" + name->second + "»");
+                FailLookup(table, "нет строки для «" + name->second + "»");
             row.Path.push_back(&*chosen);
         } else {
             const auto number = keys.Numbers.find(by);
             if (number == keys.Numbers.end())
-                Fail(table, "не задан ключ " + by);
+                FailLookup(table, "не задан ключ " + by);
             row.Path.push_back(&RowByRange(node.at("rows"), number->second, row.Outside));
         }
     }
@@ -60,7 +60,7 @@ const json& RowField(const TTableRow& row, std::string_view name)
         if (field != (*node)->end())
             return *field;
     }
-    Fail(row.Table, "нет значения " + std::string(name));
+    FailLookup(row.Table, "нет значения " + std::string(name));
 }
 
 TTableEntry TableEntryOf(const json& field)

@@ -45,8 +45,8 @@ struct TRadiatorData {
 };
 
 // Rows 0 with tube rows: a smooth tank.
-inline constexpr int AutomaticCount = -1;
-inline constexpr int MaxTubeRows = 4;  // T28 gives kф up to four rows  // the smallest count whose surface reaches Пк′
+inline constexpr int AutomaticCount = -1;  // the smallest count whose surface reaches Пк′
+inline constexpr int MaxTubeRows = 4;      // T28 gives kф up to four rows
 
 struct TTankThermalInput {
     // The active part (stages 4, 7) and the losses (stages 5, 8).

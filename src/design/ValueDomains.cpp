@@ -8,7 +8,7 @@ namespace {
 constexpr double NoOrYes[] = {0, 1};
 constexpr double ThreeWays[] = {0, 1, 2};
 constexpr double LvKinds[] = {0, 1, 2, 3, 4};
-constexpr double PassCounts[] = {1, 2, 4};
+constexpr double HelicalPassCounts[] = {1, 2, 4};
 
 struct TDeclared {
     std::string_view Section;
@@ -19,7 +19,7 @@ struct TDeclared {
 constexpr TDomain Fraction{.Min = 0, .Max = 1, .MinOpen = true};
 constexpr TDomain Gap{.Min = 0, .Max = 1};            // m: clearances and insulation
 constexpr TDomain Size{.Min = 0, .Max = 0.1, .MinOpen = true};  // m: a conductor's
-constexpr TDomain Density{.Min = 1e5, .Max = 2e7};    // A/m²
+constexpr TDomain CurrentDensityRange{.Min = 1e5, .Max = 2e7};    // A/m²
 constexpr TDomain Parallels{.Min = 1, .Max = 20, .Whole = true, .Step = 1};
 
 // The method's ranges, wide enough for every design it covers; the tables' recommended ranges
@@ -40,9 +40,9 @@ const TDeclared Declared[] = {
     {"mainDimensions", "a", {.Min = 1, .Max = 2, .Step = 0.01}},
     {"mainDimensions", "b", {.Min = 0.05, .Max = 1.5, .Step = 0.01}},
     {"mainDimensions", "kd", {.Min = 0, .Max = 1, .MinOpen = true, .Step = 0.03}},
-    {"mainDimensions", "JavMin", Density},
-    {"mainDimensions", "JavMax", Density},
-    {"mainDimensions", "JavLimit", Density},
+    {"mainDimensions", "JavMin", CurrentDensityRange},
+    {"mainDimensions", "JavMax", CurrentDensityRange},
+    {"mainDimensions", "JavLimit", CurrentDensityRange},
     {"mainDimensions", "kr", Fraction},
     {"mainDimensions", "ky", {.Min = 0.8, .Max = 1.5}},
     {"mainDimensions", "Kos", {.Min = 0, .Max = 100, .MinOpen = true}},
@@ -68,7 +68,7 @@ const TDeclared Declared[] = {
     {"lvWinding", "ku1", Fraction},
     {"lvWinding", "dp1", {.Min = 0, .Max = 100, .Whole = true}},
     {"lvWinding", "ch1", {.Choices = NoOrYes}},
-    {"lvWinding", "nx1", {.Choices = PassCounts}},
+    {"lvWinding", "nx1", {.Choices = HelicalPassCounts}},
     {"lvWinding", "edge1", Gap},
     {"lvWinding", "dmv1", {.Min = 0, .Max = 0.01, .MinOpen = true}},
     {"lvWinding", "wduct1", {.Min = 1, .Max = 10000, .Whole = true}},

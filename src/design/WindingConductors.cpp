@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <tuple>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
+#include "Numbers.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-// Table sizes are decimals in binary: a ratio or deviation on a bound must count as on it.
-constexpr double Slack = 1e-9;
-// Bounds that keep an enumeration short whatever a file holds.
-constexpr int MaxWireTableSizes = 1000;
 
 std::string Mm(double metres)
 {
@@ -109,8 +103,8 @@ void RequireCornersFit(const TRectangularConductor& c, const std::string& windin
 void RequireRectangularChoice(const TRectangularWireTable& table, const TRectangularConductor& c,
                               const std::string& w, const TParallelCounts& counts)
 {
-    RequireWhole(double(table.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxWireTableSizes);
-    RequireWhole(double(table.Widths.size()), "число ширин таблицы проводов", 0, MaxWireTableSizes);
+    RequireWhole(double(table.Thicknesses.size()), "число толщин таблицы проводов", 0, MaxListSize);
+    RequireWhole(double(table.Widths.size()), "число ширин таблицы проводов", 0, MaxListSize);
     if (c.Thickness == 0)
         return;
     RequirePositive(c.Thickness, {"толщина провода обмотки ", w, " a"});

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double Margin = 8;  // px
 // More limbs or packs than a drawing can tell apart come from no design of these stages.
 constexpr int MostLimbs = 9;
 constexpr std::size_t MostPacks = 40;
@@ -307,21 +306,21 @@ std::optional<TLayout> BestLayout(const QPainter& painter, const TCore& c, const
     std::vector<TLayout> layouts;
     {
         const double side = std::max(tableWidth, inner.width() * 0.25);
-        const QRectF front(inner.left(), inner.top(), inner.width() - side - Margin, inner.height());
+        const QRectF front(inner.left(), inner.top(), inner.width() - side - SketchMargin, inner.height());
         const double height = std::max(inner.height() - table.height(), 0.45 * inner.height());
-        const TScale S = SectionIn(c, QRectF(front.right() + Margin, inner.top(), side, height), line);
-        layouts.push_back({FrontIn(c, front, metrics), S, QPointF(front.right() + Margin + 6, below(S))});
+        const TScale S = SectionIn(c, QRectF(front.right() + SketchMargin, inner.top(), side, height), line);
+        layouts.push_back({FrontIn(c, front, metrics), S, QPointF(front.right() + SketchMargin + 6, below(S))});
     }
     {
         const double circle = std::min(inner.height(), inner.width() * 0.25);
         const double side = circle + tableWidth;
-        const QRectF front(inner.left(), inner.top(), inner.width() - side - Margin, inner.height());
-        const TScale S = SectionIn(c, QRectF(front.right() + Margin, inner.top(), circle, inner.height()), line);
+        const QRectF front(inner.left(), inner.top(), inner.width() - side - SketchMargin, inner.height());
+        const TScale S = SectionIn(c, QRectF(front.right() + SketchMargin, inner.top(), circle, inner.height()), line);
         layouts.push_back({FrontIn(c, front, metrics), S, QPointF(inner.right() - tableWidth + 6, inner.top())});
     }
     {
         const double low = std::clamp(table.height(), 0.3 * inner.height(), 0.45 * inner.height());
-        const QRectF front(inner.left(), inner.top(), inner.width(), inner.height() - low - Margin);
+        const QRectF front(inner.left(), inner.top(), inner.width(), inner.height() - low - SketchMargin);
         const QRectF section(inner.left(), inner.bottom() - low, inner.width() - tableWidth, low);
         const TScale S = SectionIn(c, section, line);
         layouts.push_back({FrontIn(c, front, metrics), S,
@@ -350,7 +349,7 @@ bool DrawCoreSketch(QPainter& painter, const QRectF& area, const TDesign& design
         return false;
     const TCore& c = *found;
     const std::vector<TValueLine> table = PackLines(design, c, decimalMark);
-    const std::optional<TLayout> layout = BestLayout(painter, c, area.adjusted(Margin, Margin, -Margin, -Margin),
+    const std::optional<TLayout> layout = BestLayout(painter, c, area.adjusted(SketchMargin, SketchMargin, -SketchMargin, -SketchMargin),
                                                      ValueLinesSize(painter, table));
     if (!layout)
         return false;

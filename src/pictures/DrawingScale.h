@@ -3,6 +3,9 @@
 #include <QPointF>
 #include <QRectF>
 
+// The blank round a sketch, px.
+inline constexpr double SketchMargin = 8;
+
 // Metres of a drawing to the painter's pixels: x to the right of the origin, y up from it.
 struct TDrawingScale {
     double OriginX = 0, OriginY = 0, PixelsPerMetre = 0;

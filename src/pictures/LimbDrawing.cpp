@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double Margin = 8;  // px
-
 using TScale = TDrawingScale;
 
 // The core: the limb and the two yokes, cut off at the lines between the phases.
@@ -158,18 +156,18 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
     // Right of the drawing: the heights with their texts, then the table.
     const QFontMetricsF metrics(painter.font());
     // The table in columns where it is taller than the area.
-    const double tableHeight = area.height() - 2 * Margin;
-    const double tableWidth = ValueColumnsWidth(painter, s.Table, tableHeight, Margin);
+    const double tableHeight = area.height() - 2 * SketchMargin;
+    const double tableWidth = ValueColumnsWidth(painter, s.Table, tableHeight, SketchMargin);
     const double heightsRoom = 4 * ArrowLength + 4 + metrics.horizontalAdvance("l0 = 00000");
-    const double drawingWidth = area.width() - tableWidth - 3 * Margin - heightsRoom;
-    const double drawingHeight = area.height() - 2 * Margin;
+    const double drawingWidth = area.width() - tableWidth - 3 * SketchMargin - heightsRoom;
+    const double drawingHeight = area.height() - 2 * SketchMargin;
     const double modelHeight = s.Window + 2 * s.Yoke;
     TScale P;
     P.PixelsPerMetre = std::min(drawingWidth / (2 * s.PhaseLine), drawingHeight / modelHeight);
     if (!(P.PixelsPerMetre > 0))
         return false;
-    P.OriginX = area.left() + Margin + s.PhaseLine * P.PixelsPerMetre;
-    P.OriginY = area.top() + Margin + (drawingHeight + modelHeight * P.PixelsPerMetre) / 2 - s.Yoke * P.PixelsPerMetre;
+    P.OriginX = area.left() + SketchMargin + s.PhaseLine * P.PixelsPerMetre;
+    P.OriginY = area.top() + SketchMargin + (drawingHeight + modelHeight * P.PixelsPerMetre) / 2 - s.Yoke * P.PixelsPerMetre;
     const double heightX = P(s.PhaseLine, 0).x() + 4 * ArrowLength;
 
     painter.save();
@@ -181,8 +179,8 @@ bool DrawLimb(QPainter& painter, const QRectF& area, const TLimbDrawing& s)
     painter.setPen(Qt::black);
     DrawDimensions(painter, s, P, heightX);
     DrawNames(painter, s, P);
-    DrawValueColumns(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + Margin, area.top() + Margin), s.Table,
-                     tableHeight, Margin);
+    DrawValueColumns(painter, QPointF(heightX + heightsRoom - 4 * ArrowLength + SketchMargin, area.top() + SketchMargin), s.Table,
+                     tableHeight, SketchMargin);
     painter.restore();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 
 #include "ChartAxis.h"
+#include "ChartColours.h"
 #include "DrawingMarks.h"
 #include "FinitePositive.h"
 #include "PictureText.h"
@@ -16,7 +17,6 @@ namespace {
 const QColor LossColour(30, 80, 170);
 const QColor CurrentColour(190, 90, 20);
 const QColor RangeFill(226, 242, 226);
-const QColor GridColour(215, 215, 215);
 
 bool Drawable(const TNoLoadChart& chart)
 {

@@ -16,7 +16,7 @@ namespace {
 
 const QColor TankFill(236, 240, 246);
 const QColor TubeFill(205, 220, 238);
-constexpr double Margin = 46;  // px, for the dimension lines and their texts
+constexpr double DimensionMargin = 46;  // px, for the dimension lines and their texts
 
 // The drawing scales a designer would choose: 1:10, 1:15, 1:20, 1:25 and so on.
 double DrawingRatio(double pixelsPerMetre)
@@ -37,7 +37,7 @@ QPainterPath Oval(const TDrawingScale& s, double length, double width)
     return path;
 }
 
-QString Mm(double metres, char32_t mark)
+QString WholeMm(double metres, char32_t mark)
 {
     return PictureNumber(std::round(metres * 1000), mark);
 }
@@ -58,11 +58,11 @@ bool DrawOutlineDrawing(QPainter& painter, const QRectF& area, const TDesign& de
 
     // The front view beside the plan, both o.Length long, at the one scale that fits them.
     const double gap = 0.3 * o.Length;
-    const double ppm = std::min((area.width() - 2 * Margin) / (2 * o.Length + gap),
-                                (area.height() - 2 * Margin - 20) / std::max(o.Height, o.Width));
+    const double ppm = std::min((area.width() - 2 * DimensionMargin) / (2 * o.Length + gap),
+                                (area.height() - 2 * DimensionMargin - 20) / std::max(o.Height, o.Width));
     if (!(ppm > 0))
         return false;
-    const double middle = area.top() + Margin + std::max(o.Height, o.Width) * ppm / 2;
+    const double middle = area.top() + DimensionMargin + std::max(o.Height, o.Width) * ppm / 2;
     const double frontX = area.center().x() - (gap / 2 + o.Length / 2) * ppm;
     const double left = frontX;
     const TDrawingScale front{frontX, middle + o.Height * ppm / 2, ppm};
@@ -97,17 +97,17 @@ bool DrawOutlineDrawing(QPainter& painter, const QRectF& area, const TDesign& de
     ThinLine(painter, front(-o.Length / 2, r.Height * 0.7), QPointF(front(-o.Length / 2, 0).x(), above - 4));
     ThinLine(painter, front(o.Length / 2, r.Height * 0.7), QPointF(front(o.Length / 2, 0).x(), above - 4));
     DimensionLine(painter, QPointF(front(-o.Length / 2, 0).x(), above), QPointF(front(o.Length / 2, 0).x(), above));
-    Label(painter, QPointF(left, above), "L " + over + Mm(o.Length, mark));
+    Label(painter, QPointF(left, above), "L " + over + WholeMm(o.Length, mark));
     const double side = front(-o.Length / 2, 0).x() - 24;
     ThinLine(painter, front(-r.Length / 2, 0), QPointF(side - 4, front(0, 0).y()));
     ThinLine(painter, front(-r.Length / 2, r.Height), QPointF(side - 4, front(0, r.Height).y()));
     DimensionLine(painter, QPointF(side, front(0, 0).y()), QPointF(side, front(0, r.Height).y()));
-    UprightLabel(painter, QPointF(side, front(0, r.Height / 2).y()), "H " + Mm(r.Height, mark));
+    UprightLabel(painter, QPointF(side, front(0, r.Height / 2).y()), "H " + WholeMm(r.Height, mark));
     const double right = plan(o.Length / 2, 0).x() + 24;
     ThinLine(painter, plan(0, o.Width / 2), QPointF(right + 4, plan(0, o.Width / 2).y()));
     ThinLine(painter, plan(0, -o.Width / 2), QPointF(right + 4, plan(0, -o.Width / 2).y()));
     DimensionLine(painter, QPointF(right, plan(0, o.Width / 2).y()), QPointF(right, plan(0, -o.Width / 2).y()));
-    UprightLabel(painter, QPointF(right, plan(0, 0).y()), "B " + over + Mm(o.Width, mark));
+    UprightLabel(painter, QPointF(right, plan(0, 0).y()), "B " + over + WholeMm(o.Width, mark));
 
     const QString scale = "М 1:" + PictureNumber(DrawingRatio(ppm), mark) + " (при ширине рисунка на странице)";
     painter.setPen(Qt::black);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double Margin = 8;  // px
 constexpr double ViewGap = 16;  // px between the front view and the plan
 constexpr int MostTubesPerRow = 2000;
 constexpr int MostRadiators = 100;
@@ -402,14 +401,14 @@ void DrawTable(QPainter& painter, QPointF corner, const TTable& table)
 }
 
 // Where the parts stand: the views' common scale, the plan's origin, the table's form and corner.
-struct TLayout {
+struct TTankLayout {
     TScale Front, Plan;
     const TTable* Table = nullptr;
     QPointF Corner;
 };
 
 // The two views, to one scale, in place: the plan under the front view, or right of it.
-std::optional<TLayout> ViewsIn(const TTank& t, const QRectF& place, bool stacked, const QFontMetricsF& metrics)
+std::optional<TTankLayout> ViewsIn(const TTank& t, const QRectF& place, bool stacked, const QFontMetricsF& metrics)
 {
     const double room = DimensionRoom(metrics), top = 2 * metrics.lineSpacing();
     const double reach = t.Reach(), tubes = t.Tubes() ? reach : 0;
@@ -423,7 +422,7 @@ std::optional<TLayout> ViewsIn(const TTank& t, const QRectF& place, bool stacked
     const double usedWidth = fixedWidth + width * ppm, usedHeight = fixedHeight + height * ppm;
     const double left = place.left() + (place.width() - usedWidth) / 2 + room;
     const double upper = place.top() + (place.height() - usedHeight) / 2 + top;
-    TLayout layout;
+    TTankLayout layout;
     layout.Front = {left + viewWidth / 2 * ppm, upper + t.Height * ppm, ppm};
     layout.Plan = stacked ? TScale{layout.Front.OriginX, upper + t.Height * ppm + ViewGap + planHeight / 2 * ppm, ppm}
                           : TScale{left + 1.5 * viewWidth * ppm + 2 * room + ViewGap, upper + height / 2 * ppm, ppm};
@@ -433,14 +432,14 @@ std::optional<TLayout> ViewsIn(const TTank& t, const QRectF& place, bool stacked
 // Of the arrangements (the plan under the front view or beside it, the table in one or two
 // columns right of them or under them) the one that draws the tank largest with the table
 // whole; without the table where none leaves the tank a readable size.
-std::optional<TLayout> BestLayout(const QPainter& painter, const TTank& t, const QRectF& inner,
+std::optional<TTankLayout> BestLayout(const QPainter& painter, const TTank& t, const QRectF& inner,
                                   const std::vector<TTable>& tables)
 {
     constexpr double SmallestTank = 60;  // px, the tank's length
     const QFontMetricsF metrics(painter.font());
-    std::optional<TLayout> best;
+    std::optional<TTankLayout> best;
     const auto consider = [&](const QRectF& views, bool stacked, const TTable* table, QPointF corner) {
-        std::optional<TLayout> layout = ViewsIn(t, views, stacked, metrics);
+        std::optional<TTankLayout> layout = ViewsIn(t, views, stacked, metrics);
         if (!layout || (table && layout->Front.PixelsPerMetre * t.Length < SmallestTank))
             return;
         layout->Table = table;
@@ -454,8 +453,8 @@ std::optional<TLayout> BestLayout(const QPainter& painter, const TTank& t, const
             if (size.width() + 12 < inner.width() && size.height() <= inner.height())
                 consider(inner.adjusted(0, 0, -size.width() - 12, 0), stacked, &table,
                          QPointF(inner.right() - size.width(), inner.top()));
-            if (size.height() + Margin < inner.height() && size.width() <= inner.width())
-                consider(inner.adjusted(0, 0, 0, -size.height() - Margin), stacked, &table,
+            if (size.height() + SketchMargin < inner.height() && size.width() <= inner.width())
+                consider(inner.adjusted(0, 0, 0, -size.height() - SketchMargin), stacked, &table,
                          QPointF(inner.left(), inner.bottom() - size.height()));
         }
     }
@@ -475,8 +474,8 @@ bool DrawTankSketch(QPainter& painter, const QRectF& area, const TDesign& design
         return false;
     const TTank& t = *found;
     const std::vector<TTable> tables = TableForms(TableLines(design, t, decimalMark));
-    const std::optional<TLayout> layout =
-        BestLayout(painter, t, area.adjusted(Margin, Margin, -Margin, -Margin), tables);
+    const std::optional<TTankLayout> layout =
+        BestLayout(painter, t, area.adjusted(SketchMargin, SketchMargin, -SketchMargin, -SketchMargin), tables);
     if (!layout)
         return false;
     painter.save();

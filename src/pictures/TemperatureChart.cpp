@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 
 #include "ChartAxis.h"
+#include "ChartColours.h"
 #include "DrawingMarks.h"
 #include "PictureText.h"
 
@@ -17,12 +18,8 @@ namespace {
 const QColor WallColour(110, 110, 110);
 const QColor OilColour(205, 130, 0);
 const QColor TopOilLimitColour(140, 70, 20);
-const QColor LvColour(30, 80, 170);
-const QColor HvColour(0, 135, 90);
 const QColor LimitColour(110, 40, 140);
-const QColor FailColour(210, 0, 0);
 const QColor BeyondFill(253, 230, 230);
-const QColor GridColour(220, 220, 220);
 
 // Stage 10's figures along the tank's height: heights in m from the tank's bottom, rises in °C.
 struct TProfile {
@@ -145,7 +142,7 @@ void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<TLegendL
     }
 }
 
-struct TPlot {
+struct TTemperaturePlot {
     QRectF Frame;
     TAxis Rise;
     double Height = 1;
@@ -184,7 +181,7 @@ private:
     std::vector<QRectF> taken_;
 };
 
-void DrawGrid(QPainter& painter, const TPlot& plot, const TAxis& heights, const QRectF& area, double leftRoom,
+void DrawGrid(QPainter& painter, const TTemperaturePlot& plot, const TAxis& heights, const QRectF& area, double leftRoom,
               char32_t decimalMark)
 {
     const QRectF& frame = plot.Frame;
@@ -234,7 +231,7 @@ struct TLimitMark {
     QRectF Box;  // the figure's place; empty where there is no room for it
 };
 
-std::array<TLimitMark, 2> LimitMarks(const TPlot& plot, const TProfile& p, const QFontMetricsF& metrics,
+std::array<TLimitMark, 2> LimitMarks(const TTemperaturePlot& plot, const TProfile& p, const QFontMetricsF& metrics,
                                      const QRectF& area, char32_t decimalMark)
 {
     std::array<TLimitMark, 2> marks{
@@ -249,7 +246,7 @@ std::array<TLimitMark, 2> LimitMarks(const TPlot& plot, const TProfile& p, const
     return marks;
 }
 
-void DrawLimitLines(QPainter& painter, const TPlot& plot, const std::array<TLimitMark, 2>& marks)
+void DrawLimitLines(QPainter& painter, const TTemperaturePlot& plot, const std::array<TLimitMark, 2>& marks)
 {
     for (const TLimitMark& mark : marks) {
         // On a whole pixel, so that the line keeps its colour.
@@ -268,7 +265,7 @@ void DrawLimitTexts(QPainter& painter, const std::array<TLimitMark, 2>& marks, c
         }
 }
 
-void DrawRises(QPainter& painter, const TPlot& plot, const TProfile& p, const std::array<TRiseLine, 4>& lines,
+void DrawRises(QPainter& painter, const TTemperaturePlot& plot, const TProfile& p, const std::array<TRiseLine, 4>& lines,
                TPlotTexts& texts, char32_t decimalMark)
 {
     // The windings' lines often lie close: the LV's wide, the HV's narrow over it, both seen.
@@ -324,7 +321,7 @@ bool DrawTemperatureChart(QPainter& painter, const QRectF& area, const TDesign& 
             high = std::max(high, v);
         }
     // Room right of the windings' limit for its name.
-    TPlot plot{{}, TAxis(low, high + 0.1 * (high - low), std::clamp(int(area.width() / 70), 2, 10)), p.Height};
+    TTemperaturePlot plot{{}, TAxis(low, high + 0.1 * (high - low), std::clamp(int(area.width() / 70), 2, 10)), p.Height};
     const TAxis heights(0, 1000 * p.Height, std::clamp(int(area.height() / 50), 2, 10));
     const double leftRoom = metrics.horizontalAdvance(PictureNumber(heights.High, decimalMark) + "0") + 4;
 

@@ -9,14 +9,10 @@
 #include <QPainterPath>
 
 #include "ChartAxis.h"
+#include "ChartColours.h"
 #include "PictureText.h"
 
 namespace {
-
-const QColor LvColour(30, 80, 170);
-const QColor HvColour(0, 135, 90);
-const QColor FailColour(210, 0, 0);
-const QColor GridColour(220, 220, 220);
 
 // One winding across its build: radii in m, rises over the oil in °C.
 struct TWindingRise {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double Margin = 8;         // px around the drawing
 constexpr double TableGap = 16;      // px between the drawing and its table
 constexpr double SmallestTurn = 1.5; // px: smaller turns are drawn as a hatched layer
 
@@ -24,7 +23,7 @@ bool DrawWindingSection(QPainter& painter, const QRectF& area, const TDesign& de
         return false;
     const TWindingSection& s = *section;
     const QSizeF table = ValueLinesSize(painter, s.Table);
-    const QRectF room = area.adjusted(Margin, Margin, -Margin - table.width() - TableGap, -Margin);
+    const QRectF room = area.adjusted(SketchMargin, SketchMargin, -SketchMargin - table.width() - TableGap, -SketchMargin);
     if (room.width() < 10 || room.height() < 10)
         return false;
     const double scale = std::min(room.width() / s.Width, room.height() / s.Height);

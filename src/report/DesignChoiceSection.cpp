@@ -89,11 +89,6 @@ QString KindName(TWindingKind kind)
     return "цилиндрическая";
 }
 
-QString Mm(double metres)
-{
-    return ReportNumber(metres * 1000);
-}
-
 QString ComparisonTable(const std::vector<TColumn>& columns, bool toc)
 {
     struct TRow {
@@ -101,22 +96,22 @@ QString ComparisonTable(const std::vector<TColumn>& columns, bool toc)
         QString (*Cell)(const TColumn&);
     };
     const std::vector<TRow> rows{
-        {"dн, мм", [](const TColumn& c) { return Mm(c.Diameter); }},
+        {"dн, мм", [](const TColumn& c) { return Millimetres(c.Diameter); }},
         {"Обмотки НН / ВН", [](const TColumn& c) { return KindName(c.LvKind) + " / " + KindName(c.HvKind); }},
         {"Провод НН: слоев, a × b мм, nос × nрад",
          [](const TColumn& c) {
              if (c.LvKind == TWindingKind::RoundLayer || c.LvKind == TWindingKind::Foil)
                  return QString("—");
              const QString layers = c.LvKind == TWindingKind::Cylindrical ? QString::number(c.LvLayers) : "—";
-             return layers + "; " + Mm(c.Lv.Thickness) + " × " + Mm(c.Lv.Width) + "; " +
+             return layers + "; " + Millimetres(c.Lv.Thickness) + " × " + Millimetres(c.Lv.Width) + "; " +
                     QString::number(c.Lv.AxialCount) + " × " + QString::number(c.Lv.RadialCount);
          }},
         {"Провод ВН: d мм × nв или a × b мм, nрад",
          [](const TColumn& c) {
              if (c.HvKind == TWindingKind::Disc)
-                 return Mm(c.HvStrip.Thickness) + " × " + Mm(c.HvStrip.Width) + ", " +
+                 return Millimetres(c.HvStrip.Thickness) + " × " + Millimetres(c.HvStrip.Width) + ", " +
                         QString::number(c.HvStrip.RadialCount);
-             return Mm(c.HvDiameter) + " × " + QString::number(c.HvParallel);
+             return Millimetres(c.HvDiameter) + " × " + QString::number(c.HvParallel);
          }},
         {"Pк, Вт", [](const TColumn& c) { return ReportNumber(c.Pk); }},
         {"uк, %", [](const TColumn& c) { return ReportNumber(c.Uk); }},
@@ -204,8 +199,8 @@ QString DesignChoiceSection(const TDesign& design)
     QStringList layers;
     for (int n : grid.LvLayers)
         layers << QString::number(n);
-    html += "<h3>Сетка выборов</h3>\n<p>dн — нормализованные диаметры от " + Mm(grid.Diameters.front()) + " до " +
-            Mm(grid.Diameters.back()) + " мм (" + QString::number(grid.Diameters.size()) + "); Bс — от " +
+    html += "<h3>Сетка выборов</h3>\n<p>dн — нормализованные диаметры от " + Millimetres(grid.Diameters.front()) + " до " +
+            Millimetres(grid.Diameters.back()) + " мм (" + QString::number(grid.Diameters.size()) + "); Bс — от " +
             ReportNumber(grid.InductionMin) + " до " + ReportNumber(grid.InductionMax) + " Тл с шагом " +
             ReportNumber(grid.InductionStep) + " (" + QString::number(inductions.size()) + "); k — " +
             RangeText(grid.ChannelCoefficient) + "; kд — " + RangeText(grid.LossShare) + "; слоев НН — " +

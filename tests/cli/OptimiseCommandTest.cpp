@@ -32,8 +32,6 @@ protected:
     TRun Run(const std::string& arguments) const { return TFolderTest::Run(VELKOR_DESIGN_PROGRAM, arguments); }
 };
 
-} // namespace
-
 TEST_F(OptimiseCommand, BestDesignWrittenWithEveryStage)
 {
     const fs::path file = Example();
@@ -101,3 +99,5 @@ TEST_F(OptimiseCommand, BadInputChangesNothing)
     EXPECT_NE(run.Error.find("overrides.cost.priceSteel: ожидается число от 0 до 1E9"), std::string::npos) << run.Error;
     EXPECT_EQ(ReadAll(file), before);
 }
+
+} // namespace

@@ -6,14 +6,12 @@ using namespace Units;
 
 namespace {
 
-constexpr TUnit ShownPercent{"%", "%", 1};  // kept in per cent already
-
 constexpr TQuantity LimbMass{"Gс", "масса стали стержней", Kilogram};
 constexpr TQuantity YokeMass{"Gя", "масса стали ярм", Kilogram};
 constexpr TQuantity CornerMass{"Gу", "масса стали угла", Kilogram};
 constexpr TQuantity YokeSection{"Пя", "активное сечение ярма", SquareCentimetre};
 constexpr TQuantity ObliqueSection{"Пкос", "сечение косого стыка", SquareCentimetre};
-constexpr TQuantity NoLoadCurrent{"i0", "ток холостого хода", ShownPercent};
+constexpr TQuantity NoLoadCurrent{"i0", "ток холостого хода", KeptPercent};
 
 }  // namespace
 
@@ -64,7 +62,7 @@ const TFields<TNoLoadInput> NoLoadInputFields{
     {{"RatedPower", &TNoLoadInput::RatedPower, Quantities::RatedPower},
      {"RatedNoLoadLoss", &TNoLoadInput::RatedNoLoadLoss, {"Pх,зад", "потери холостого хода по заданию", Watt}},
      {"RatedNoLoadCurrent", &TNoLoadInput::RatedNoLoadCurrent,
-      {"i0,зад", "ток холостого хода по заданию", ShownPercent}},
+      {"i0,зад", "ток холостого хода по заданию", KeptPercent}},
      {"RatedShortCircuitLoss", &TNoLoadInput::RatedShortCircuitLoss, Quantities::RatedShortCircuitLoss},
      {"ShortCircuitLoss", &TNoLoadInput::ShortCircuitLoss, Quantities::ShortCircuitLoss},
      {"PowerFactor", &TNoLoadInput::PowerFactor, {"cos φ", "коэффициент мощности нагрузки"}},
@@ -124,9 +122,9 @@ const TFields<TNoLoadResult> NoLoadResultFields{
      {"MagnetisingPower", &TNoLoadResult::MagnetisingPower, {"Qх", "намагничивающая мощность", VoltAmpere}},
      {"Current", &TNoLoadResult::Current, NoLoadCurrent},
      {"ActiveCurrent", &TNoLoadResult::ActiveCurrent,
-      {"i0а", "активная составляющая тока холостого хода", ShownPercent}},
+      {"i0а", "активная составляющая тока холостого хода", KeptPercent}},
      {"ReactiveCurrent", &TNoLoadResult::ReactiveCurrent,
-      {"i0р", "реактивная составляющая тока холостого хода", ShownPercent}},
+      {"i0р", "реактивная составляющая тока холостого хода", KeptPercent}},
      {"CurrentDeviation", &TNoLoadResult::CurrentDeviation, {"Δi0", "отклонение тока от заданного", Percent, 5, 2}},
      {"Efficiency", &TNoLoadResult::Efficiency, {"η", "КПД при номинальной нагрузке", Percent}},
      {"TotalLoss", &TNoLoadResult::TotalLoss, {"Pх + Pк", "сумма потерь", Watt}},

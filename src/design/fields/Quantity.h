@@ -36,6 +36,7 @@ inline constexpr TUnit Megapascal{"Па", "МПа", 1e-6};
 inline constexpr TUnit Celsius{"°C", "°C", 1};
 inline constexpr TUnit Second{"с", "с", 1};
 inline constexpr TUnit Percent{"", "%", 100};  // a share kept as a fraction
+inline constexpr TUnit KeptPercent{"%", "%", 1};  // kept in per cent already
 inline constexpr TUnit WattPerKilogram{"Вт/кг", "Вт/кг", 1};
 inline constexpr TUnit VoltAmperePerKilogram{"ВА/кг", "ВА/кг", 1};
 inline constexpr TUnit VoltAmperePerSquareMetre{"ВА/м²", "ВА/м²", 1};

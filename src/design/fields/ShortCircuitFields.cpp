@@ -6,8 +6,6 @@ using namespace Units;
 
 namespace {
 
-constexpr TUnit ShownPercent{"%", "%", 1};  // kept in per cent already
-
 }  // namespace
 
 // ---- Short-circuit losses
@@ -75,7 +73,7 @@ const TFields<TShortCircuitVoltageInput> VoltageInputFields{
      {"Frequency", &TShortCircuitVoltageInput::Frequency, Quantities::Frequency},
      {"TurnVoltage", &TShortCircuitVoltageInput::TurnVoltage, Quantities::TurnVoltage},
      {"RatedVoltage", &TShortCircuitVoltageInput::RatedVoltage,
-      {"uк,зад", "напряжение короткого замыкания по заданию", ShownPercent}},
+      {"uк,зад", "напряжение короткого замыкания по заданию", KeptPercent}},
      {"Loss", &TShortCircuitVoltageInput::Loss, Quantities::ShortCircuitLoss},
      {"WindingHeight", &TShortCircuitVoltageInput::WindingHeight, Quantities::LvHeight},
      {"LvRadialSize", &TShortCircuitVoltageInput::LvRadialSize, Quantities::LvRadialSize},
@@ -103,15 +101,15 @@ const TFields<TWindingShortCircuit> WindingScFields{
       {"θк,уч", "температура по формуле учебника, для сравнения", Celsius}}}};
 
 const TFields<TShortCircuitVoltageResult> VoltageResultFields{
-    {{"ActiveVoltage", &TShortCircuitVoltageResult::ActiveVoltage, {"uа", "активная составляющая", ShownPercent}},
+    {{"ActiveVoltage", &TShortCircuitVoltageResult::ActiveVoltage, {"uа", "активная составляющая", KeptPercent}},
      {"GapDiameter", &TShortCircuitVoltageResult::GapDiameter, {"d12", "средний диаметр канала между обмотками", Metre}},
      {"Beta", &TShortCircuitVoltageResult::Beta, {"β", "отношение π·d12/l1"}},
      {"ReducedChannel", &TShortCircuitVoltageResult::ReducedChannel,
       {"aр", "ширина приведенного канала рассеяния", Millimetre}},
      {"RogowskiParameter", &TShortCircuitVoltageResult::RogowskiParameter, {"σR", "параметр Роговского"}},
      {"RogowskiCoefficient", &TShortCircuitVoltageResult::RogowskiCoefficient, {"kр", "коэффициент Роговского"}},
-     {"ReactiveVoltage", &TShortCircuitVoltageResult::ReactiveVoltage, {"uр", "реактивная составляющая", ShownPercent}},
-     {"Voltage", &TShortCircuitVoltageResult::Voltage, {"uк", "напряжение короткого замыкания", ShownPercent}},
+     {"ReactiveVoltage", &TShortCircuitVoltageResult::ReactiveVoltage, {"uр", "реактивная составляющая", KeptPercent}},
+     {"Voltage", &TShortCircuitVoltageResult::Voltage, {"uк", "напряжение короткого замыкания", KeptPercent}},
      {"VoltageDeviation", &TShortCircuitVoltageResult::VoltageDeviation, {"Δuк", "отклонение от заданного", Percent, 5, 2}},
      {"PeakFactor", &TShortCircuitVoltageResult::PeakFactor, {"kм", "коэффициент ударного тока"}},
      {"RadialForce", &TShortCircuitVoltageResult::RadialForce, {"Fр", "радиальная сила", Kilonewton}},

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <tuple>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 #include "TurnRounding.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double Slack = 1e-9;
 
 void CheckInput(const TDiscWindingInput& in, const std::string& w)
 {
@@ -43,7 +40,7 @@ int Up(double x)
     return TurnsUp(x - Slack);
 }
 
-bool Before(const TDiscLayout& x, const TDiscLayout& y)
+bool DiscBefore(const TDiscLayout& x, const TDiscLayout& y)
 {
     const double dx = std::abs(x.SectionDeviation) + std::abs(x.HeightDeviation);
     const double dy = std::abs(y.SectionDeviation) + std::abs(y.HeightDeviation);
@@ -143,7 +140,7 @@ std::vector<TDiscLayout> DiscCandidates(const TDiscWindingInput& in)
                 } catch (const EDesignError&) {
                 }
             }
-    std::sort(found.begin(), found.end(), Before);
+    std::sort(found.begin(), found.end(), DiscBefore);
     return found;
 }
 

@@ -1,18 +1,14 @@
 #include "FoilWinding.h"
 
-#include <numbers>
 #include <string>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 #include "TurnRounding.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double Slack = 1e-9;
-constexpr int MaxListSize = 1000;
 
 void CheckInput(const TFoilWindingInput& in)
 {

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <tuple>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double Slack = 1e-9;
 constexpr int PassCounts[] = {1, 2, 4};
 
 void CheckInput(const THelicalWindingInput& in)
@@ -39,7 +37,7 @@ bool Fits(const THelicalWindingInput& in, const THelicalLayout& l)
            ratio >= in.Ratio.Min * (1 - Slack) && ratio <= in.Ratio.Max * (1 + Slack);
 }
 
-bool Before(const THelicalLayout& x, const THelicalLayout& y)
+bool HelicalBefore(const THelicalLayout& x, const THelicalLayout& y)
 {
     const double dx = std::abs(x.SectionDeviation) + std::abs(x.HeightDeviation);
     const double dy = std::abs(y.SectionDeviation) + std::abs(y.HeightDeviation);
@@ -68,7 +66,7 @@ std::vector<THelicalLayout> CandidatesOf(const THelicalWindingInput& in, int pas
                     found.push_back(layout);
             }
         }
-    std::sort(found.begin(), found.end(), Before);
+    std::sort(found.begin(), found.end(), HelicalBefore);
     return found;
 }
 

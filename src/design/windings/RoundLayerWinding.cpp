@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "CheckText.h"
 #include "DesignErrors.h"
 #include "InputChecks.h"
+#include "Numbers.h"
 #include "TurnRounding.h"
 #include "fields/Quantity.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr int MaxListSize = 1000;
-constexpr int MaxParallels = 16;
 
 void CheckInput(const TRoundLayerInput& in, const std::string& w)
 {
