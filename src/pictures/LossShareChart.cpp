@@ -43,7 +43,7 @@ bool Drawable(const TShortCircuitLossesStage& stage)
 constexpr double LinesAboveBar = 2.9;
 constexpr double BarLines = 1.6;
 constexpr int LegendColumns = 2;
-constexpr double LegendWidth = 520;  // px for two columns of the legend
+constexpr double TwoColumnLegendWidth = 520;  // px for two columns of the legend
 constexpr double Padding = 4;        // px above and below
 constexpr double LegendGap = 12;     // px between the bar and the legend
 
@@ -58,7 +58,7 @@ QSize LossShareChartSize(const QFont& font)
 {
     const double line = LineOf(QFontMetricsF(font));
     const int legendRows = (int(std::tuple_size_v<decltype(Parts({}))>) + LegendColumns - 1) / LegendColumns;
-    return QSize(int(std::ceil(LegendWidth + 16)),
+    return QSize(int(std::ceil(TwoColumnLegendWidth + 16)),
                  int(std::ceil(2 * Padding + (LinesAboveBar + BarLines + legendRows) * line + LegendGap)));
 }
 
@@ -120,7 +120,7 @@ bool DrawLossShareChart(QPainter& painter, const QRectF& area, const TShortCircu
 
     // The legend in one or two columns, as many rows as the height holds.
     const double legendTop = barTop + barHeight + LegendGap;
-    const int columns = inner.width() >= LegendWidth ? LegendColumns : 1;
+    const int columns = inner.width() >= TwoColumnLegendWidth ? LegendColumns : 1;
     const double columnWidth = inner.width() / columns;
     int index = 0;
     for (const TPart& part : Parts(r)) {
