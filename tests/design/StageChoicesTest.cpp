@@ -88,6 +88,27 @@ TEST(StageChoices, MergedYokeByHand)
     EXPECT_EQ(CheckNamed(r.Checks, "By").Level, TCheckLevel::Passed);
     EXPECT_NE(design.NoLoad->Result.Loss, plainLoss);
 
+    // Px by hand, the steel read at the merged yoke's own induction (no designer's pс, pя), with
+    // the merged yoke's mass, corners and section.
+    design.Overrides.Replace(TStage::NoLoad, {});
+    ComputeAvailableStages(design, Tables());
+    const TMagneticSystemResult& m = design.MagneticSystem->Result;
+    EXPECT_LT(m.YokeInduction, plain.YokeInduction);
+    const TSteelData& steel = Tables().Steel(design.Rating.SteelGrade);
+    const TSteelRow limb = SteelAt(steel, m.LimbInduction);
+    const TSteelRow yokeRow = SteelAt(steel, m.YokeInduction);
+    const TSteelRow oblique = SteelAt(steel, m.LimbInduction / std::numbers::sqrt2);
+    const TNoLoadCoefficients& k = design.NoLoad->Input.Coefficients;
+    const double pc = limb.SpecificLoss;
+    const double py = yokeRow.SpecificLoss;
+    const double steelLoss = pc * m.LimbMass + py * m.YokeMass - 4 * py * m.CornerMass +
+                             (pc + py) / 2 * k.Corners * m.CornerMass;
+    const double joints = oblique.JointLossOblique * k.ObliqueJoints * m.ObliqueSection +
+                          limb.JointLossStraight * k.StraightLimbJoints * m.LimbSection +
+                          yokeRow.JointLossStraight * k.StraightYokeJoints * m.YokeSection;
+    const double px = (k.Cutting * k.Burrs * steelLoss + joints) * k.YokeShape * k.Pressing * k.Restacking;
+    EXPECT_LT(RelativeError(design.NoLoad->Result.Loss, px), 1e-12);
+
     design.Overrides.Set(TStage::MagneticSystem, "merged", double(n));
     EXPECT_THROW(ComputeStage(design, TStage::MagneticSystem, Tables()), EDesignError);
 }
