@@ -46,20 +46,20 @@ std::vector<TTableValue> MagneticSystemValues(const TDesign& design, const TRefe
     const TTableRow choices = LookUpRow(tables, "CoreChoices", {{{"Diameter", diameter}}, {}});
 
     TValueList list(design, TStage::MagneticSystem);
-    list.FromRow({"steps", "nст", "Число ступеней сечения стержня", ""}, choices, "steps");
-    list.FromRow({"grid", "Δ", "Шаг ширины пластин", "м"}, choices, "grid");
+    list.FromRow({"steps", "nст", "Число ступеней сечения стержня"}, choices, "steps");
+    list.FromRow({"grid", "Δ", "Шаг ширины пластин", Units::Millimetre}, choices, "grid");
     const int steps = StepsOf(list.Values());
-    list.Add({"merged", "nя", "Последних пакетов ярма, объединенных с предыдущим (0 — ярмо повторяет стержень)", ""},
+    list.Add({"merged", "nя", "Последних пакетов ярма, объединенных с предыдущим (0 — ярмо повторяет стержень)"},
              {0, {0, 2}}, "",
              "Метод расчета, этап 7: ярмо повторяет ступени стержня, обычно с одним-двумя объединенными последними "
              "пакетами, kя = 1,0–1,025",
              TConfidence::Medium);
     const TTableRow ideal = LookUpRow(tables, "T8", {});
-    list.Add({"kkr0", "kкр ид", "Идеальный коэффициент заполнения круга для числа ступеней", ""},
+    list.Add({"kkr0", "kкр ид", "Идеальный коэффициент заполнения круга для числа ступеней"},
              {IdealOf(tables, "ideal").at(steps - 1).get<double>(), {}}, "T8",
              "T8: " + ideal.Path.front()->value("source", ""), TConfidence::Exact);
     const TSteelData& steel = tables.Steel(design.Rating.SteelGrade);
-    list.Add({"gammaSt", "γст", "Плотность стали", "кг/м³"}, {steel.Density, {}}, "T22", "T22: " + steel.Source,
+    list.Add({"gammaSt", "γст", "Плотность стали", Units::Density}, {steel.Density, {}}, "T22", "T22: " + steel.Source,
              steel.Confidence);
     return list.Take();
 }
@@ -110,49 +110,49 @@ std::vector<TTableValue> NoLoadValues(const TDesign& design, const TReferenceTab
                  "T22: " + steel.Source + (outside ? "; индукция вне строк данных, взята крайняя строка" : ""),
                  steel.Confidence, outside);
     };
-    specific({"pc", "pс", "Удельные потери в стали стержня при Bс", "Вт/кг"}, s.LimbLoss,
+    specific({"pc", "pс", "Удельные потери в стали стержня при Bс", Units::WattPerKilogram}, s.LimbLoss,
              !SteelCovers(steel, core.LimbInduction));
-    specific({"py", "pя", "Удельные потери в стали ярма при Bя", "Вт/кг"}, s.YokeLoss,
+    specific({"py", "pя", "Удельные потери в стали ярма при Bя", Units::WattPerKilogram}, s.YokeLoss,
              !SteelCovers(steel, core.YokeInduction));
-    specific({"pzk", "pз кос", "Потери в косом стыке при Bкос", "Вт/м²"}, s.ObliqueJointLoss);
-    specific({"pzc", "pз пр.с", "Потери в прямом стыке стержня при Bс", "Вт/м²"}, s.LimbJointLoss);
-    specific({"pzy", "pз пр.я", "Потери в прямом стыке ярма при Bя", "Вт/м²"}, s.YokeJointLoss);
-    specific({"qc", "qс", "Удельная намагничивающая мощность стали стержня при Bс", "ВА/кг"}, s.LimbPower);
-    specific({"qy", "qя", "Удельная намагничивающая мощность стали ярма при Bя", "ВА/кг"}, s.YokePower);
-    specific({"qzk", "qз кос", "Намагничивающая мощность косого стыка при Bкос", "ВА/м²"}, s.ObliqueJointPower);
-    specific({"qzc", "qз пр.с", "Намагничивающая мощность прямого стыка стержня при Bс", "ВА/м²"},
+    specific({"pzk", "pз кос", "Потери в косом стыке при Bкос", Units::WattPerSquareMetre}, s.ObliqueJointLoss);
+    specific({"pzc", "pз пр.с", "Потери в прямом стыке стержня при Bс", Units::WattPerSquareMetre}, s.LimbJointLoss);
+    specific({"pzy", "pз пр.я", "Потери в прямом стыке ярма при Bя", Units::WattPerSquareMetre}, s.YokeJointLoss);
+    specific({"qc", "qс", "Удельная намагничивающая мощность стали стержня при Bс", Units::VoltAmperePerKilogram}, s.LimbPower);
+    specific({"qy", "qя", "Удельная намагничивающая мощность стали ярма при Bя", Units::VoltAmperePerKilogram}, s.YokePower);
+    specific({"qzk", "qз кос", "Намагничивающая мощность косого стыка при Bкос", Units::VoltAmperePerSquareMetre}, s.ObliqueJointPower);
+    specific({"qzc", "qз пр.с", "Намагничивающая мощность прямого стыка стержня при Bс", Units::VoltAmperePerSquareMetre},
              s.LimbJointPower);
-    specific({"qzy", "qз пр.я", "Намагничивающая мощность прямого стыка ярма при Bя", "ВА/м²"}, s.YokeJointPower);
+    specific({"qzy", "qз пр.я", "Намагничивающая мощность прямого стыка ярма при Bя", Units::VoltAmperePerSquareMetre}, s.YokeJointPower);
 
     const TTableRow k = LookUpRow(tables, "T23", {{{"RatedPower", design.Rating.RatedPower}}, {}});
-    list.FromRow({"kpr", "kпр", "Потери: резка полосы на пластины", ""}, k, "Cutting");
-    list.FromRow({"kpz", "kпз", "Потери: срезание заусенцев", ""}, k, "Burrs");
-    list.FromRow({"kpya", "kпя", "Потери: форма сечения ярма", ""}, k, "YokeShape");
-    list.FromRow({"kpp", "kпп", "Потери: прессовка магнитной системы", ""}, k, "Pressing");
-    list.FromRow({"kpsh", "kпш", "Потери: перешихтовка верхнего ярма", ""}, k, "Restacking");
-    list.FromRow({"kpu", "kпу", "Потери: добавочные потери в углах", ""}, k, "Corners");
-    list.FromRow({"ktr", "kтр", "Мощность: резка полосы на пластины", ""}, k, "CuttingQ");
-    list.FromRow({"ktz", "kтз", "Мощность: срезание заусенцев", ""}, k, "BurrsQ");
-    list.FromRow({"ktya", "kтя", "Мощность: форма сечения ярма", ""}, k, "YokeShapeQ");
-    list.FromRow({"ktp", "kтп", "Мощность: прессовка магнитной системы", ""}, k, "PressingQ");
-    list.FromRow({"ktsh", "kтш", "Мощность: перешихтовка верхнего ярма", ""}, k, "RestackingQ");
-    list.FromRow({"ktu", "kту", "Мощность: добавочная мощность в углах", ""}, k, "CornersQ");
-    list.FromRow({"ktpl", "kтпл", "Мощность: ширина пластин", ""}, k, "PlateWidthQ");
-    list.FromRow({"nzk", "nз кос", "Число косых стыков", ""}, k, "ObliqueJoints");
-    list.FromRow({"nzc", "nз пр.с", "Число прямых стыков в стержнях", ""}, k, "StraightLimbJoints");
-    list.FromRow({"nzy", "nз пр.я", "Число прямых стыков в ярмах", ""}, k, "StraightYokeJoints");
+    list.FromRow({"kpr", "kпр", "Потери: резка полосы на пластины"}, k, "Cutting");
+    list.FromRow({"kpz", "kпз", "Потери: срезание заусенцев"}, k, "Burrs");
+    list.FromRow({"kpya", "kпя", "Потери: форма сечения ярма"}, k, "YokeShape");
+    list.FromRow({"kpp", "kпп", "Потери: прессовка магнитной системы"}, k, "Pressing");
+    list.FromRow({"kpsh", "kпш", "Потери: перешихтовка верхнего ярма"}, k, "Restacking");
+    list.FromRow({"kpu", "kпу", "Потери: добавочные потери в углах"}, k, "Corners");
+    list.FromRow({"ktr", "kтр", "Мощность: резка полосы на пластины"}, k, "CuttingQ");
+    list.FromRow({"ktz", "kтз", "Мощность: срезание заусенцев"}, k, "BurrsQ");
+    list.FromRow({"ktya", "kтя", "Мощность: форма сечения ярма"}, k, "YokeShapeQ");
+    list.FromRow({"ktp", "kтп", "Мощность: прессовка магнитной системы"}, k, "PressingQ");
+    list.FromRow({"ktsh", "kтш", "Мощность: перешихтовка верхнего ярма"}, k, "RestackingQ");
+    list.FromRow({"ktu", "kту", "Мощность: добавочная мощность в углах"}, k, "CornersQ");
+    list.FromRow({"ktpl", "kтпл", "Мощность: ширина пластин"}, k, "PlateWidthQ");
+    list.FromRow({"nzk", "nз кос", "Число косых стыков"}, k, "ObliqueJoints");
+    list.FromRow({"nzc", "nз пр.с", "Число прямых стыков в стержнях"}, k, "StraightLimbJoints");
+    list.FromRow({"nzy", "nз пр.я", "Число прямых стыков в ярмах"}, k, "StraightYokeJoints");
 
-    list.FromRow({"cosphi", "cos φ", "Коэффициент мощности нагрузки для КПД", ""},
+    list.FromRow({"cosphi", "cos φ", "Коэффициент мощности нагрузки для КПД"},
                  LookUpRow(tables, "NoLoadChoices", {}), "PowerFactor");
     const TTableRow tolerances = LookUpRow(tables, "T31", {});
-    list.FromRow({"dPx", "ΔPх", "Допуск потерь холостого хода в расчете", ""}, tolerances, "NoLoadTarget");
-    list.FromRow({"dPxMax", "ΔPх макс", "Допуск потерь холостого хода по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"dPx", "ΔPх", "Допуск потерь холостого хода в расчете"}, tolerances, "NoLoadTarget");
+    list.FromRow({"dPxMax", "ΔPх макс", "Допуск потерь холостого хода по ГОСТ 11677"}, tolerances,
                  "NoLoadStandard");
-    list.FromRow({"di0", "Δi0", "Допуск тока холостого хода в расчете", ""}, tolerances, "CurrentTarget");
-    list.FromRow({"di0Max", "Δi0 макс", "Допуск тока холостого хода по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"di0", "Δi0", "Допуск тока холостого хода в расчете"}, tolerances, "CurrentTarget");
+    list.FromRow({"di0Max", "Δi0 макс", "Допуск тока холостого хода по ГОСТ 11677"}, tolerances,
                  "CurrentStandard");
-    list.FromRow({"dPsum", "ΔΣP", "Допуск суммы потерь Pх + Pк в расчете", ""}, tolerances, "TotalTarget");
-    list.FromRow({"dPsumMax", "ΔΣP макс", "Допуск суммы потерь Pх + Pк по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"dPsum", "ΔΣP", "Допуск суммы потерь Pх + Pк в расчете"}, tolerances, "TotalTarget");
+    list.FromRow({"dPsumMax", "ΔΣP макс", "Допуск суммы потерь Pх + Pк по ГОСТ 11677"}, tolerances,
                  "TotalStandard");
     return list.Take();
 }

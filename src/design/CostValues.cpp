@@ -17,19 +17,19 @@ std::vector<TTableValue> CostValues(const TDesign& design, const TReferenceTable
 {
     const TTableRow costs = LookUpRow(tables, "Costs", {});
     TValueList list(design, CostSection);
-    list.FromRow({"priceSteel", "Цст", "Цена электротехнической стали", "руб./кг"}, costs, "SteelPrice");
+    list.FromRow({"priceSteel", "Цст", "Цена электротехнической стали", Units::RoublePerKilogram}, costs, "SteelPrice");
     if (design.Rating.Metal == TMetal::Aluminium)
-        list.FromRow({"priceAl", "Цо", "Цена алюминиевого обмоточного провода", "руб./кг"}, costs, "AluminiumPrice");
+        list.FromRow({"priceAl", "Цо", "Цена алюминиевого обмоточного провода", Units::RoublePerKilogram}, costs, "AluminiumPrice");
     else
-        list.FromRow({"priceCu", "Цо", "Цена медного обмоточного провода", "руб./кг"}, costs, "CopperPrice");
-    list.FromRow({"priceOil", "Цм", "Цена трансформаторного масла", "руб./кг"}, costs, "OilPrice");
-    list.FromRow({"priceTank", "Цб", "Цена стали бака и труб", "руб./кг"}, costs, "TankSteelPrice");
-    list.FromRow({"gammaOil", "γм", "Плотность масла", "кг/м³"}, costs, "OilDensity");
-    list.FromRow({"gammaTank", "γб", "Плотность стали бака", "кг/м³"}, costs, "TankSteelDensity");
-    list.FromRow({"wallTank", "δб", "Толщина стенок, дна и крышки бака", "м"}, costs, "WallThickness");
-    list.FromRow({"wallTube", "δт", "Толщина стенки труб и радиаторов", "м"}, costs, "TubeWallThickness");
-    list.FromRow({"A", "A", "Стоимость потерь холостого хода за срок службы", "руб./Вт"}, costs, "NoLoadLossPrice");
-    list.FromRow({"B", "B", "Стоимость нагрузочных потерь за срок службы", "руб./Вт"}, costs, "LoadLossPrice");
+        list.FromRow({"priceCu", "Цо", "Цена медного обмоточного провода", Units::RoublePerKilogram}, costs, "CopperPrice");
+    list.FromRow({"priceOil", "Цм", "Цена трансформаторного масла", Units::RoublePerKilogram}, costs, "OilPrice");
+    list.FromRow({"priceTank", "Цб", "Цена стали бака и труб", Units::RoublePerKilogram}, costs, "TankSteelPrice");
+    list.FromRow({"gammaOil", "γм", "Плотность масла", Units::Density}, costs, "OilDensity");
+    list.FromRow({"gammaTank", "γб", "Плотность стали бака", Units::Density}, costs, "TankSteelDensity");
+    list.FromRow({"wallTank", "δб", "Толщина стенок, дна и крышки бака", Units::Millimetre}, costs, "WallThickness");
+    list.FromRow({"wallTube", "δт", "Толщина стенки труб и радиаторов", Units::Millimetre}, costs, "TubeWallThickness");
+    list.FromRow({"A", "A", "Стоимость потерь холостого хода за срок службы", Units::RoublePerWatt}, costs, "NoLoadLossPrice");
+    list.FromRow({"B", "B", "Стоимость нагрузочных потерь за срок службы", Units::RoublePerWatt}, costs, "LoadLossPrice");
     return list.Take();
 }
 

@@ -39,7 +39,8 @@ json ValueToJson(const TTableValue& v)
     j["Key"] = v.Key;
     j["Symbol"] = v.Symbol;
     j["Name"] = v.Name;
-    j["Unit"] = v.Unit;
+    j["Unit"] = v.FileUnit;
+    j["ShownUnit"] = v.ShownUnit;
     j["Default"] = v.Default;
     j["Value"] = v.Value;
     j["Overridden"] = v.Overridden;
@@ -57,7 +58,11 @@ TTableValue ValueFrom(const TObject& o)
     v.Key = o.Text("Key");
     v.Symbol = o.Text("Symbol");
     v.Name = o.Text("Name");
-    v.Unit = o.Text("Unit");
+    v.FileUnit = o.Text("Unit");
+    // Shown as kept where the file names no unit of the program's to show it in.
+    const TUnit* shown = o.Find("ShownUnit") ? FindScaledUnit(v.FileUnit, o.Text("ShownUnit")) : nullptr;
+    v.ShownUnit = shown ? shown->Shown : v.FileUnit;
+    v.Scale = shown ? shown->Scale : 1;
     v.Default = o.Number("Default");
     v.Value = o.Number("Value");
     v.Overridden = o.Flag("Overridden");

@@ -8,7 +8,7 @@ namespace {
 
 // By TLimit; the keys are those of the stages' checks.
 constexpr TLimitInfo Infos[LimitCount] = {
-    {"Jav", "Средняя плотность тока обмоток", "Jср", "А/м²", TStage::MainDimensions, 1, false},
+    {"Jav", "Средняя плотность тока обмоток", "Jср", "А/мм²", TStage::MainDimensions, 1e-6, false},
     {"Pk", "Потери короткого замыкания", "Pк", "Вт", TStage::ShortCircuitLosses, 1, true},
     {"q1", "Плотность теплового потока на поверхности обмотки НН", "q1", "Вт/м²", TStage::ShortCircuitLosses, 1,
      false},

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "fields/Quantity.h"
+
 struct TDomain {
     double Min = 0;
     double Max = 1e9;
@@ -17,6 +19,6 @@ struct TDomain {
     double Step = 0;                // the search's step over the range; 0: none declared
 };
 
-// What keeps the value out of the domain, in Russian ("ожидается целое число от 1 до 3");
-// empty when it lies within.
-std::string DomainFault(const TDomain& domain, double value);
+// What keeps the value out of the domain, in Russian ("ожидается целое число от 1 до 3",
+// "ожидается число от 0 до 1000 мм": the bounds in the unit shown); empty when it lies within.
+std::string DomainFault(const TDomain& domain, double value, const TUnit& unit = Units::None);

@@ -55,39 +55,39 @@ std::vector<TTableValue> MainDimensionsValues(const TDesign& design, const TRefe
     };
 
     TValueList list(design, TStage::MainDimensions);
-    list.FromRow({"Uisp1", "Uисп1", "Испытательное напряжение обмотки НН", "кВ"}, classRow(classLV),
+    list.FromRow({"Uisp1", "Uисп1", "Испытательное напряжение обмотки НН", Units::Kilovolt}, classRow(classLV),
                  "TestVoltage", ClassNote(classLV));
-    list.FromRow({"Uisp2", "Uисп2", "Испытательное напряжение обмотки ВН", "кВ"}, classRow(classHV),
+    list.FromRow({"Uisp2", "Uисп2", "Испытательное напряжение обмотки ВН", Units::Kilovolt}, classRow(classHV),
                  "TestVoltage", ClassNote(classHV));
     keys.Numbers["TestVoltageLV"] = list.Value("Uisp1");
     keys.Numbers["TestVoltageHV"] = list.Value("Uisp2");
 
-    list.FromRow({"a01", "a01", "Расстояние от стержня до обмотки НН", "м"}, row("T3"), "a01");
+    list.FromRow({"a01", "a01", "Расстояние от стержня до обмотки НН", Units::Millimetre}, row("T3"), "a01");
     const TTableRow hv = row("T2");
-    list.FromRow({"a12", "a12", "Промежуток между обмотками НН и ВН", "м"}, hv, "a12");
-    list.FromRow({"delta12", "δ12", "Толщина изоляционного цилиндра", "м"}, hv, "delta12");
-    list.FromRow({"l0", "l0", "Расстояние от обмоток до ярма", "м"}, hv, "l02");
-    list.FromRow({"a22", "a22", "Расстояние между обмотками ВН соседних стержней", "м"}, hv, "a22");
-    list.FromRow({"k", "k", "Коэффициент приведенной ширины канала рассеяния", ""}, row("T4"), "k");
-    list.FromRow({"beta", "β", "Отношение β = π·d12/l", ""}, row("T5"), "beta");
-    list.FromRow({"Bc", "Bс", "Индукция в стержне", "Тл"}, row("T6"), "Bc");
-    list.FromRow({"kz", "kз", "Коэффициент заполнения сталью", ""}, row("T7"), "kz");
-    list.FromRow({"kkr", "kкр", "Коэффициент заполнения круга", ""}, row("T8"), "kkr");
+    list.FromRow({"a12", "a12", "Промежуток между обмотками НН и ВН", Units::Millimetre}, hv, "a12");
+    list.FromRow({"delta12", "δ12", "Толщина изоляционного цилиндра", Units::Millimetre}, hv, "delta12");
+    list.FromRow({"l0", "l0", "Расстояние от обмоток до ярма", Units::Millimetre}, hv, "l02");
+    list.FromRow({"a22", "a22", "Расстояние между обмотками ВН соседних стержней", Units::Millimetre}, hv, "a22");
+    list.FromRow({"k", "k", "Коэффициент приведенной ширины канала рассеяния"}, row("T4"), "k");
+    list.FromRow({"beta", "β", "Отношение β = π·d12/l"}, row("T5"), "beta");
+    list.FromRow({"Bc", "Bс", "Индукция в стержне", Units::Tesla}, row("T6"), "Bc");
+    list.FromRow({"kz", "kз", "Коэффициент заполнения сталью"}, row("T7"), "kz");
+    list.FromRow({"kkr", "kкр", "Коэффициент заполнения круга"}, row("T8"), "kkr");
     const TTableRow ratios = row("T10");
-    list.FromRow({"a", "a", "Отношение a = d12/d", ""}, ratios, "a");
-    list.FromRow({"b", "b", "Отношение b = 2·a2/d", ""}, ratios, "b");
-    list.FromRow({"kd", "kд", "Доля основных потерь в потерях КЗ", ""}, row("T11"), "kd");
+    list.FromRow({"a", "a", "Отношение a = d12/d"}, ratios, "a");
+    list.FromRow({"b", "b", "Отношение b = 2·a2/d"}, ratios, "b");
+    list.FromRow({"kd", "kд", "Доля основных потерь в потерях КЗ"}, row("T11"), "kd");
     const TTableRow density = row("T12");
-    list.FromRow({"JavMin", "Jср мин", "Нижняя граница рекомендуемой плотности тока", "А/м²"},
+    list.FromRow({"JavMin", "Jср мин", "Нижняя граница рекомендуемой плотности тока", Units::CurrentDensity},
                  density, "min");
-    list.FromRow({"JavMax", "Jср макс", "Верхняя граница рекомендуемой плотности тока", "А/м²"},
+    list.FromRow({"JavMax", "Jср макс", "Верхняя граница рекомендуемой плотности тока", Units::CurrentDensity},
                  density, "max");
-    list.FromRow({"JavLimit", "Jср пред", "Плотность тока, выше которой обмотки перегреваются", "А/м²"},
+    list.FromRow({"JavLimit", "Jср пред", "Плотность тока, выше которой обмотки перегреваются", Units::CurrentDensity},
                  density, "limit");
     const TTableRow choices = row("Choices");
-    list.FromRow({"kr", "kр", "Коэффициент Роговского (предварительно)", ""}, choices, "kr");
-    list.FromRow({"ky", "kя", "Отношение сечений ярма и стержня", ""}, choices, "ky");
-    list.FromRow({"Kos", "Kос", "Стоимость металла обмоток относительно стали", ""}, choices, "Kos");
+    list.FromRow({"kr", "kр", "Коэффициент Роговского (предварительно)"}, choices, "kr");
+    list.FromRow({"ky", "kя", "Отношение сечений ярма и стержня"}, choices, "ky");
+    list.FromRow({"Kos", "Kос", "Стоимость металла обмоток относительно стали"}, choices, "Kos");
 
     // The nearest normalised diameter to d; an impossible input leaves it open, and the stage
     // itself then says what is wrong.
@@ -98,7 +98,7 @@ std::vector<TTableValue> MainDimensionsValues(const TDesign& design, const TRefe
         nearest = CalcMainDimensions(MainDimensionsInputOf(design, list.Values(), tables)).NormalisedDiameter;
     } catch (const EDesignError&) {
     }
-    list.Add({"dn", "dн", "Нормализованный диаметр стержня", "м"},
+    list.Add({"dn", "dн", "Нормализованный диаметр стержня", Units::Metre},
              {nearest, {series.front(), series.back()}}, "T9",
              "T9: " + t9.value("source", "") + "; по умолчанию ближайший к d = A·⁴√β",
              *ValueNamed(ConfidenceNames, t9.value("confidence", "Low")));

@@ -33,8 +33,8 @@ std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const T
 
     TValueList list(design, TStage::ShortCircuitLosses);
     const TTableRow metal = row("T16");
-    list.FromRow({"kP", "kP", "Постоянная основных потерь ρ/γ при 75 °C", "Ом·м⁴/кг"}, metal, "LossConstant");
-    list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, metal, "Density");
+    list.FromRow({"kP", "kP", "Постоянная основных потерь ρ/γ при 75 °C", Units::LossConstant}, metal, "LossConstant");
+    list.FromRow({"gamma", "γ", "Плотность металла обмоток", Units::Density}, metal, "Density");
     const TTableRow eddy = row("T17");
     // The constant of each winding's conductor shape.
     const bool lvRound = design.LvWinding && design.LvWinding->Result.Eddy.Round;
@@ -42,25 +42,25 @@ std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const T
     list.FromRow({"Kad1", "K1",
                   lvRound ? "Постоянная добавочных потерь круглого провода НН"
                           : "Постоянная добавочных потерь прямоугольного провода НН",
-                  "1/м⁴"},
+                  Units::EddyConstant},
                  eddy, lvRound ? "Round" : "Rectangular");
     list.FromRow({"Kad2", "K2",
                   hvRound ? "Постоянная добавочных потерь круглого провода ВН"
                           : "Постоянная добавочных потерь прямоугольного провода ВН",
-                  "1/м⁴"},
+                  Units::EddyConstant},
                  eddy, hvRound ? "Round" : "Rectangular");
     const TTableRow choices = row("ScChoices");
-    list.FromRow({"krd", "kр", "Коэффициент kр в коэффициенте заполнения βд", ""}, choices, "FieldCoefficient");
-    list.FromRow({"lotv1", "lотв1/l1", "Длина отводов НН в высотах обмотки", ""}, row("T18"), "LeadLength");
-    list.FromRow({"lotv2", "lотв2/l1", "Длина отводов ВН в высотах обмотки", ""}, LookUpRow(tables, "T18", hv),
+    list.FromRow({"krd", "kр", "Коэффициент kр в коэффициенте заполнения βд"}, choices, "FieldCoefficient");
+    list.FromRow({"lotv1", "lотв1/l1", "Длина отводов НН в высотах обмотки"}, row("T18"), "LeadLength");
+    list.FromRow({"lotv2", "lотв2/l1", "Длина отводов ВН в высотах обмотки"}, LookUpRow(tables, "T18", hv),
                  "LeadLength");
-    list.FromRow({"kb", "kб", "Коэффициент потерь в баке и конструкциях", ""}, row("T19"), "kb");
+    list.FromRow({"kb", "kб", "Коэффициент потерь в баке и конструкциях"}, row("T19"), "kb");
     const TTableRow tolerances = row("T31");
-    list.FromRow({"dPk", "ΔPк", "Допуск потерь короткого замыкания в расчете", ""}, tolerances, "LossTarget");
-    list.FromRow({"dPkMax", "ΔPк макс", "Допуск потерь короткого замыкания по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"dPk", "ΔPк", "Допуск потерь короткого замыкания в расчете"}, tolerances, "LossTarget");
+    list.FromRow({"dPkMax", "ΔPк макс", "Допуск потерь короткого замыкания по ГОСТ 11677"}, tolerances,
                  "LossStandard");
-    list.FromRow({"kdmax", "kд макс", "Наибольший коэффициент добавочных потерь", ""}, choices, "MaxEddyFactor");
-    list.FromRow({"qmax", "q макс", "Наибольшая плотность теплового потока обмоток", "Вт/м²"}, row("T25"),
+    list.FromRow({"kdmax", "kд макс", "Наибольший коэффициент добавочных потерь"}, choices, "MaxEddyFactor");
+    list.FromRow({"qmax", "q макс", "Наибольшая плотность теплового потока обмоток", Units::WattPerSquareMetre}, row("T25"),
                  "MaxHeatFlux");
     return list.Take();
 }
@@ -107,9 +107,9 @@ std::vector<TTableValue> ShortCircuitVoltageValues(const TDesign& design, const 
 
     TValueList list(design, TStage::ShortCircuitVoltage);
     const TTableRow sc = row("T24");
-    list.FromRow({"tk", "tк", "Длительность короткого замыкания", "с"}, sc, "Duration");
-    list.FromRow({"theta0", "θн", "Начальная температура обмоток", "°C"}, sc, "InitialTemperature");
-    list.FromRow({"Sk", "Sк", "Мощность короткого замыкания сети (0 — бесконечная)", "МВА"}, sc, "NetworkPower");
+    list.FromRow({"tk", "tк", "Длительность короткого замыкания", Units::Second}, sc, "Duration");
+    list.FromRow({"theta0", "θн", "Начальная температура обмоток", Units::Celsius}, sc, "InitialTemperature");
+    list.FromRow({"Sk", "Sк", "Мощность короткого замыкания сети (0 — бесконечная)", Units::MegaVoltAmpere}, sc, "NetworkPower");
     // A disc HV has its tap turns in a zone at the break in the middle: the designer is told its
     // height, which the book's kq rests on, as no formula for it was found to compute it by.
     std::string tapZone;
@@ -118,17 +118,17 @@ std::vector<TTableValue> ShortCircuitVoltageValues(const TDesign& design, const 
                   Shown(hv->Result.Disc->TapZoneHeight * 1000) +
                   " мм у разрыва в середине высоты усиливает поперечное поле; формула kq учебника не найдена — "
                   "задайте kq по своим данным";
-    list.FromRow({"kq", "kq", "Коэффициент зон регулирования в up", ""}, row("ScChoices"), "TapZoneFactor", tapZone);
-    list.FromRow({"Kiec", "K", "Постоянная нагрева при коротком замыкании (МЭК 60076-5)", "А²·с/мм⁴"}, sc,
+    list.FromRow({"kq", "kq", "Коэффициент зон регулирования в up"}, row("ScChoices"), "TapZoneFactor", tapZone);
+    list.FromRow({"Kiec", "K", "Постоянная нагрева при коротком замыкании (МЭК 60076-5)", Units::HeatingConstant}, sc,
                  "IecConstant");
-    list.FromRow({"Tiec", "T", "Температурная постоянная металла (МЭК 60076-5)", "°C"}, sc, "IecBase");
-    list.FromRow({"Kuch", "Kуч", "Постоянная формулы нагрева учебника (для сравнения)", ""}, sc, "TextbookConstant");
-    list.FromRow({"thetaMax", "θк макс", "Допустимая температура обмоток после короткого замыкания", "°C"}, sc,
+    list.FromRow({"Tiec", "T", "Температурная постоянная металла (МЭК 60076-5)", Units::Celsius}, sc, "IecBase");
+    list.FromRow({"Kuch", "Kуч", "Постоянная формулы нагрева учебника (для сравнения)"}, sc, "TextbookConstant");
+    list.FromRow({"thetaMax", "θк макс", "Допустимая температура обмоток после короткого замыкания", Units::Celsius}, sc,
                  "MaxTemperature");
-    list.FromRow({"sigmaMax", "σ макс", "Допустимое напряжение в проводе обмоток", "Па"}, sc, "MaxStress");
+    list.FromRow({"sigmaMax", "σ макс", "Допустимое напряжение в проводе обмоток", Units::Megapascal}, sc, "MaxStress");
     const TTableRow tolerances = row("T31");
-    list.FromRow({"duk", "Δuk", "Допуск напряжения короткого замыкания в расчете", ""}, tolerances, "VoltageTarget");
-    list.FromRow({"dukMax", "Δuk макс", "Допуск напряжения короткого замыкания по ГОСТ 11677", ""}, tolerances,
+    list.FromRow({"duk", "Δuk", "Допуск напряжения короткого замыкания в расчете"}, tolerances, "VoltageTarget");
+    list.FromRow({"dukMax", "Δuk макс", "Допуск напряжения короткого замыкания по ГОСТ 11677"}, tolerances,
                  "VoltageStandard");
     return list.Take();
 }

@@ -24,13 +24,15 @@ struct TTableValue {
     std::string Key;       // the name under which the design keeps an override ("a12")
     std::string Symbol;    // as the method writes it ("a12", "Bс")
     std::string Name;      // Russian, for the window and the report
-    std::string Unit;      // "м", "Тл", "" for none
+    std::string FileUnit;   // SI, as the file and the overrides keep the figures: "м", "" for none
+    std::string ShownUnit;  // as the windows and the report show them: "мм"
+    double Scale = 1;       // shown = kept · Scale
     double Default = 0;    // the table's or the method's value
     double Value = 0;      // what the stage uses: the override, or the default
     bool Overridden = false;
     std::string Table;     // "T2"; empty for a choice of the method
     std::string Source;    // Russian, as the report names it
     TConfidence Confidence = TConfidence::Medium;
-    TRange Recommended;    // the range shown beside a choice
+    TRange Recommended;    // the range shown beside a choice, kept in SI
     bool OutsideTable = false;  // the key lies above the table's last row, whose value holds
 };

@@ -87,13 +87,15 @@ void TValueList::Reconsider(std::string_view key, double default_, const std::st
 void TValueList::Add(const TNaming& naming, const TTableEntry& entry, const std::string& table,
                      const std::string& source, TConfidence confidence, bool outside)
 {
-    TTableValue value{naming.Key, naming.Symbol, naming.Name, naming.Unit,
-                      entry.Default, entry.Default, false, table, source, confidence,
-                      entry.Recommended, outside};
+    TTableValue value{naming.Key,         naming.Symbol,      naming.Name,
+                      naming.Unit.File,   naming.Unit.Shown,  naming.Unit.Scale,
+                      entry.Default,      entry.Default,      false,
+                      table,              source,             confidence,
+                      entry.Recommended,  outside};
     if (const std::optional<double> overridden = design_.Overrides.Get(section_, naming.Key)) {
         // The file refuses such a value when it loads; a window's or a script's is refused here,
         // before the stage computes with it.
-        if (const std::string fault = DomainFault(ValueDomain(section_, naming.Key), *overridden); !fault.empty())
+        if (const std::string fault = DomainFault(ValueDomain(section_, naming.Key), *overridden, naming.Unit); !fault.empty())
             throw EDesignError("Недопустимое значение «" + value.Name + "», " + value.Symbol + " (" + value.Key +
                                "): " + fault + ".");
         value.Value = *overridden;

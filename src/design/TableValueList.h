@@ -6,6 +6,7 @@
 
 #include "TableLookup.h"
 #include "TableValue.h"
+#include "fields/Quantity.h"
 
 struct TDesign;
 enum class TStage : int;
@@ -37,7 +38,7 @@ struct TNaming {
     const char* Key;
     const char* Symbol;
     const char* Name;
-    const char* Unit;
+    TUnit Unit = Units::None;
 };
 
 // The value of the key in the list; nullptr when it has none.

@@ -28,3 +28,8 @@ std::string RangeText(const TRange& range, char32_t decimalMark)
         return "≤ " + text(range.Max);
     return {};
 }
+
+std::string RangeText(const TTableValue& value, char32_t decimalMark)
+{
+    return RangeText({value.Recommended.Min * value.Scale, value.Recommended.Max * value.Scale}, decimalMark);
+}

@@ -12,3 +12,6 @@ std::string ConfidenceName(TConfidence confidence);
 // "1,55 … 1,65", "≥ 0,9", "≤ 2,4" at 5 digits, or empty when both bounds are open; a bound
 // that is not a finite number is open.
 std::string RangeText(const TRange& range, char32_t decimalMark);
+
+// The recommended range in the value's shown unit.
+std::string RangeText(const TTableValue& value, char32_t decimalMark);

@@ -47,23 +47,21 @@ std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TRefe
     const TTableRow thermal =
         LookUpRow(tables, "T25", {{}, {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))}}});
     TValueList list(design, TStage::WindingThermal);
-    list.FromRow({"lambda", "λиз", "Теплопроводность бумажной изоляции в масле", "Вт/(м·°C)"}, thermal,
+    list.FromRow({"lambda", "λиз", "Теплопроводность бумажной изоляции в масле", Units::Conductivity}, thermal,
                  "InsulationConductivity");
-    list.FromRow({"kom", "kо.м", "Коэффициент перепада на поверхности обмотки θо.м = kо.м·q^0,6", ""}, thermal,
+    list.FromRow({"kom", "kо.м", "Коэффициент перепада на поверхности обмотки θо.м = kо.м·q^0,6"}, thermal,
                  "SurfaceDropFactor");
     const TTableRow disc = LookUpRow(tables, "WT4", {});
-    list.FromRow({"komd", "kо.м", "Коэффициент перепада на поверхности катушечной обмотки θо.м = k1·k2·k3·kо.м·q^0,6",
-                  ""},
+    list.FromRow({"komd", "kо.м", "Коэффициент перепада на поверхности катушечной обмотки θо.м = k1·k2·k3·kо.м·q^0,6"},
                  disc, "SurfaceDropFactor");
-    list.FromRow({"k1om", "k1", "Коэффициент k1 перепада на поверхности катушечной обмотки (движение масла)", ""}, disc,
+    list.FromRow({"k1om", "k1", "Коэффициент k1 перепада на поверхности катушечной обмотки (движение масла)"}, disc,
                  "OilFlowFactor");
-    list.FromRow({"k2om", "k2", "Коэффициент k2 перепада на поверхности катушечной обмотки", ""}, disc,
+    list.FromRow({"k2om", "k2", "Коэффициент k2 перепада на поверхности катушечной обмотки"}, disc,
                  "InnerWindingFactor");
-    list.FromRow({"rho", "ρ", "Удельное сопротивление металла обмоток при 75 °C", "Ом·м"},
+    list.FromRow({"rho", "ρ", "Удельное сопротивление металла обмоток при 75 °C", Units::ResistivityOhmMetre},
                  LookUpRow(tables, "T16", {{}, {{"Metal", std::string(NameOf(MetalNames, design.Rating.Metal))}}}),
                  "Resistivity");
-    list.FromRow({"maxRise", "θо.м.ср макс", "Наибольшее среднее превышение обмотки над маслом без предупреждения",
-                  "°C"},
+    list.FromRow({"maxRise", "θо.м.ср макс", "Наибольшее среднее превышение обмотки над маслом без предупреждения", Units::Celsius},
                  LookUpRow(tables, "HeatChoices", {}), "MaxRiseOverOil");
     return list.Take();
 }
@@ -108,68 +106,67 @@ std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferen
     const TTableRow choices = LookUpRow(tables, "HeatChoices", {});
     const std::string coolingName = "Охлаждение бака: 0 — " + CoolingName(TTankCooling::TubeRows) + ", 1 — " +
                                     CoolingName(TTankCooling::Radiators);
-    list.FromRow({"cooling", "охлаждение", coolingName.c_str(), ""}, choices, "Cooling");
+    list.FromRow({"cooling", "охлаждение", coolingName.c_str()}, choices, "Cooling");
     const std::string tubeName = TubeChoiceName(tables);
-    list.FromRow({"tube", "труба", tubeName.c_str(), ""}, choices, "Tube");
-    list.FromRow({"rows", "nр", "Число рядов труб (0 — гладкий бак, −1 — наименьшее, при котором Пк ≥ Пк′)", ""},
+    list.FromRow({"tube", "труба", tubeName.c_str()}, choices, "Tube");
+    list.FromRow({"rows", "nр", "Число рядов труб (0 — гладкий бак, −1 — наименьшее, при котором Пк ≥ Пк′)"},
                  choices, "Rows");
-    list.FromRow({"tubes", "m", "Число труб в ряду (−1 — сколько помещается по периметру бака)", ""}, choices,
+    list.FromRow({"tubes", "m", "Число труб в ряду (−1 — сколько помещается по периметру бака)"}, choices,
                  "TubesPerRow");
-    list.FromRow({"radiators", "nрад", "Число радиаторов (−1 — наименьшее, при котором Пк ≥ Пк′)", ""}, choices,
+    list.FromRow({"radiators", "nрад", "Число радиаторов (−1 — наименьшее, при котором Пк ≥ Пк′)"}, choices,
                  "Radiators");
-    list.FromRow({"radMax", "nрад макс", "Наибольшее число радиаторов", ""}, choices, "MaxRadiators");
+    list.FromRow({"radMax", "nрад макс", "Наибольшее число радиаторов"}, choices, "MaxRadiators");
 
     const double testVoltage = RequiredValue(design.MainDimensions->Values, "Uisp2", TankPurpose);
     const TTableRow clearances = LookUpRow(tables, "T26", {{{"TestVoltageHV", testVoltage}}, {}});
-    list.FromRow({"s1", "s1", "От изолированного отвода ВН до своей обмотки", "м"}, clearances, "s1");
-    list.FromRow({"s2", "s2", "От отвода ВН до стенки бака", "м"}, clearances, "s2");
-    list.FromRow({"d1", "d1", "Диаметр изолированного отвода ВН", "м"}, clearances, "d1");
-    list.FromRow({"s3", "s3", "От отвода НН до своей обмотки", "м"}, clearances, "s3");
-    list.FromRow({"s4", "s4", "От отвода НН до стенки бака", "м"}, clearances, "s4");
-    list.FromRow({"d2", "d2", "Размер отвода (шины) НН", "м"}, clearances, "d2");
-    list.FromRow({"s5", "s5", "От наружной обмотки до торцевой стенки бака", "м"}, clearances, "s5");
-    list.FromRow({"Hyk", "Hяк", "От верхнего ярма до крышки бака", "м"}, clearances, "YokeToCover");
-    list.FromRow({"below", "hпод", "Под нижним ярмом", "м"}, clearances, "BelowCore");
+    list.FromRow({"s1", "s1", "От изолированного отвода ВН до своей обмотки", Units::Millimetre}, clearances, "s1");
+    list.FromRow({"s2", "s2", "От отвода ВН до стенки бака", Units::Millimetre}, clearances, "s2");
+    list.FromRow({"d1", "d1", "Диаметр изолированного отвода ВН", Units::Millimetre}, clearances, "d1");
+    list.FromRow({"s3", "s3", "От отвода НН до своей обмотки", Units::Millimetre}, clearances, "s3");
+    list.FromRow({"s4", "s4", "От отвода НН до стенки бака", Units::Millimetre}, clearances, "s4");
+    list.FromRow({"d2", "d2", "Размер отвода (шины) НН", Units::Millimetre}, clearances, "d2");
+    list.FromRow({"s5", "s5", "От наружной обмотки до торцевой стенки бака", Units::Millimetre}, clearances, "s5");
+    list.FromRow({"Hyk", "Hяк", "От верхнего ярма до крышки бака", Units::Millimetre}, clearances, "YokeToCover");
+    list.FromRow({"below", "hпод", "Под нижним ярмом", Units::Millimetre}, clearances, "BelowCore");
 
     const int tube = RequireWhole(list.Value("tube"), "тип труб", 1, int(TubeTypes(tables).size()));
     const TTableRow tubes = LookUpRow(tables, "T27", CoolingKeys("TubeRows", tube));
-    list.FromRow({"dt", "dт", "Наружный размер трубы поперек стенки", "м"}, tubes, "dt");
-    list.FromRow({"Pm", "Пм", "Поверхность 1 м трубы", "м²/м"}, tubes, "Pm");
-    list.FromRow({"tt", "tт", "Шаг труб в ряду", "м"}, tubes, "tt");
-    list.FromRow({"tr", "tр", "Шаг между рядами труб", "м"}, tubes, "tr");
-    list.FromRow({"R", "R", "Радиус изгиба трубы", "м"}, tubes, "R");
-    list.FromRow({"a1", "a₁", "Прямой участок трубы первого ряда у стенки", "м"}, tubes, "a1");
-    list.FromRow({"c", "c", "От верха бака до концов труб", "м"}, tubes, "c");
-    list.FromRow({"e", "e", "От дна бака до концов труб", "м"}, tubes, "e");
+    list.FromRow({"dt", "dт", "Наружный размер трубы поперек стенки", Units::Millimetre}, tubes, "dt");
+    list.FromRow({"Pm", "Пм", "Поверхность 1 м трубы", Units::SurfacePerMetre}, tubes, "Pm");
+    list.FromRow({"tt", "tт", "Шаг труб в ряду", Units::Millimetre}, tubes, "tt");
+    list.FromRow({"tr", "tр", "Шаг между рядами труб", Units::Millimetre}, tubes, "tr");
+    list.FromRow({"R", "R", "Радиус изгиба трубы", Units::Millimetre}, tubes, "R");
+    list.FromRow({"a1", "a₁", "Прямой участок трубы первого ряда у стенки", Units::Millimetre}, tubes, "a1");
+    list.FromRow({"c", "c", "От верха бака до концов труб", Units::Millimetre}, tubes, "c");
+    list.FromRow({"e", "e", "От дна бака до концов труб", Units::Millimetre}, tubes, "e");
     const TTableRow forms = LookUpRow(tables, "T28", CoolingKeys("TubeRows"));
-    list.FromRow({"kf1", "kф1", "Коэффициент формы труб при одном ряду", ""}, forms, "Rows1");
-    list.FromRow({"kf2", "kф2", "Коэффициент формы труб при двух рядах", ""}, forms, "Rows2");
-    list.FromRow({"kf3", "kф3", "Коэффициент формы труб при трех рядах", ""}, forms, "Rows3");
-    list.FromRow({"kf4", "kф4", "Коэффициент формы труб при четырех рядах", ""}, forms, "Rows4");
+    list.FromRow({"kf1", "kф1", "Коэффициент формы труб при одном ряду"}, forms, "Rows1");
+    list.FromRow({"kf2", "kф2", "Коэффициент формы труб при двух рядах"}, forms, "Rows2");
+    list.FromRow({"kf3", "kф3", "Коэффициент формы труб при трех рядах"}, forms, "Rows3");
+    list.FromRow({"kf4", "kф4", "Коэффициент формы труб при четырех рядах"}, forms, "Rows4");
 
     const TTableRow radiator = LookUpRow(tables, "T27", CoolingKeys("Radiators"));
-    list.FromRow({"Ptr", "Пк.тр", "Поверхность труб одного радиатора", "м²"}, radiator, "TubeSurface");
-    list.FromRow({"Pkk", "Пк.к", "Поверхность коллекторов одного радиатора", "м²"}, radiator, "CollectorSurface");
-    list.FromRow({"kfr", "kф р", "Коэффициент формы радиатора с прямыми трубами", ""},
+    list.FromRow({"Ptr", "Пк.тр", "Поверхность труб одного радиатора", Units::SquareMetre}, radiator, "TubeSurface");
+    list.FromRow({"Pkk", "Пк.к", "Поверхность коллекторов одного радиатора", Units::SquareMetre}, radiator, "CollectorSurface");
+    list.FromRow({"kfr", "kф р", "Коэффициент формы радиатора с прямыми трубами"},
                  LookUpRow(tables, "T28", CoolingKeys("Radiators")), "Radiator");
-    list.FromRow({"kri", "kи", "Излучающая поверхность бака с радиаторами в долях гладкой Пи/Пк.гл", ""}, radiator,
+    list.FromRow({"kri", "kи", "Излучающая поверхность бака с радиаторами в долях гладкой Пи/Пк.гл"}, radiator,
                  "RadiatingFactor");
 
     const TTableRow limits = LookUpRow(tables, "T29", {});
-    list.FromRow({"thetaW", "θо.в доп", "Допустимое среднее превышение температуры обмотки над воздухом", "°C"},
+    list.FromRow({"thetaW", "θо.в доп", "Допустимое среднее превышение температуры обмотки над воздухом", Units::Celsius},
                  limits, "WindingRise");
-    list.FromRow({"thetaTop", "θм.в.в доп", "Допустимое превышение температуры верхних слоев масла над воздухом",
-                  "°C"},
+    list.FromRow({"thetaTop", "θм.в.в доп", "Допустимое превышение температуры верхних слоев масла над воздухом", Units::Celsius},
                  limits, "TopOilRise");
-    list.FromRow({"topRatio", "θм.в.в/θм.в", "Отношение превышения верхних слоев масла к среднему", ""}, limits,
+    list.FromRow({"topRatio", "θм.в.в/θм.в", "Отношение превышения верхних слоев масла к среднему"}, limits,
                  "TopOilRatio");
     const TTableRow heat = LookUpRow(tables, "T30", {});
-    list.FromRow({"margin", "K", "Запас на потери в тепловом расчете бака", ""}, heat, "Margin");
-    list.FromRow({"crad", "cи", "Постоянная теплоотдачи излучением", "Вт/(м²·°C^1,25)"}, heat, "Radiation");
-    list.FromRow({"cconv", "cк", "Постоянная теплоотдачи конвекцией", "Вт/(м²·°C^1,25)"}, heat, "Convection");
-    list.FromRow({"coil", "cм", "Постоянная перепада температуры масло — стенка", ""}, heat, "OilDrop");
-    list.FromRow({"k1", "k1", "Коэффициент циркуляции масла (1 — естественная)", ""}, heat, "OilFlow");
-    list.FromRow({"thetaMb", "θм.б0", "Первое приближение перепада температуры масло — стенка", "°C"}, choices,
+    list.FromRow({"margin", "K", "Запас на потери в тепловом расчете бака"}, heat, "Margin");
+    list.FromRow({"crad", "cи", "Постоянная теплоотдачи излучением", Units::HeatTransferConstant}, heat, "Radiation");
+    list.FromRow({"cconv", "cк", "Постоянная теплоотдачи конвекцией", Units::HeatTransferConstant}, heat, "Convection");
+    list.FromRow({"coil", "cм", "Постоянная перепада температуры масло — стенка"}, heat, "OilDrop");
+    list.FromRow({"k1", "k1", "Коэффициент циркуляции масла (1 — естественная)"}, heat, "OilFlow");
+    list.FromRow({"thetaMb", "θм.б0", "Первое приближение перепада температуры масло — стенка", Units::Celsius}, choices,
                  "WallToOilGuess");
     return list.Take();
 }

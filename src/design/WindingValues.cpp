@@ -155,7 +155,7 @@ void AddRadiusValue(TValueList& list, const std::string& key, const std::string&
 {
     const std::string name = "Радиус закругления провода " + w + " (0 — по таблице T14 для меньшей стороны)";
     const json& node = TableNode(tables, "T14");
-    list.Add({key.c_str(), "r", name.c_str(), "м"}, {0, {}}, "T14",
+    list.Add({key.c_str(), "r", name.c_str(), Units::Millimetre}, {0, {}}, "T14",
              "T14: " + node.value("source", "") + "; не больше половины меньшей стороны провода",
              *ValueNamed(ConfidenceNames, node.value("confidence", "Low")));
 }
@@ -289,9 +289,9 @@ void AddRoundLayerValues(TValueList& list, const std::string& index)
     const std::string sheetsName = "Листов кабельной бумаги между слоями " + w + " (0 — по напряжению Uмсл)";
     const std::string coilsName = "Катушек обмотки " + w + ": 0 — две от четырех слоев, 1 — одна, 2 — две";
     if (!FindValue(list.Values(), sheets))
-        list.Add({sheets.c_str(), "nмсл", sheetsName.c_str(), ""}, {0, {}}, "T20",
+        list.Add({sheets.c_str(), "nмсл", sheetsName.c_str()}, {0, {}}, "T20",
                  "T20: по умолчанию по напряжению между слоями", TConfidence::Medium);
-    list.Add({coils.c_str(), "nкат", coilsName.c_str(), ""}, {0, {0, 2}}, "",
+    list.Add({coils.c_str(), "nкат", coilsName.c_str()}, {0, {0, 2}}, "",
              "Метод расчета обмоток других типов, W1: две катушки с осевым каналом от четырех слоев, не сверено",
              TConfidence::Low);
 }
@@ -305,10 +305,10 @@ void AddRoundWireValues(TValueList& list, const std::string& index, const TRound
     const std::string dName = "Диаметр провода " + w + " без изоляции";
     const std::string nName = "Число параллельных проводов " + w;
     const std::string table = wires.empty() || wires.front().Diameter >= 0.00118 ? "T15" : "WT1";
-    AddConductorValue(list, {dw.c_str(), "d", dName.c_str(), "м"}, first.Diameter,
+    AddConductorValue(list, {dw.c_str(), "d", dName.c_str(), Units::Millimetre}, first.Diameter,
                       {wires.empty() ? 0 : wires.front().Diameter, wires.empty() ? 0 : wires.back().Diameter}, tables,
                       table);
-    AddConductorValue(list, {nv.c_str(), "nв", nName.c_str(), ""}, first.ParallelCount,
+    AddConductorValue(list, {nv.c_str(), "nв", nName.c_str()}, first.ParallelCount,
                       {1, Number(tables, "T15", "MaxParallel")}, tables, table);
 }
 
@@ -320,8 +320,8 @@ void AddDiscValues(TValueList& list, const TTableRow& choices, const std::string
 {
     const std::string w = index == "1" ? "НН" : "ВН";
     const std::string hk = "hk" + index, ku = "ku" + index;
-    list.FromRow({hk.c_str(), "hк", "Радиальный канал между катушками", "м"}, choices, "Channel");
-    list.FromRow({ku.c_str(), "kу", "Коэффициент усадки прокладок", ""}, choices, "Shrinkage");
+    list.FromRow({hk.c_str(), "hк", "Радиальный канал между катушками", Units::Millimetre}, choices, "Channel");
+    list.FromRow({ku.c_str(), "kу", "Коэффициент усадки прокладок"}, choices, "Shrinkage");
     const std::optional<TDiscLayout> first = candidates(list.Values());
     const TRectangularWireTable& wires = tables.RectangularWires();
     const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
@@ -331,12 +331,12 @@ void AddDiscValues(TValueList& list, const TTableRow& choices, const std::string
     const std::string bName = "Ширина провода " + w + " (осевой размер без изоляции)";
     const std::string naxName = "Число проводов " + w + " по высоте катушки";
     const std::string nradName = "Число параллельных проводов " + w + " в витке по радиусу";
-    AddConductorValue(list, {aw.c_str(), "a", aName.c_str(), "м"}, c.Thickness,
+    AddConductorValue(list, {aw.c_str(), "a", aName.c_str(), Units::Millimetre}, c.Thickness,
                       {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
-    AddConductorValue(list, {bw.c_str(), "b", bName.c_str(), "м"}, c.Width, {wires.Widths.front(), wires.Widths.back()},
+    AddConductorValue(list, {bw.c_str(), "b", bName.c_str(), Units::Millimetre}, c.Width, {wires.Widths.front(), wires.Widths.back()},
                       tables, "T14");
-    AddConductorValue(list, {nax.c_str(), "nос", naxName.c_str(), ""}, first ? c.AxialCount : 0, {1, 2}, tables, "T14");
-    AddConductorValue(list, {nrad.c_str(), "nрад", nradName.c_str(), ""}, c.RadialCount, {1, 4}, tables, "T14");
+    AddConductorValue(list, {nax.c_str(), "nос", naxName.c_str()}, first ? c.AxialCount : 0, {1, 2}, tables, "T14");
+    AddConductorValue(list, {nrad.c_str(), "nрад", nradName.c_str()}, c.RadialCount, {1, 4}, tables, "T14");
     AddRadiusValue(list, rw, w, tables);
 }
 
@@ -357,27 +357,26 @@ std::optional<THelicalLayout> FirstHelical(const TDesign& design, const std::vec
 void AddHelicalValues(TValueList& list, const TDesign& design, const TReferenceTables& tables)
 {
     const TTableRow choices = LookUpRow(tables, "HelicalChoices", {});
-    list.FromRow({"hk1", "hк", "Радиальный канал между ходами винтовой обмотки", "м"}, choices, "Channel");
-    list.FromRow({"ku1", "kу", "Коэффициент усадки прокладок", ""}, choices, "Shrinkage");
-    list.FromRow({"dp1", "Δп", "Припуск на шаг винта и транспозиции, ходов", ""}, choices, "PassAllowance");
-    list.FromRow({"ch1", "каналы", "Радиальные каналы между ходами: 1 — между всеми, 0 — нет", ""}, choices, "Channels");
+    list.FromRow({"hk1", "hк", "Радиальный канал между ходами винтовой обмотки", Units::Millimetre}, choices, "Channel");
+    list.FromRow({"ku1", "kу", "Коэффициент усадки прокладок"}, choices, "Shrinkage");
+    list.FromRow({"dp1", "Δп", "Припуск на шаг винта и транспозиции, ходов"}, choices, "PassAllowance");
+    list.FromRow({"ch1", "каналы", "Радиальные каналы между ходами: 1 — между всеми, 0 — нет"}, choices, "Channels");
     const std::optional<THelicalLayout> rule = FirstHelical(design, list.Values(), tables);
     const json& node = TableNode(tables, "HelicalChoices");
-    list.Add({"nx1", "nх", "Число ходов винтовой обмотки: 1, 2 или 4 (по умолчанию первое, при котором провод подходит)",
-              ""},
+    list.Add({"nx1", "nх", "Число ходов винтовой обмотки: 1, 2 или 4 (по умолчанию первое, при котором провод подходит)"},
              {double(rule ? rule->Passes : 1), {1, 4}}, "HelicalChoices",
              "W2: одноходовая, если провод подходит, иначе двух- или четырехходовая; " + node.value("source", ""),
              TConfidence::Low);
     const std::optional<THelicalLayout> first = FirstHelical(design, list.Values(), tables);
     const TRectangularWireTable& wires = tables.RectangularWires();
     const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
-    AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
+    AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", Units::Millimetre}, c.Thickness,
                       {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
-    AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,
+    AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", Units::Millimetre}, c.Width,
                       {wires.Widths.front(), wires.Widths.back()}, tables, "T14");
-    AddConductorValue(list, {"nax1", "nос", "Число проводов хода НН по высоте", ""}, c.AxialCount, {1, 2}, tables,
+    AddConductorValue(list, {"nax1", "nос", "Число проводов хода НН по высоте"}, c.AxialCount, {1, 2}, tables,
                       "T14");
-    AddConductorValue(list, {"nrad1", "nрад", "Число проводов хода НН по радиусу", ""}, c.RadialCount,
+    AddConductorValue(list, {"nrad1", "nрад", "Число проводов хода НН по радиусу"}, c.RadialCount,
                       {Number(tables, "HelicalChoices", "MinRadial"), Number(tables, "HelicalChoices", "MaxRadial")},
                       tables, "T14");
     AddRadiusValue(list, "rw1", "НН", tables);
@@ -388,11 +387,11 @@ void AddHelicalValues(TValueList& list, const TDesign& design, const TReferenceT
 void AddFoilValues(TValueList& list, const TDesign& design, const TReferenceTables& tables)
 {
     const TTableRow choices = LookUpRow(tables, "FoilChoices", {});
-    list.FromRow({"edge1", "Δкр", "Закраина ленты у каждого торца", "м"}, choices, "EdgeMargin");
-    list.FromRow({"dmv1", "δмв", "Изоляция между витками ленты", "м"}, choices, "TurnInsulation");
-    list.FromRow({"wduct1", "wк", "Витков ленты на один осевой канал", ""}, choices, "TurnsPerDuct");
-    list.FromRow({"aduct1", "aк", "Ширина осевого канала", "м"}, choices, "DuctWidth");
-    list.FromRow({"kf1", "k", "Доля охлаждаемой поверхности фольговой обмотки", ""}, choices, "CoolingShare");
+    list.FromRow({"edge1", "Δкр", "Закраина ленты у каждого торца", Units::Millimetre}, choices, "EdgeMargin");
+    list.FromRow({"dmv1", "δмв", "Изоляция между витками ленты", Units::Millimetre}, choices, "TurnInsulation");
+    list.FromRow({"wduct1", "wк", "Витков ленты на один осевой канал"}, choices, "TurnsPerDuct");
+    list.FromRow({"aduct1", "aк", "Ширина осевого канала", Units::Millimetre}, choices, "DuctWidth");
+    list.FromRow({"kf1", "k", "Доля охлаждаемой поверхности фольговой обмотки"}, choices, "CoolingShare");
     double strip = 0;
     try {
         TLvWindingInput in = LvWindingInputOf(design, list.Values(), tables);
@@ -402,7 +401,7 @@ void AddFoilValues(TValueList& list, const TDesign& design, const TReferenceTabl
     }
     const std::vector<double> strips = Numbers(tables, "FoilChoices", "Thicknesses");
     const json& node = TableNode(tables, "FoilChoices");
-    list.Add({"tf1", "t", "Толщина ленты НН", "м"}, {strip, {strips.front(), strips.back()}}, "FoilChoices",
+    list.Add({"tf1", "t", "Толщина ленты НН", Units::Millimetre}, {strip, {strips.front(), strips.back()}}, "FoilChoices",
              "FoilChoices: " + node.value("source", "") +
                  "; по умолчанию самая тонкая лента списка не тоньше 0,97·t′ (0 — ни одна не подходит)",
              TConfidence::Low);
@@ -540,20 +539,20 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
     TValueList list(design, TStage::LvWinding);
-    list.FromRow({"nsl1", "nсл1", "Число слоев обмотки НН", ""}, row("WindingChoices"), "LvLayers");
-    list.FromRow({"ins1", "2δ", "Изоляция провода НН на две стороны", "м"}, row("T14"), "Insulation");
+    list.FromRow({"nsl1", "nсл1", "Число слоев обмотки НН"}, row("WindingChoices"), "LvLayers");
+    list.FromRow({"ins1", "2δ", "Изоляция провода НН на две стороны", Units::Millimetre}, row("T14"), "Insulation");
     const TTableRow channels = row("T21");
-    list.FromRow({"a11", "a11", "Масляный канал между слоями обмотки НН (0 — без канала)", "м"}, channels, "Channel");
-    list.FromRow({"dsl1", "δмсл1", "Изоляция между слоями обмотки НН без канала", "м"}, channels, "LvInterlayer");
+    list.FromRow({"a11", "a11", "Масляный канал между слоями обмотки НН (0 — без канала)", Units::Millimetre}, channels, "Channel");
+    list.FromRow({"dsl1", "δмсл1", "Изоляция между слоями обмотки НН без канала", Units::Millimetre}, channels, "LvInterlayer");
     const TTableRow choices = row("WindingChoices");
-    list.FromRow({"k1", "k", "Доля охлаждаемой поверхности обмотки НН", ""}, choices, "CoolingShare");
-    list.FromRow({"dl1", "Δl", "Припуск на высоту обмотки НН", "м"}, choices, "HeightAllowance");
-    list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, row("T16"), "Density");
+    list.FromRow({"k1", "k", "Доля охлаждаемой поверхности обмотки НН"}, choices, "CoolingShare");
+    list.FromRow({"dl1", "Δl", "Припуск на высоту обмотки НН", Units::Millimetre}, choices, "HeightAllowance");
+    list.FromRow({"gamma", "γ", "Плотность металла обмоток", Units::Density}, row("T16"), "Density");
     const TTableRow types = row("T13");
-    list.FromRow({"S1max", "S макс", "Наибольшая мощность для цилиндрической обмотки НН", "кВА"}, types, "LvMaxPower");
-    list.FromRow({"I1max", "Iв макс", "Наибольший ток витка цилиндрической обмотки НН", "А"}, types, "LvMaxTurnCurrent");
-    list.FromRow({"P1min", "П1 мин", "Наименьшее сечение витка цилиндрической обмотки НН", "м²"}, types, "LvMinTurnSection");
-    list.FromRow({"U1max", "U НН макс", "Наибольшее напряжение цилиндрической обмотки НН", "кВ"}, types, "LvMaxLineVoltage");
+    list.FromRow({"S1max", "S макс", "Наибольшая мощность для цилиндрической обмотки НН", Units::KiloVoltAmpere}, types, "LvMaxPower");
+    list.FromRow({"I1max", "Iв макс", "Наибольший ток витка цилиндрической обмотки НН", Units::Ampere}, types, "LvMaxTurnCurrent");
+    list.FromRow({"P1min", "П1 мин", "Наименьшее сечение витка цилиндрической обмотки НН", Units::SquareMillimetre}, types, "LvMinTurnSection");
+    list.FromRow({"U1max", "U НН макс", "Наибольшее напряжение цилиндрической обмотки НН", Units::Kilovolt}, types, "LvMaxLineVoltage");
 
     // The first candidate is the default conductor. Where the table's number of layers leaves
     // none (one layer of a small unit gives too low a turn), the other number is the default.
@@ -578,8 +577,7 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
     const json& kinds = TableNode(tables, "T13");
     list.Add({"type1", "тип НН",
               "Тип обмотки НН: 0 — цилиндрическая из прямоугольного провода, 1 — многослойная цилиндрическая "
-              "из круглого провода, 2 — непрерывная катушечная, 3 — винтовая, 4 — фольговая",
-              ""},
+              "из круглого провода, 2 — непрерывная катушечная, 3 — винтовая, 4 — фольговая"},
              {usual, {0, 4}}, "T13",
              "T13: " + kinds.value("source", "") +
                  "; по умолчанию катушечная для НН от 3 кВ и 630 кВА, винтовая при токе или мощности выше "
@@ -589,19 +587,19 @@ std::vector<TTableValue> LvWindingValues(const TDesign& design, const TReference
     case TWindingKind::Cylindrical: {
         const TRectangularWireTable& wires = tables.RectangularWires();
         const TRectangularConductor c = first ? first->Conductor : TRectangularConductor{};
-        AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", "м"}, c.Thickness,
+        AddConductorValue(list, {"aw1", "a", "Толщина провода НН (радиальный размер без изоляции)", Units::Millimetre}, c.Thickness,
                           {wires.Thicknesses.front().Thickness, wires.Thicknesses.back().Thickness}, tables, "T14");
-        AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", "м"}, c.Width,
+        AddConductorValue(list, {"bw1", "b", "Ширина провода НН (осевой размер без изоляции)", Units::Millimetre}, c.Width,
                           {wires.Widths.front(), wires.Widths.back()}, tables, "T14");
-        AddConductorValue(list, {"nax1", "nос", "Число параллельных проводов НН по высоте витка", ""}, c.AxialCount,
+        AddConductorValue(list, {"nax1", "nос", "Число параллельных проводов НН по высоте витка"}, c.AxialCount,
                           {1, double(wires.MaxAxial)}, tables, "T14");
-        AddConductorValue(list, {"nrad1", "nрад", "Число параллельных проводов НН по радиусу", ""}, c.RadialCount,
+        AddConductorValue(list, {"nrad1", "nрад", "Число параллельных проводов НН по радиусу"}, c.RadialCount,
                           {1, double(wires.MaxRadial)}, tables, "T14");
         AddRadiusValue(list, "rw1", "НН", tables);
         break;
     }
     case TWindingKind::RoundLayer: {
-        list.FromRow({"ins1r", "2δ", "Изоляция круглого провода НН на две стороны", "м"}, row("T15"), "Insulation");
+        list.FromRow({"ins1r", "2δ", "Изоляция круглого провода НН на две стороны", Units::Millimetre}, row("T15"), "Insulation");
         AddRoundLayerValues(list, "1");
         TRoundCandidate round{0, 0, 0};
         try {
@@ -723,27 +721,27 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
     TValueList list(design, TStage::HvWinding);
-    list.FromRow({"ins2", "2δ", "Изоляция провода ВН на две стороны", "м"}, row("T15"), "Insulation");
-    list.FromRow({"a22c", "a22′", "Масляный канал между катушками обмотки ВН", "м"}, row("T21"), "Channel");
-    list.Add({"nsl2in", "nсл2′", "Число слоев внутренней катушки ВН (0 — треть слоев)", ""}, {0, {}}, "",
+    list.FromRow({"ins2", "2δ", "Изоляция провода ВН на две стороны", Units::Millimetre}, row("T15"), "Insulation");
+    list.FromRow({"a22c", "a22′", "Масляный канал между катушками обмотки ВН", Units::Millimetre}, row("T21"), "Channel");
+    list.Add({"nsl2in", "nсл2′", "Число слоев внутренней катушки ВН (0 — треть слоев)"}, {0, {}}, "",
              "Метод расчета: внутренняя катушка — max(1, floor(nсл2/3)) слоев, остальные — наружная; "
              "все слои — одна катушка без канала",
              TConfidence::Medium);
     const TTableRow choices = row("WindingChoices");
-    list.FromRow({"screen2", "δэ", "Электростатический экран обмотки ВН", "м"}, choices, "ScreenThickness");
-    list.FromRow({"k2", "k", "Доля охлаждаемой поверхности обмотки ВН", ""}, choices, "CoolingShare");
-    list.FromRow({"gamma", "γ", "Плотность металла обмоток", "кг/м³"}, row("T16"), "Density");
+    list.FromRow({"screen2", "δэ", "Электростатический экран обмотки ВН", Units::Millimetre}, choices, "ScreenThickness");
+    list.FromRow({"k2", "k", "Доля охлаждаемой поверхности обмотки ВН"}, choices, "CoolingShare");
+    list.FromRow({"gamma", "γ", "Плотность металла обмоток", Units::Density}, row("T16"), "Density");
     const TTableRow paper = LookUpRow(tables, "T20", {{{"InterlayerVoltage", 0}}, {}});
-    list.Add({"sheets2", "nмсл", "Листов кабельной бумаги между слоями ВН (0 — по напряжению Uмсл)", ""}, {0, {}},
+    list.Add({"sheets2", "nмсл", "Листов кабельной бумаги между слоями ВН (0 — по напряжению Uмсл)"}, {0, {}},
              "T20", "T20: " + paper.Path.front()->value("source", "") + "; по умолчанию по таблице",
              *ValueNamed(ConfidenceNames, paper.Path.front()->value("confidence", "Low")));
-    list.Add({"tapNearest", "wр", "Округление витков ступени: 0 — вверх, 1 — до ближайшего", ""}, {0, {0, 1}}, "",
+    list.Add({"tapNearest", "wр", "Округление витков ступени: 0 — вверх, 1 — до ближайшего"}, {0, {0, 1}}, "",
              "Метод расчета: витки ступени регулирования округляются вверх, как в известных расчетах",
              TConfidence::Medium);
     const TTableRow types = row("T13");
-    list.FromRow({"S2max", "S макс", "Наибольшая мощность для многослойной обмотки ВН", "кВА"}, types, "HvMaxPower");
-    list.FromRow({"I2max", "Iф2 макс", "Наибольший фазный ток многослойной обмотки ВН", "А"}, types, "HvMaxPhaseCurrent");
-    list.FromRow({"U2max", "Uкл макс", "Наибольший класс напряжения многослойной обмотки ВН", "кВ"}, types, "HvMaxVoltageClass");
+    list.FromRow({"S2max", "S макс", "Наибольшая мощность для многослойной обмотки ВН", Units::KiloVoltAmpere}, types, "HvMaxPower");
+    list.FromRow({"I2max", "Iф2 макс", "Наибольший фазный ток многослойной обмотки ВН", Units::Ampere}, types, "HvMaxPhaseCurrent");
+    list.FromRow({"U2max", "Uкл макс", "Наибольший класс напряжения многослойной обмотки ВН", Units::Kilovolt}, types, "HvMaxVoltageClass");
 
     // The type: round wire as the method's stage 4, but a disc winding for large currents and
     // units, and where the round wire fits no layer or its layers' voltage leaves the paper table.
@@ -765,7 +763,7 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     const double usual = current > list.Value("I2max") || design.Rating.RatedPower > list.Value("S2max") || !roundFits;
     const json& kinds = TableNode(tables, "T13");
     list.Add({"type2", "тип ВН",
-              "Тип обмотки ВН: 0 — многослойная цилиндрическая из круглого провода, 1 — непрерывная катушечная", ""},
+              "Тип обмотки ВН: 0 — многослойная цилиндрическая из круглого провода, 1 — непрерывная катушечная"},
              {usual, {0, 1}}, "T13",
              "T13: " + kinds.value("source", "") +
                  "; по умолчанию катушечная при токе или мощности выше многослойной обмотки или если круглый провод "
@@ -773,10 +771,10 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
              TConfidence::Low);
     if (HvKindOf(list.Value("type2")) == TWindingKind::Disc) {
         const TTableRow disc = row("DiscChoices");
-        list.FromRow({"ins2d", "2δ", "Изоляция прямоугольного провода ВН на две стороны", "м"}, row("T14"), "Insulation");
-        list.FromRow({"hkr2", "hк.р", "Канал в месте разрыва обмотки ВН у ответвлений", "м"}, disc, "BreakChannel");
-        list.FromRow({"nus2", "n_ус", "Катушек ВН с усиленной изоляцией у линейного конца", ""}, disc, "ReinforcedDiscs");
-        list.FromRow({"dus2", "2δус", "Усиленная изоляция провода этих катушек", "м"}, disc, "ReinforcedInsulation");
+        list.FromRow({"ins2d", "2δ", "Изоляция прямоугольного провода ВН на две стороны", Units::Millimetre}, row("T14"), "Insulation");
+        list.FromRow({"hkr2", "hк.р", "Канал в месте разрыва обмотки ВН у ответвлений", Units::Millimetre}, disc, "BreakChannel");
+        list.FromRow({"nus2", "n_ус", "Катушек ВН с усиленной изоляцией у линейного конца"}, disc, "ReinforcedDiscs");
+        list.FromRow({"dus2", "2δус", "Усиленная изоляция провода этих катушек", Units::Millimetre}, disc, "ReinforcedInsulation");
         AddDiscValues(list, disc, "2",
                       [&](const std::vector<TTableValue>& values) -> std::optional<TDiscLayout> {
                           try {
@@ -793,8 +791,7 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     }
     list.Add({"wire2", "провод",
               "Провод ВН: 0 — эмалированный, если один провод до 1,12 мм дает сечение, иначе ПБ; 1 — ПБ; "
-              "2 — эмалированный",
-              ""},
+              "2 — эмалированный"},
              {0, {0, 2}}, "WT1", "Метод расчета обмоток других типов, W1: эмалированный провод ниже 1,18 мм",
              TConfidence::Medium);
     AddRoundLayerValues(list, "2");

@@ -190,7 +190,7 @@ QString DesignChoiceSection(const TDesign& design)
     THtmlTable prices{"Величина", "Обозначение", "Значение", "Источник"};
     prices.SetWidths({34, 12, 16, 38});
     for (const TTableValue& value : cost->Values)
-        prices.AddRow({Html(value.Name), Html(value.Symbol), ReportNumber(value.Value) + " " + Html(value.Unit),
+        prices.AddRow({Html(value.Name), Html(value.Symbol), ValueText(value, value.Value),
                        Html(value.Source)},
                       value.Confidence == TConfidence::Low);
     html += KeptTogether("<h3>Цены и стоимость потерь</h3>\n" + prices.Html());

@@ -19,7 +19,8 @@ QString ValueText(const TTableValue& v, double value)
         return value == 0 ? "ряды труб" : "радиаторы";
     if ((v.Key == "rows" || v.Key == "tubes" || v.Key == "radiators") && value == AutomaticCount)
         return "по расчету";
-    return v.Unit.empty() ? ReportNumber(value) : ReportNumber(value) + " " + Html(v.Unit);
+    const QString figure = ReportNumber(value * v.Scale);
+    return v.ShownUnit.empty() ? figure : figure + " " + Html(v.ShownUnit);
 }
 
 QString ConfidenceText(const TTableValue& v)
@@ -58,7 +59,7 @@ QString ValuesTable(const std::vector<TTableValue>& values, const TReportSources
         if (v.OutsideTable)
             reference += "<br><i>выше последней строки таблицы: принята последняя строка</i>";
         table.AddRow({Html(v.Name), Html(v.Symbol), used, ValueText(v, v.Default),
-                      Html(RangeText(v.Recommended, ReportDecimalMark)), reference, ConfidenceText(v)},
+                      Html(RangeText(v, ReportDecimalMark)), reference, ConfidenceText(v)},
                      v.Confidence == TConfidence::Low || v.OutsideTable);
     }
     return table.Html() + "<p class=\"sources\">«Задано» — значение проектировщика вместо табличного; "

@@ -13,6 +13,7 @@
 #include "StageLook.h"
 #include "StageText.h"
 #include "TableValueText.h"
+#include "fields/Quantity.h"
 
 namespace {
 
@@ -33,16 +34,16 @@ enum TColumn { NameColumn, DefaultColumn, FieldColumn, RangeColumn, ConfidenceCo
 // A choice of the designer has a recommended range; a table value is taken as the table gives it.
 bool IsChoice(const TTableValue& value)
 {
-    return value.Table.empty() || !RangeText(value.Recommended, DecimalMark).empty();
+    return value.Table.empty() || !RangeText(value, DecimalMark).empty();
 }
 
-// The words of a coded figure, or the figure itself.
-QString FigureText(const std::vector<TCodedValue>& codes, double value, QString (*number)(double))
+// The words of a coded figure, or the figure itself in the unit shown.
+QString FigureText(const std::vector<TCodedValue>& codes, double value, double scale, QString (*number)(double))
 {
     for (const TCodedValue& code : codes)
         if (code.Value == value)
             return code.Text;
-    return number(value);
+    return number(value * scale);
 }
 
 }  // namespace
@@ -84,11 +85,11 @@ void TTableValuesPanel::Show(const std::vector<TTableValue>& all)
     for (std::size_t i = 0; i < values.size(); ++i) {
         const TTableValue& value = values[i];
         const TRow& row = rows_[i];
-        const QString unit = value.Unit.empty() ? QString() : u' ' + Text(value.Unit);
-        row.Default->setText(FigureText(row.Codes, value.Default, QuantityText) + unit);
-        row.Field->setText(value.Overridden ? FigureText(row.Codes, value.Value, FieldText) : QString());
-        row.Field->setPlaceholderText(FigureText(row.Codes, value.Default, QuantityText));
-        row.Recommended->setText(Text(RangeText(value.Recommended, DecimalMark)));
+        const QString unit = value.ShownUnit.empty() ? QString() : u' ' + Text(value.ShownUnit);
+        row.Default->setText(FigureText(row.Codes, value.Default, value.Scale, QuantityText) + unit);
+        row.Field->setText(value.Overridden ? FigureText(row.Codes, value.Value, value.Scale, FieldText) : QString());
+        row.Field->setPlaceholderText(FigureText(row.Codes, value.Default, value.Scale, QuantityText));
+        row.Recommended->setText(Text(RangeText(value, DecimalMark)));
         row.Source->setText(Text(value.Source));
         // What the designer should check before trusting the figure.
         QString confidence = Text(ConfidenceName(value.Confidence));
@@ -125,6 +126,7 @@ void TTableValuesPanel::Build(const std::vector<TTableValue>& values)
             const int line = grid_->rowCount();
             TRow& row = rows_[i];
             row.Key = value.Key;
+            row.Scale = value.Scale;
             row.Default = Plain();
             row.Codes = CodedValues(value.Key, BuiltInReferenceTables());
             row.Field = MakeField();
@@ -169,8 +171,8 @@ std::map<std::string, double> TTableValuesPanel::Read(std::map<std::string, doub
         for (const TCodedValue& code : row.Codes)
             if (row.Field->text().trimmed() == code.Text)
                 value = code.Value;
-        if (!value)
-            value = ReadOptionalQuantity(row.Field);
+        if (!value && (value = ReadOptionalQuantity(row.Field)))
+            *value = KeptFigure(*value, row.Scale);  // typed in the unit shown
         if (value)
             overrides[row.Key] = *value;
         else

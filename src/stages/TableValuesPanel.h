@@ -36,6 +36,7 @@ public:
 private:
     struct TRow {
         std::string Key;
+        double Scale = 1;  // shown = kept · Scale
         QLabel* Default;
         QLineEdit* Field;
         QComboBox* Choice;  // for a value whose figures stand for choices: the list that holds Field

@@ -367,7 +367,7 @@ TEST(DesignFlow, ShortCircuitStagesNeedTheStageBeforeUpToDate)
 
     // A designer's value outside its domain ends the stage and changes nothing.
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 0);
-    refused(TStage::ShortCircuitVoltage, "tк (tk): ожидается число больше 0 и не больше 60.");
+    refused(TStage::ShortCircuitVoltage, "tк (tk): ожидается число больше 0 и не больше 60 с.");
     design.Overrides.Set(TStage::ShortCircuitVoltage, "tk", 4);
     design.Overrides.Set(TStage::ShortCircuitLosses, "kb", -1);
     refused(TStage::ShortCircuitLosses, "kб (kb): ожидается число от 0 до 1E9.");

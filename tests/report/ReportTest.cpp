@@ -436,7 +436,7 @@ void ReportTest::ValuesListNamesEveryValueOfEveryStage()
     QCOMPARE(elsewhere, 6);
     QVERIFY(html.indexOf("Заданы проектировщиком вместо табличных: 13.", list) > list);
     QVERIFY(html.indexOf(QRegularExpression("<tr><td>10</td><td>От верхнего ярма до крышки бака</td>"
-                                            "<td>Hяк</td><td><b>0,35 м</b></td><td>0,3 м</td><td>\\[\\d+\\]</td>"
+                                            "<td>Hяк</td><td><b>350 мм</b></td><td>300 мм</td><td>\\[\\d+\\]</td>"
                                             "<td>задано проектировщиком</td></tr>"),
                          list) > list);
 }

@@ -175,7 +175,7 @@ private slots:
         OpenOverview(TStage::MainDimensions);
         const QString height = Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight);
         QCOMPARE(FigureRow(2, QStringLiteral("l")), QStringLiteral("высота обмоток  l | ") + height + QStringLiteral(" м"));
-        Named<QLineEdit>(QStringLiteral("a12"), Window(TStage::MainDimensions))->setText(ExampleText(0.010L));
+        Named<QLineEdit>(QStringLiteral("a12"), Window(TStage::MainDimensions))->setText(ExampleText(10));
         Calculate(TStage::MainDimensions);
         const QString changed = Five(CurrentDesign().Design().MainDimensions->Result.WindingHeight);
         QVERIFY(changed != height);

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto* field = Named<QLineEdit>(QStringLiteral("dl1"), window);
         field->setFocus();
-        field->setText(ExampleText(0.01L));
+        field->setText(ExampleText(10));  // mm
         ModalBoxes boxes;
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(boxes.Shown().size(), 0);
@@ -277,7 +277,7 @@ private slots:
         Open(TStage::MainDimensions);
         Open(TStage::LvWinding);
         QVERIFY(!Named<QPushButton>(QStringLiteral("RecomputeOutOfDate"), Window(TStage::TankThermal))->isEnabled());
-        Named<QLineEdit>(QStringLiteral("a12"), Window(TStage::MainDimensions))->setText(ExampleText(0.010L));
+        Named<QLineEdit>(QStringLiteral("a12"), Window(TStage::MainDimensions))->setText(ExampleText(10));
         Calculate(TStage::MainDimensions);
         TDesign expected = CurrentDesign().Design();
         for (int stage = int(TStage::LvWinding); stage <= StageCount; ++stage) {

@@ -35,10 +35,11 @@ inline void CalculateExampleD(QWidget* form2, long double ratedPower = 250)
     form2->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
 }
 
-// A designer's value of Example D: the key of its field and the value typed.
+// A designer's value of Example D: the key of its field and its value.
 struct TExampleChoice {
     const char* Key;
-    long double Value;
+    long double Value;      // as the design keeps it
+    long double Scale = 1;  // to the unit the window shows it in: m to mm 1000
 };
 
 // The choices of Example D's stage 2 that differ from the tables' defaults.
@@ -46,7 +47,7 @@ inline constexpr TExampleChoice ExampleDChoices[] = {{"k", 0.55L}, {"a", 1.36L},
 
 // Example D's LV conductor, ПБ 2,36 × 8 mm, 2 × 3 in parallel.
 inline constexpr TExampleChoice ExampleDConductor[] = {
-    {"aw1", 0.00236L}, {"bw1", 0.008L}, {"nax1", 2}, {"nrad1", 3}};
+    {"aw1", 0.00236L, 1000}, {"bw1", 0.008L, 1000}, {"nax1", 2}, {"nrad1", 3}};
 
 // The specific data Example D assumes at its inductions, over the steel's own.
 inline constexpr TExampleChoice ExampleDSteel[] = {{"pc", 1.30L}, {"py", 1.30L}, {"qc", 1.70L}, {"qy", 1.70L}};
@@ -60,7 +61,7 @@ template <std::size_t N>
 void Type(QWidget* window, const TExampleChoice (&choices)[N])
 {
     for (const TExampleChoice& choice : choices)
-        window->findChild<QLineEdit*>(QString::fromLatin1(choice.Key))->setText(ExampleText(choice.Value));
+        window->findChild<QLineEdit*>(QString::fromLatin1(choice.Key))->setText(ExampleText(choice.Value * choice.Scale));
 }
 
 inline void ChooseExampleD(QWidget* window)

@@ -118,7 +118,7 @@ private slots:
         const QString loss = Text(QStringLiteral("Loss"), Window(Losses));
         const QString voltage = Text(QStringLiteral("Voltage"), Window(Voltage));
 
-        Named<QLineEdit>(QStringLiteral("dw2"), Window(TStage::HvWinding))->setText(ExampleText(0.0028L));
+        Named<QLineEdit>(QStringLiteral("dw2"), Window(TStage::HvWinding))->setText(ExampleText(2.8L));
         Calculate(TStage::HvWinding);
         QVERIFY(Shown(QStringLiteral("OutOfDate"), Losses));
         QCOMPARE(Text(QStringLiteral("Loss"), Window(Losses)), loss);

@@ -3,6 +3,7 @@
 // heating) as a user meets them: opened from the main window, fed by the stages before them,
 // computed, a conductor picked, and what they say while a stage before them is missing or out
 // of date.
+#include <cmath>
 #include <vector>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "StageProgram.h"
 #include "StageSteps.h"
 #include "StageWindowsFixture.h"
+#include "TableValueList.h"
 
 namespace {
 
@@ -352,8 +354,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("LV without the channel between the layers")
             << TStage::LvWinding << "a11" << 0.0 << "RadialSize" << Five(21.86L - 5 + 0.24L);
-        QTest::newRow("LV allowance on the height")
-            << TStage::LvWinding << "dl1" << 0.01 << "Height" << Five(0.3142L);
+        QTest::newRow("LV allowance on the height, typed in mm")
+            << TStage::LvWinding << "dl1" << 10.0 << "Height" << Five(0.3142L);
         QTest::newRow("HV taps rounded to the nearest")
             << TStage::HvWinding << "tapNearest" << 1.0 << "TapStepTurns" << QStringLiteral("21");
         QTest::newRow("HV in one coil") << TStage::HvWinding << "nsl2in" << 9.0 << "OuterCoilLayers"
@@ -369,8 +371,8 @@ private slots:
         QTest::newRow("tank: a smooth tank") << TStage::TankThermal << "rows" << 0.0 << "TubeSurface" << Five(0);
         QTest::newRow("tank: 30 tubes in a row") << TStage::TankThermal << "tubes" << 30.0 << "TubesPerRow"
                                                  << QStringLiteral("30");
-        QTest::newRow("tank: a taller tank, Hяк = 0,4 m")
-            << TStage::TankThermal << "Hyk" << 0.4 << "Height" << Five(1.0342L + 0.1L);
+        QTest::newRow("tank: a taller tank, Hяк = 400 mm")
+            << TStage::TankThermal << "Hyk" << 400.0 << "Height" << Five(1.0342L + 0.1L);
     }
     void changedChoiceRecomputes()
     {
@@ -385,7 +387,32 @@ private slots:
         Calculate(stage);
         QCOMPARE(boxes.Shown().size(), 0);
         QCOMPARE(Text(box, Window(stage)), text);
-        QCOMPARE(CurrentDesign().Design().Overrides.Get(stage, field.toStdString()).value(), value);
+        // Typed in the unit shown, kept in the file's.
+        const TDesign& design = CurrentDesign().Design();
+        const double scale = FindValue(*StageRow(stage).UsedValues(design), field.toStdString())->Scale;
+        QCOMPARE(design.Overrides.Get(stage, field.toStdString()).value(), KeptFigure(value, scale));
+    }
+
+    // A length typed in mm is kept in m and shown back in mm beside its default in mm; one beyond
+    // its domain is refused with the bounds in mm, and the design keeps the value before it.
+    void valueTypedInItsShownUnit()
+    {
+        StartFromExampleD(TStage::LvWinding);
+        QWidget* window = Window(TStage::LvWinding);
+        Named<QLineEdit>(QStringLiteral("ins1"), window)->setText(ExampleText(0.5L));
+        Calculate(TStage::LvWinding);
+        const TDesign& design = CurrentDesign().Design();
+        QVERIFY(std::abs(design.Overrides.Get(TStage::LvWinding, "ins1").value() - 0.0005) < 1e-15);
+        QCOMPARE(Text(QStringLiteral("ins1"), window), ExampleText(0.5L));
+        QVERIFY(WindowTexts(window).contains(Five(0.45L) + QStringLiteral(" мм")));
+
+        Named<QLineEdit>(QStringLiteral("ins1"), window)->setText(ExampleText(2000));
+        ModalBoxes boxes;
+        Calculate(TStage::LvWinding);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown().front().text.contains(QStringLiteral("от 0 до 1000 мм")),
+                 qPrintable(boxes.Shown().front().text));
+        QVERIFY(std::abs(design.Overrides.Get(TStage::LvWinding, "ins1").value() - 0.0005) < 1e-15);
     }
 
     // Another row of the list: the winding computed with that conductor, which the design keeps
@@ -427,7 +454,7 @@ private slots:
         }
         QCOMPARE(design.Overrides.Get(stage, size).value(), usedSize);
         QCOMPARE(design.Overrides.Get(stage, count).value(), double(usedCount));
-        QCOMPARE(Text(sizeKey, Window(stage)), ExampleText(usedSize));
+        QCOMPARE(Text(sizeKey, Window(stage)), ExampleText(usedSize * 1000));  // in mm
         QCOMPARE(picked[0].split(u' ').front(), Five(usedSize * 1000));
 
         TCurrentDesign next = ReopenedAutosave();

@@ -60,3 +60,20 @@ std::string SymbolOf(const TQuantity& quantity, TWindingSide side)
         return quantity.Symbol;
     return std::string(quantity.Symbol) + (side == TWindingSide::Lv ? "1" : "2");
 }
+
+const TUnit* FindScaledUnit(std::string_view file, std::string_view shown)
+{
+    using namespace Units;
+    static constexpr const TUnit* Scaled[] = {&Millimetre,     &SquareMillimetre, &SquareCentimetre,
+                                              &CubicCentimetre, &CurrentDensity,   &Kilonewton,
+                                              &Megapascal,     &Percent,          &ResistivityOhmMetre};
+    for (const TUnit* unit : Scaled)
+        if (file == unit->File && shown == unit->Shown)
+            return unit;
+    return nullptr;
+}
+
+double KeptFigure(double shown, double scale)
+{
+    return scale < 1 ? shown * std::round(1 / scale) : shown / scale;
+}

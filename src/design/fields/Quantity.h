@@ -1,14 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A quantity as the design names it once: its symbol as the method writes it, its Russian name,
 // and its unit, kept in SI in the design file and shown in the unit engineers read it in.
 
+// Built from all three, so that a unit's bare name is never taken for a unit shown as kept.
 struct TUnit {
     const char* File = "";   // SI, as the records and the design file keep it
     const char* Shown = "";  // as windows, the report and messages show it
     double Scale = 1;        // shown = file · Scale
+
+    constexpr TUnit() = default;
+    constexpr TUnit(const char* file, const char* shown, double scale) : File(file), Shown(shown), Scale(scale) {}
 };
 
 namespace Units {
@@ -42,7 +47,23 @@ inline constexpr TUnit VoltAmperePerKilogram{"ВА/кг", "ВА/кг", 1};
 inline constexpr TUnit VoltAmperePerSquareMetre{"ВА/м²", "ВА/м²", 1};
 inline constexpr TUnit WattPerSquareMetre{"Вт/м²", "Вт/м²", 1};
 inline constexpr TUnit ResistivityOhmMetre{"Ом·м", "Ом·мм²/м", 1e6};
+inline constexpr TUnit Conductivity{"Вт/(м·°C)", "Вт/(м·°C)", 1};
+inline constexpr TUnit HeatTransferConstant{"Вт/(м²·°C^1,25)", "Вт/(м²·°C^1,25)", 1};
+inline constexpr TUnit SurfacePerMetre{"м²/м", "м²/м", 1};
+inline constexpr TUnit MegaVoltAmpere{"МВА", "МВА", 1};
+inline constexpr TUnit LossConstant{"Ом·м⁴/кг", "Ом·м⁴/кг", 1};
+inline constexpr TUnit EddyConstant{"1/м⁴", "1/м⁴", 1};
+inline constexpr TUnit HeatingConstant{"А²·с/мм⁴", "А²·с/мм⁴", 1};
+inline constexpr TUnit RoublePerKilogram{"руб./кг", "руб./кг", 1};
+inline constexpr TUnit RoublePerWatt{"руб./Вт", "руб./Вт", 1};
 }  // namespace Units
+
+// The figure kept of one shown at that scale: a scale below 1 multiplies by its inverse, whole
+// as every scale is a power of ten, so that 3,2 А/мм² is kept as 3,2e6 А/м² exactly.
+double KeptFigure(double shown, double scale);
+
+// The unit of those names among those shown otherwise than kept; nullptr for none such.
+const TUnit* FindScaledUnit(std::string_view file, std::string_view shown);
 
 struct TQuantity {
     const char* Symbol = "";  // "J1", "П1′"; "" where the method writes none

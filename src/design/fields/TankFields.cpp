@@ -4,13 +4,6 @@
 
 using namespace Units;
 
-namespace {
-
-constexpr TUnit TankSurfacePerMetre{"м²/м", "м²/м", 1};
-constexpr TUnit TankHeatConstant{"Вт/(м²·°C^1,25)", "Вт/(м²·°C^1,25)", 1};
-
-}  // namespace
-
 const TFields<TTankClearances> TankClearanceFields{
     {{"HvLeadToWinding", &TTankClearances::HvLeadToWinding,
       {"s1", "расстояние от изолированного отвода ВН до своей обмотки", Millimetre}},
@@ -25,7 +18,7 @@ const TFields<TTankClearances> TankClearanceFields{
 
 const TFields<TTubeData> TankTubeFields{
     {{"Diameter", &TTubeData::Diameter, {"dт", "наружный размер трубы поперек стенки", Millimetre}},
-     {"SurfacePerMetre", &TTubeData::SurfacePerMetre, {"Пм", "поверхность 1 м трубы", TankSurfacePerMetre}},
+     {"SurfacePerMetre", &TTubeData::SurfacePerMetre, {"Пм", "поверхность 1 м трубы", SurfacePerMetre}},
      {"PitchInRow", &TTubeData::PitchInRow, {"tт", "шаг труб в ряду", Millimetre}},
      {"PitchBetweenRows", &TTubeData::PitchBetweenRows, {"tр", "шаг между рядами труб", Millimetre}},
      {"BendRadius", &TTubeData::BendRadius, {"R", "радиус изгиба трубы", Millimetre}},
@@ -58,9 +51,9 @@ const TFields<TTankThermalInput> TankInputFields{
       {"θм.б0", "первое приближение перепада температуры масло — стенка", Celsius}},
      {"LossMargin", &TTankThermalInput::LossMargin, {"K", "запас на потери в тепловом расчете бака"}},
      {"RadiationConstant", &TTankThermalInput::RadiationConstant,
-      {"cи", "постоянная теплоотдачи излучением", TankHeatConstant}},
+      {"cи", "постоянная теплоотдачи излучением", HeatTransferConstant}},
      {"ConvectionConstant", &TTankThermalInput::ConvectionConstant,
-      {"cк", "постоянная теплоотдачи конвекцией", TankHeatConstant}},
+      {"cк", "постоянная теплоотдачи конвекцией", HeatTransferConstant}},
      {"OilDropConstant", &TTankThermalInput::OilDropConstant, {"cм", "постоянная перепада температуры масло — стенка"}},
      {"OilFlowFactor", &TTankThermalInput::OilFlowFactor, {"k1", "коэффициент циркуляции масла"}},
      {"TopOilRatio", &TTankThermalInput::TopOilRatio,

@@ -4,7 +4,6 @@ using namespace Units;
 
 namespace {
 
-constexpr TUnit Conductivity{"Вт/(м·°C)", "Вт/(м·°C)", 1};
 constexpr TUnit LossDensity{"Вт/м³", "Вт/м³", 1};
 
 }  // namespace
