@@ -60,76 +60,42 @@ struct TValuesSource {
     bool operator==(const TValuesSource&) const = default;
 };
 
-// What stage 2 used and gave.
-struct TMainDimensionsStage {
-    std::vector<TTableValue> Values;       // every table value and choice, as used
-    TMainDimensionsInput Input;
-    TMainDimensionsResult Result;
-    std::vector<TBetaSweepPoint> Sweep;    // over StandardBetas()
+// What a later stage used and gave: every table value and choice as used, its explicit input,
+// and its result with its checks.
+template <class TIn, class TOut>
+struct TComputedStage {
+    std::vector<TTableValue> Values;
+    TIn Input;
+    TOut Result;
+};
 
+// Stage 2's, with its β sweep over StandardBetas().
+struct TMainDimensionsStage : TComputedStage<TMainDimensionsInput, TMainDimensionsResult> {
+    std::vector<TBetaSweepPoint> Sweep;
     std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
-// What stage 3 used and gave. The candidates are the conductors the designer may pick from;
-// the one used is the first of them unless the design overrides it.
-struct TLvWindingStage {
-    std::vector<TTableValue> Values;
-    TLvWindingInput Input;
-    TLvWindingResult Result;
+// Stage 3's and 4's. The candidates are the conductors the designer may pick from; the one used
+// is the first of them unless the design overrides it.
+struct TLvWindingStage : TComputedStage<TLvWindingInput, TLvWindingResult> {
     std::vector<TRectangularCandidate> Candidates;
-    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
-
-// What stage 4 used and gave, as stage 3.
-struct THvWindingStage {
-    std::vector<TTableValue> Values;
-    THvWindingInput Input;
-    THvWindingResult Result;
+struct THvWindingStage : TComputedStage<THvWindingInput, THvWindingResult> {
     std::vector<TRoundCandidate> Candidates;
-    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
-// What stage 5 used and gave.
-struct TShortCircuitLossesStage {
-    std::vector<TTableValue> Values;
-    TShortCircuitLossesInput Input;
-    TShortCircuitLossesResult Result;
-};
+struct TShortCircuitLossesStage : TComputedStage<TShortCircuitLossesInput, TShortCircuitLossesResult> {};
+struct TShortCircuitVoltageStage : TComputedStage<TShortCircuitVoltageInput, TShortCircuitVoltageResult> {};
+struct TMagneticSystemStage : TComputedStage<TMagneticSystemInput, TMagneticSystemResult> {};
 
-// What stage 6 used and gave.
-struct TShortCircuitVoltageStage {
-    std::vector<TTableValue> Values;
-    TShortCircuitVoltageInput Input;
-    TShortCircuitVoltageResult Result;
-};
-
-// What stage 7 used and gave.
-struct TMagneticSystemStage {
-    std::vector<TTableValue> Values;
-    TMagneticSystemInput Input;
-    TMagneticSystemResult Result;
-};
-
-// What stage 8 used and gave; the chart of Px and i0 against Bс over T6's range.
-struct TNoLoadStage {
-    std::vector<TTableValue> Values;
-    TNoLoadInput Input;
-    TNoLoadResult Result;
+// Stage 8's, with the chart of Px and i0 against Bс over T6's range.
+struct TNoLoadStage : TComputedStage<TNoLoadInput, TNoLoadResult> {
     TNoLoadChart Chart;
 };
 
-// What stage 9 used and gave.
-struct TWindingThermalStage {
-    std::vector<TTableValue> Values;
-    TWindingThermalInput Input;
-    TWindingThermalResult Result;
-};
+struct TWindingThermalStage : TComputedStage<TWindingThermalInput, TWindingThermalResult> {};
 
-// What stage 10 used and gave.
-struct TTankThermalStage {
-    std::vector<TTableValue> Values;
-    TTankThermalInput Input;
-    TTankThermalResult Result;
+struct TTankThermalStage : TComputedStage<TTankThermalInput, TTankThermalResult> {
     std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 

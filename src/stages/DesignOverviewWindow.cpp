@@ -18,14 +18,12 @@
 #include "CurrentDesign.h"
 #include "DecimalMark.h"
 #include "DesignAtAGlance.h"
-#include "DesignErrors.h"
 #include "DesignSearchDialog.h"
 #include "DesignWindowPlace.h"
 #include "Fonts.h"
 #include "Guard.h"
 #include "Icons.h"
 #include "OutOfDateStages.h"
-#include "ReferenceTables.h"
 #include "StageLook.h"
 #include "StageText.h"
 #include "WheelGuard.h"
@@ -234,12 +232,7 @@ void TDesignOverviewWindow::ShowDesign()
 
 void TDesignOverviewWindow::RecomputeClick()
 {
-    TDesign design = current_.Design();
-    const std::optional<std::string> failed = ComputeOutOfDateStages(design, BuiltInReferenceTables());
-    current_.Design() = std::move(design);
-    current_.Keep();
-    if (failed)
-        throw EDesignError(*failed);
+    RecomputeOutOfDateStages(current_);
 }
 
 QWidget* TDesignOverviewWindow::MakeTable()

@@ -1,6 +1,8 @@
 #include "OutOfDateStages.h"
 
+#include "CurrentDesign.h"
 #include "DesignErrors.h"
+#include "ReferenceTables.h"
 #include "StageTable.h"
 #include "StageWindows.h"
 
@@ -30,4 +32,14 @@ std::optional<std::string> ComputeOutOfDateStages(TDesign& design, const TRefere
         }
     }
     return std::nullopt;
+}
+
+void RecomputeOutOfDateStages(TCurrentDesign& current)
+{
+    TDesign design = current.Design();
+    const std::optional<std::string> failed = ComputeOutOfDateStages(design, BuiltInReferenceTables());
+    current.Design() = std::move(design);
+    current.Keep();
+    if (failed)
+        throw EDesignError(*failed);
 }

@@ -5,6 +5,7 @@
 
 #include "Design.h"
 
+class TCurrentDesign;
 class TReferenceTables;
 
 // The first stage whose results are out of date; none when no stage is.
@@ -14,3 +15,7 @@ std::optional<TStage> FirstOutOfDateStage(const TDesign& design);
 // up to the first never computed. A stage that cannot be computed ends it: the stages before it
 // stay computed, and the message names it.
 std::optional<std::string> ComputeOutOfDateStages(TDesign& design, const TReferenceTables& tables);
+
+// The same for the current design with the built-in tables, as a window's «Пересчитать» does:
+// what was computed is kept; then EDesignError, with that message, where a stage could not be.
+void RecomputeOutOfDateStages(TCurrentDesign& current);

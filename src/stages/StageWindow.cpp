@@ -406,12 +406,7 @@ void TStageWindow::MarkEdited()
 
 void TStageWindow::RecomputeClick()
 {
-    TDesign design = current_.Design();
-    const std::optional<std::string> failed = ComputeOutOfDateStages(design, BuiltInReferenceTables());
-    current_.Design() = std::move(design);
-    current_.Keep();
-    if (failed)
-        throw EDesignError(*failed);
+    RecomputeOutOfDateStages(current_);
 }
 
 void TStageWindow::CalculateClick()
