@@ -1,7 +1,9 @@
 #include "ReportPictures.h"
 
+#include <future>
 #include <iterator>
 #include <type_traits>
+#include <vector>
 
 #include <QPainter>
 
@@ -109,9 +111,22 @@ TReportPictures ReportPictures(const TDesign& design)
     // Every picture is of stage 2 or later.
     if (!design.MainDimensions)
         return pictures;
-    for (const TPictureRow& row : PictureRows)
-        if (StageRow(row.Stage).Kept(design) &&
-            (!row.UpToDateOnly || design.State(row.Stage) == TStageState::Computed))
-            pictures[row.Picture] = row.Draw(design);
+    // Each picture on a thread of its own, but the chart of the charts module, drawn here meanwhile.
+    std::vector<std::future<void>> drawing;
+    const TPictureRow* chart = nullptr;
+    for (const TPictureRow& row : PictureRows) {
+        if (!StageRow(row.Stage).Kept(design) ||
+            (row.UpToDateOnly && design.State(row.Stage) != TStageState::Computed))
+            continue;
+        QImage& picture = pictures[row.Picture];
+        if (row.Picture == TReportPicture::BetaChart)
+            chart = &row;
+        else
+            drawing.push_back(std::async(std::launch::async, [&picture, &row, &design] { picture = row.Draw(design); }));
+    }
+    if (chart)
+        pictures[chart->Picture] = chart->Draw(design);
+    for (std::future<void>& picture : drawing)
+        picture.get();
     return pictures;
 }
