@@ -6,8 +6,9 @@
 
 namespace {
 
-// A number as ReportNumber writes it, and nothing else in the cell.
-const QRegularExpression PlainNumber("^[-−]?\\d+(,(\\d+))?$");
+// A number as ReportNumber writes it, its thousands apart by narrow spaces as sums of money are,
+// maybe in bold as a total is, and nothing else in the cell.
+const QRegularExpression PlainNumber("^(<b>)?[-−]?\\d+(\u202F\\d{3})*(,\\d+)?(</b>)?$");
 // A number and the unit after it; a slash or a dot inside a unit.
 const QRegularExpression NumberThenUnit("(\\d) (?=[^\\s<\\d])");
 const QRegularExpression UnitJoint("(?<=[^\\s<>\\d])([/·])(?=[^\\s<>])");
@@ -20,7 +21,8 @@ constexpr QChar WordJoiner(0x2060);
 int FractionDigits(const QString& number)
 {
     const qsizetype comma = number.indexOf(',');
-    return comma < 0 ? 0 : int(number.size() - comma - 1);
+    const qsizetype end = number.endsWith("</b>") ? number.size() - 4 : number.size();
+    return comma < 0 ? 0 : int(end - comma - 1);
 }
 
 QString Unbroken(QString cell)

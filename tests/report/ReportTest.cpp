@@ -482,12 +482,14 @@ void ReportTest::SourcesAreListedOnceAndNumbered()
     QCOMPARE(listed, sources);
     QVERIFY(sources.size() > 40);
     QVERIFY(!listed.filter(QRegularExpression("^Справочная таблица программы T14: ")).isEmpty());
-    // The works they cite, once each, the superseded standard named as such.
+    // The works they cite, once each, the superseded standard named as such, with what bears out
+    // its values.
     const QString works = html.mid(html.indexOf("<h3>Литература</h3>", heading));
     for (const char* work : {"1. Тихомиров П. М. Расчет трансформаторов", "ГОСТ 11677-85",
                              "ГОСТ 1516.1-76. Электрооборудование переменного тока на напряжения от 3 до 500 кВ. "
                              "Требования к электрической прочности изоляции (заменен ГОСТ 1516.3-96",
-                             "работа 30904", "работа 61091", "работа 70452", "документ 245631"})
+                             "ПТЭЭП, прил. 3.1, табл. 5", "работа 30904", "работа 61091", "работа 70452",
+                             "документ 245631"})
         QVERIFY2(works.count(work) == 1, work);
 }
 
@@ -727,6 +729,10 @@ void ReportTest::NumbersStandOnTheirDecimalMarks()
     QVERIFY(html.contains("<td>Ширина бака</td><td>B</td><td align=\"right\">0,41288</td>"));
     QVERIFY(html.contains("<td>Высота активной части</td><td>Hач</td><td align=\"right\">0,7342" + QString(figure) +
                           "</td>"));
+    // The bill of materials' total in bold among the masses, and sums of money with their
+    // thousands apart, stand on the marks as well.
+    QVERIFY(html.contains("<td align=\"right\"><b>1094,6</b>" + QString(2, figure) + "</td><td align=\"right\">"
+                          "</td><td align=\"right\"><b>397" + QChar(0x202F) + "840</b></td></tr>"));
     // A whole number holds the room of the mark too.
     QVERIFY(html.contains("<td>Число рядов труб</td><td>nр</td><td align=\"right\">2" + QString(QChar(0x2008)) +
                           QString(5, figure) + "</td>"));
