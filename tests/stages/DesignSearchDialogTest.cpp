@@ -113,6 +113,8 @@ private slots:
             Named<QComboBox>(QStringLiteral("DiameterFrom"), &dialog)->setCurrentIndex(3);
             Named<QCheckBox>(QStringLiteral("TwoLayers"), &dialog)->setChecked(false);
             Named<QCheckBox>(QStringLiteral("FreeTypes"), &dialog)->setChecked(false);
+            Named<QLineEdit>(QStringLiteral("ShareFrom"), &dialog)->setText(FieldText(0.9));
+            Named<QCheckBox>(QStringLiteral("Widen"), &dialog)->setChecked(false);
             dialog.reject();
         }
         {
@@ -121,6 +123,10 @@ private slots:
             QCOMPARE(Named<QComboBox>(QStringLiteral("DiameterFrom"), &dialog)->currentIndex(), 3);
             QVERIFY(!Named<QCheckBox>(QStringLiteral("TwoLayers"), &dialog)->isChecked());
             QVERIFY(!Named<QCheckBox>(QStringLiteral("FreeTypes"), &dialog)->isChecked());
+            QCOMPARE(Named<QLineEdit>(QStringLiteral("ShareFrom"), &dialog)->text(), FieldText(0.9));
+            QVERIFY(!Named<QCheckBox>(QStringLiteral("Widen"), &dialog)->isChecked());
+            Named<QLineEdit>(QStringLiteral("ShareFrom"), &dialog)->setText(FieldText(0.95));
+            Named<QCheckBox>(QStringLiteral("Widen"), &dialog)->setChecked(true);
             Named<QCheckBox>(QStringLiteral("TwoLayers"), &dialog)->setChecked(true);
             Named<QCheckBox>(QStringLiteral("FreeTypes"), &dialog)->setChecked(true);
         }
@@ -146,6 +152,9 @@ private slots:
             {"A", QStringLiteral("-5"), "неотрицательным"},
             {"B", QStringLiteral("много"), ""},
             {"InductionStep", FieldText(1e-9), "слишком велика"},
+            {"ChannelFrom", FieldText(0.7), "пуст"},
+            {"ShareTo", FieldText(1.2), "kд"},
+            {"ChannelTo", FieldText(3), "Граница диапазона коэффициента"},
         };
         for (const auto& c : cases) {
             auto* field = Named<QLineEdit>(QString::fromLatin1(c.field), &dialog);
