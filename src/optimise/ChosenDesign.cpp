@@ -1,6 +1,8 @@
 #include "ChosenDesign.h"
 
 #include "Design.h"
+#include "MainDimensionsValues.h"
+#include "TableValueList.h"
 #include "WindingValues.h"
 
 TDesign DesignOfCandidate(const TDesign& design, const TCandidate& candidate, const TSearchOptions& options,
@@ -12,8 +14,12 @@ TDesign DesignOfCandidate(const TDesign& design, const TCandidate& candidate, co
     TOverrides& values = chosen.Overrides;
     values.Set(TStage::MainDimensions, "dn", c.Diameter);
     values.Set(TStage::MainDimensions, "Bc", c.Induction);
-    values.Set(TStage::MainDimensions, "k", c.ChannelCoefficient);
-    values.Set(TStage::MainDimensions, "kd", c.LossShare);
+    // k and kд become the designer's only where the search moved them from the design's own, so
+    // that a design left at the tables' values follows them and a later search may widen them.
+    const std::vector<TTableValue> main = MainDimensionsValues(design, tables);
+    for (const auto& [key, value] : {std::pair{"k", c.ChannelCoefficient}, std::pair{"kd", c.LossShare}})
+        if (FindValue(main, key)->Value != value)
+            values.Set(TStage::MainDimensions, key, value);
     values.Set(TStage::LvWinding, "type1", LvKindValue(c.LvKind));
     values.Set(TStage::LvWinding, "nsl1", c.LvLayers);
     for (const char* key : {"aw1", "bw1", "nax1", "nrad1", "nx1", "dw1", "nv1", "tf1"})

@@ -196,11 +196,19 @@ TEST(DesignSearch, SmallRatingPassesWithStageTwoWidened)
     EXPECT_TRUE(VerdictOf(chosen, true).Failed.empty());
     EXPECT_EQ(chosen.ShortCircuitLosses->Result.Loss, best.ShortCircuitLoss);
     EXPECT_EQ(chosen.ShortCircuitVoltage->Result.Voltage, best.ShortCircuitVoltage);
+    // Searched again, the chosen design holds its k and kд and is found as it is.
+    const TWidenedSearch again = SearchWidening(chosen, Tables(), DefaultSearchGrid(chosen, Tables()), {});
+    EXPECT_FALSE(again.Widened);
+    ASSERT_FALSE(again.Result.Best.empty());
+    EXPECT_LE(again.Result.Best.front().Objective, best.Objective);
 
     // A rating that passes as it is is not searched again.
     const TWidenedSearch passes = SearchWidening(Rating250(), Tables(), SmallGrid(Rating250()), {});
     EXPECT_FALSE(passes.Widened);
-    EXPECT_FALSE(passes.Result.Best.empty());
+    ASSERT_FALSE(passes.Result.Best.empty());
+    // Found at the tables' k and kд, the design keeps following the tables.
+    const TDesign kept = DesignOfCandidate(Rating250(), passes.Result.Best.front(), {}, Tables());
+    EXPECT_FALSE(kept.Overrides.Get(TStage::MainDimensions, "kd"));
 }
 
 // The design's own stages, computed with its own choices and metal, are no part of any
