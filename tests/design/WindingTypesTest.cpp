@@ -804,7 +804,7 @@ TEST(WindingTypes, ChecksFailWhereTheyShould)
                   "из круглого провода.");
         TLvWindingInput lv = E4Lv();
         lv.LineVoltage = 0.4;
-        const TCheck& low = CheckNamed(CalcLvWinding(lv).Checks, "winding1");
+        const TCheck low = CheckNamed(CalcLvWinding(lv).Checks, "winding1");  // a copy: the result is a temporary
         EXPECT_EQ(low.Level, TCheckLevel::Warning);
         EXPECT_NE(low.Message().find("напряжение НН 0.4 кВ меньше 3 кВ"), std::string::npos) << low.Message();
     }
