@@ -58,14 +58,13 @@ QString ResultsTable(const THvWindingResult& r)
     std::vector<TQuantityRow> rows = Rows(HvResultFields, r,
                                           {"NominalTurns", "TapStepTurns", "Turns", "TargetCurrentDensity",
                                            "RequiredSection", "RequiredDiameter"});
-    for (const char* key : {"Diameter", "ParallelCount"})
-        rows.push_back(Row(RoundCandidateFields, r.Conductor, key));
-    for (const char* key : {"InsulatedDiameter", "Section", "CurrentDensity", "TurnsPerLayer", "Layers",
-                            "InterlayerVoltage", "InterlayerSheets", "InterlayerInsulation", "InterlayerOverhang",
-                            "InnerCoilLayers", "OuterCoilLayers", "CoilChannels", "RadialSize", "InnerDiameter",
-                            "OuterDiameter", "MeanDiameter", "LimbPitch", "CoolingFaces", "CoolingSurface",
-                            "MetalMass", "NominalMetalMass"})
-        rows.push_back(Row(HvResultFields, r, key));
+    Append(rows, Rows(RoundCandidateFields, r.Conductor, {"Diameter", "ParallelCount"}, KindOf(r)));
+    Append(rows, Rows(HvResultFields, r,
+                      {"InsulatedDiameter", "Section", "CurrentDensity", "TurnsPerLayer", "Layers", "InterlayerVoltage",
+                       "InterlayerSheets", "InterlayerInsulation", "InterlayerOverhang", "InnerCoilLayers",
+                       "OuterCoilLayers", "CoilChannels", "RadialSize", "InnerDiameter", "OuterDiameter",
+                       "MeanDiameter", "LimbPitch", "CoolingFaces", "CoolingSurface", "MetalMass",
+                       "NominalMetalMass"}));
     return QuantityTable(rows);
 }
 

@@ -67,12 +67,11 @@ QString ResultsTable(const TLvWindingResult& r)
     std::vector<TQuantityRow> rows =
         Rows(LvResultFields, r, {"Turns", "TurnVoltage", "LimbInduction", "RequiredSection", "TurnsPerLayer",
                                  "TargetTurnHeight"});
-    for (const char* key : {"Thickness", "Width", "AxialCount", "RadialCount"})
-        rows.push_back(Row(RectangularConductorFields, w, key));
-    for (const char* key : {"ConductorSection", "InsulatedThickness", "InsulatedWidth", "ParallelCount", "Section",
-                            "CurrentDensity", "TurnHeight", "Height", "RadialSize", "InnerDiameter", "OuterDiameter",
-                            "MeanDiameter", "CoolingFaces", "CoolingSurface", "MetalMass"})
-        rows.push_back(Row(LvResultFields, r, key));
+    Append(rows, Rows(RectangularConductorFields, w, {"Thickness", "Width", "AxialCount", "RadialCount"}, KindOf(r)));
+    Append(rows, Rows(LvResultFields, r,
+                      {"ConductorSection", "InsulatedThickness", "InsulatedWidth", "ParallelCount", "Section",
+                       "CurrentDensity", "TurnHeight", "Height", "RadialSize", "InnerDiameter", "OuterDiameter",
+                       "MeanDiameter", "CoolingFaces", "CoolingSurface", "MetalMass"}));
     return QuantityTable(rows);
 }
 

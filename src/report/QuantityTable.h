@@ -24,15 +24,24 @@ TQuantityRow Row(const TFields<T>& fields, const T& record, const char* key)
     return Row(QuantityOf(fields, key), ValueOf(fields, record, key));
 }
 
-// The rows of the record's fields of those keys, in that order.
+// The rows of the record's fields of those keys, in that order, but for those that do not
+// apply to the winding's type: the record's own, or that of the winding it belongs to.
 template <class T>
-std::vector<TQuantityRow> Rows(const TFields<T>& fields, const T& record, std::initializer_list<const char*> keys)
+std::vector<TQuantityRow> Rows(const TFields<T>& fields, const T& record, std::initializer_list<const char*> keys,
+                               TKinds kind = AnyKind)
 {
+    kind &= KindOf(record);
     std::vector<TQuantityRow> rows;
     rows.reserve(keys.size());
     for (const char* key : keys)
-        rows.push_back(Row(fields, record, key));
+        if (KindsOf(fields, key) & kind)
+            rows.push_back(Row(fields, record, key));
     return rows;
+}
+
+inline void Append(std::vector<TQuantityRow>& rows, const std::vector<TQuantityRow>& more)
+{
+    rows.insert(rows.end(), more.begin(), more.end());
 }
 
 // The table "Величина | Обозначение | Значение | Единица".

@@ -72,10 +72,7 @@ QString TankResults(const TTankThermalResult& r)
     std::vector<TQuantityRow> rows = Rows(TankResultFields, r,
                                           {"Width", "Length", "ActivePartHeight", "Height", "TotalLoss", "AllowedOilRise",
                                            "TargetWallRise", "SmoothSurface", "CoverSurface"});
-    const auto add = [&](std::initializer_list<const char*> keys) {
-        const std::vector<TQuantityRow> more = Rows(TankResultFields, r, keys);
-        rows.insert(rows.end(), more.begin(), more.end());
-    };
+    const auto add = [&](std::initializer_list<const char*> keys) { Append(rows, Rows(TankResultFields, r, keys)); };
     if (r.Radiators > 0)
         add({"Radiators"});
     else if (r.Rows > 0)

@@ -142,7 +142,7 @@ void THvWindingWindow::ShowResults(const TDesign& design, bool computed)
     for (const TRoundCandidate& candidate : stage->Candidates)
         candidates.push_back(Listed(candidate));
     ShowWinding(design, EarlierValues(design), ResultValues(result), result.Checks, candidates,
-                Listed(result.Conductor));
+                Listed(result.Conductor), KindOf(result));
 
     QList<QStringList> taps;
     for (const TTapTurns& tap : result.Taps)

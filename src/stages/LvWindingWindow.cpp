@@ -117,5 +117,5 @@ void TLvWindingWindow::ShowResults(const TDesign& design, bool computed)
     for (const TRectangularCandidate& candidate : stage->Candidates)
         candidates.push_back(Listed(candidate));
     ShowWinding(design, EarlierValues(design), ValuesOf(ResultLines(), Source(LvResultFields, stage->Result)),
-                stage->Result.Checks, candidates, Listed(stage->Result.Conductor));
+                stage->Result.Checks, candidates, Listed(stage->Result.Conductor), KindOf(stage->Result));
 }

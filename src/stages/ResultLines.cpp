@@ -42,13 +42,14 @@ TResultLines::TResultLines(const QString& heading, const std::vector<TLine>& lin
     grid_->setColumnStretch(3, 1);
     for (int i = 0; i < int(lines_.size()); ++i) {
         const TLine& line = lines_[i];
-        TShown shown{MakeValueBox(), MakeWarning()};
+        TShown shown{Caption(CaptionText(line)), MakeValueBox(), Caption(QString::fromUtf8(line.Quantity.Unit.Shown)),
+                     MakeWarning()};
         // Room for a check of a few lines, before there is one.
         shown.Check->setFixedWidth(shown.Check->fontMetrics().horizontalAdvance(QString(30, u'н')));
         shown.Value->setObjectName(QString::fromStdString(line.Name));
-        grid_->addWidget(Caption(CaptionText(line)), RowOf(i), 0, Qt::AlignRight | Qt::AlignTop);
+        grid_->addWidget(shown.Caption, RowOf(i), 0, Qt::AlignRight | Qt::AlignTop);
         grid_->addWidget(shown.Value, RowOf(i), 1, Qt::AlignTop);
-        grid_->addWidget(Caption(QString::fromUtf8(line.Quantity.Unit.Shown)), RowOf(i), 2, Qt::AlignTop);
+        grid_->addWidget(shown.Unit, RowOf(i), 2, Qt::AlignTop);
         grid_->addWidget(shown.Check, RowOf(i), 3);
         shown_.push_back(shown);
     }
@@ -67,10 +68,16 @@ void TResultLines::AddControl(int beforeLine, const QString& caption, QWidget* c
     grid_->addWidget(control, RowOf(beforeLine) - 1, 1, 1, 3, Qt::AlignLeft);
 }
 
-void TResultLines::Show(const std::vector<double>& values, const TChecks& checks)
+void TResultLines::Show(const std::vector<double>& values, const TChecks& checks, const TKindsShown& kinds)
 {
     const bool shown = values.size() == lines_.size();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const TWindingSide side = lines_[i].Side;
+        const bool applies = (lines_[i].Kinds & (side == TWindingSide::Lv   ? kinds.Lv
+                                                 : side == TWindingSide::Hv ? kinds.Hv
+                                                                            : kinds.Own)) != 0;
+        for (QLabel* label : {shown_[i].Caption, shown_[i].Value, shown_[i].Unit, shown_[i].Check})
+            label->setVisible(applies);
         shown_[i].Value->setText(shown ? QString::fromStdString(ShownNumber(lines_[i].Quantity, values[i], DecimalMark))
                                        : QString(13, u' '));
         QStringList texts;

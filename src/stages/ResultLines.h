@@ -11,6 +11,14 @@
 class QGridLayout;
 class QLabel;
 
+// The types of the windings a column shows: the window's own, for the lines of no side, and
+// each side's.
+struct TKindsShown {
+    TKinds Own = AnyKind;
+    TKinds Lv = AnyKind;
+    TKinds Hv = AnyKind;
+};
+
 // A column of values, each a caption, a value box, its unit and the check made on it: a stage's
 // results, or the values it takes from the stages before it.
 class TResultLines : public QWidget {
@@ -23,13 +31,15 @@ public:
         TQuantity Quantity;                     // its caption "name  symbol=" and its shown unit
         TWindingSide Side = TWindingSide::None;  // the winding of a record that each has
         const char* CheckKey = "";              // the check shown beside the value; "" for none
+        TKinds Kinds = AnyKind;                 // the winding types it applies to
 
         TLine(const char* name, const TQuantity& quantity, const char* checkKey = "")
             : Name(name), Quantity(quantity), CheckKey(checkKey)
         {
         }
-        TLine(std::string name, const char* key, const TQuantity& quantity, TWindingSide side, const char* checkKey)
-            : Name(std::move(name)), Key(key), Quantity(quantity), Side(side), CheckKey(checkKey)
+        TLine(std::string name, const char* key, const TQuantity& quantity, TWindingSide side, const char* checkKey,
+              TKinds kinds)
+            : Name(std::move(name)), Key(key), Quantity(quantity), Side(side), CheckKey(checkKey), Kinds(kinds)
         {
         }
     };
@@ -40,12 +50,15 @@ public:
     void AddControl(int beforeLine, const QString& caption, QWidget* control);
 
     // The values in the order of the lines, in the file's units, with the checks beside them;
-    // the warnings that belong to no line stand under them. No values: blank boxes.
-    void Show(const std::vector<double>& values, const TChecks& checks = {});
+    // the warnings that belong to no line stand under them. No values: blank boxes. A line that
+    // does not apply to the winding's type is left out.
+    void Show(const std::vector<double>& values, const TChecks& checks = {}, const TKindsShown& kinds = {});
 
 private:
     struct TShown {
+        QLabel* Caption;
         QLabel* Value;
+        QLabel* Unit;
         QLabel* Check;
     };
 
@@ -59,21 +72,22 @@ private:
 template <class T>
 TResultLines::TLine Line(const TFields<T>& fields, const char* key, const char* checkKey = "")
 {
-    return {key, key, QuantityOf(fields, key), TWindingSide::None, checkKey};
+    return {key, key, QuantityOf(fields, key), TWindingSide::None, checkKey, KindsOf(fields, key)};
 }
 
 // A line of the quantity of that record's field, its value taken from elsewhere.
 template <class T>
 TResultLines::TLine Line(const char* name, const TFields<T>& fields, const char* key)
 {
-    return {name, QuantityOf(fields, key)};
+    return {name, "", QuantityOf(fields, key), TWindingSide::None, "", KindsOf(fields, key)};
 }
 
 // A line of one winding's record, named "LvBasicLoss", "HvBasicLoss".
 template <class T>
 TResultLines::TLine Line(const TFields<T>& fields, TWindingSide side, const char* key, const char* checkKey = "")
 {
-    return {(side == TWindingSide::Lv ? "Lv" : "Hv") + std::string(key), key, QuantityOf(fields, key), side, checkKey};
+    return {(side == TWindingSide::Lv ? "Lv" : "Hv") + std::string(key), key, QuantityOf(fields, key), side, checkKey,
+            KindsOf(fields, key)};
 }
 
 template <class T>

@@ -64,14 +64,14 @@ void TWindingWindow::AddBeside(QLayout* column)
 
 void TWindingWindow::ShowWinding(const TDesign& design, const std::vector<double>& earlier,
                                  const std::vector<double>& results, const TChecks& checks,
-                                 const std::vector<TListedConductor>& candidates, const TListedConductor& used)
+                                 const std::vector<TListedConductor>& candidates, const TListedConductor& used, TKinds kind)
 {
     earlier_->Show(earlier);
     sketch_->Show(design.MainDimensions ? PictureOf(DrawWindingsSketch, design) : TDrawPicture());
     section_->Show([design, winding = winding_](QPainter& painter, const QRectF& area) {
         return DrawWindingSection(painter, area, design, winding);
     });
-    results_->Show(results, checks);
+    results_->Show(results, checks, {kind});
     // A winding of another kind of conductor than the list's (a disc winding of strip beside the
     // round wires) has none of them to pick from, and in use one of no size: the list stands aside.
     const bool noneUsed = std::any_of(used.Values.begin(), used.Values.end(),

@@ -41,10 +41,10 @@ protected:
 
     // The values of the stages before; the results, none while there are none to show; the
     // conductors that fit and the one in use, which stands selected, listed first when it is
-    // not among them.
+    // not among them; the result lines that apply to the winding's type.
     void ShowWinding(const TDesign& design, const std::vector<double>& earlier, const std::vector<double>& results,
                      const TChecks& checks, const std::vector<TListedConductor>& candidates,
-                     const TListedConductor& used);
+                     const TListedConductor& used, TKinds kind = AnyKind);
 
 private:
     TStage winding_;

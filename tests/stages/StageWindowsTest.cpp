@@ -415,6 +415,24 @@ private slots:
         QVERIFY(std::abs(design.Overrides.Get(TStage::LvWinding, "ins1").value() - 0.0005) < 1e-15);
     }
 
+    // The disc HV leaves out the lines of the round wire's layers, which the HV of round wire shows.
+    void linesOfAnotherWindingTypeAreLeftOut()
+    {
+        StartFromExampleD(TStage::HvWinding);
+        QWidget* window = Window(TStage::HvWinding);
+        const QStringList roundWireOnly{QStringLiteral("Diameter"), QStringLiteral("InsulatedDiameter"),
+                                        QStringLiteral("TurnsPerLayer"), QStringLiteral("Layers"),
+                                        QStringLiteral("InterlayerVoltage")};
+        for (const QString& line : roundWireOnly)
+            QVERIFY2(!Named(line, window)->isHidden(), qPrintable(line));
+        Named<QLineEdit>(QStringLiteral("type2"), window)->setText(QStringLiteral("1"));
+        Calculate(TStage::HvWinding);
+        QCOMPARE(CurrentDesign().Design().HvWinding->Result.Kind, TWindingKind::Disc);
+        for (const QString& line : roundWireOnly)
+            QVERIFY2(Named(line, window)->isHidden(), qPrintable(line));
+        QVERIFY(!Named(QStringLiteral("Section"), window)->isHidden());
+    }
+
     // Another row of the list: the winding computed with that conductor, which the design keeps
     // and the next start finds.
     void pickedConductorRecomputesAndIsKept_data()

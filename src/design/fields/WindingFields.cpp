@@ -5,14 +5,29 @@
 using namespace Quantities;
 using namespace Units;
 
+namespace {
+
+// Where each figure stands: the round wire's layers, the rectangular wire's, and the turns laid
+// wire beside wire along the height.
+constexpr TKinds RoundWire = Only({TWindingKind::RoundLayer});
+constexpr TKinds RectangularWire = Only({TWindingKind::Cylindrical, TWindingKind::Disc, TWindingKind::Helical});
+constexpr TKinds NotRound = RectangularWire | Only({TWindingKind::Foil});
+constexpr TKinds WireBesideWire = Only({TWindingKind::Cylindrical, TWindingKind::Helical});
+constexpr TKinds LayersOfWire = Only({TWindingKind::Cylindrical, TWindingKind::RoundLayer});
+
+}  // namespace
+
 // ---- The LV winding
 
 const TFields<TRectangularConductor> RectangularConductorFields{
-    {{"Thickness", &TRectangularConductor::Thickness, {"a", "толщина провода", Millimetre}},
-     {"Width", &TRectangularConductor::Width, {"b", "ширина провода", Millimetre}},
-     {"CornerRadius", &TRectangularConductor::CornerRadius, {"r", "радиус закругления провода", Millimetre}}},
-    {{"AxialCount", &TRectangularConductor::AxialCount, {"nос", "параллельных проводов по высоте витка"}},
-     {"RadialCount", &TRectangularConductor::RadialCount, {"nрад", "параллельных проводов по радиусу"}}}};
+    {{"Thickness", &TRectangularConductor::Thickness, {"a", "толщина провода", Millimetre}, RectangularWire},
+     {"Width", &TRectangularConductor::Width, {"b", "ширина провода", Millimetre}, RectangularWire},
+     {"CornerRadius", &TRectangularConductor::CornerRadius, {"r", "радиус закругления провода", Millimetre},
+      RectangularWire}},
+    {{"AxialCount", &TRectangularConductor::AxialCount, {"nос", "параллельных проводов по высоте витка"},
+      RectangularWire},
+     {"RadialCount", &TRectangularConductor::RadialCount, {"nрад", "параллельных проводов по радиусу"},
+      RectangularWire}}};
 
 const TFields<TRectangularCandidate> RectangularCandidateFields{
     {{"SectionDeviation", &TRectangularCandidate::SectionDeviation, {"", "отклонение сечения", Percent, 5, 2}},
@@ -54,14 +69,17 @@ const TFields<TLvWindingResult> LvResultFields{
      {"LimbInduction", &TLvWindingResult::LimbInduction, LimbInduction},
      {"RequiredSection", &TLvWindingResult::RequiredSection, {"П1′", "требуемое сечение витка", SquareMillimetre}},
      {"TargetTurnHeight", &TLvWindingResult::TargetTurnHeight,
-      {"hв1′", "ориентировочная высота витка", Millimetre}},
-     {"ConductorSection", &TLvWindingResult::ConductorSection, {"П″", "сечение провода", SquareMillimetre}},
+      {"hв1′", "ориентировочная высота витка", Millimetre}, WireBesideWire},
+     {"ConductorSection", &TLvWindingResult::ConductorSection, {"П″", "сечение провода", SquareMillimetre},
+      NotRound},
      {"InsulatedThickness", &TLvWindingResult::InsulatedThickness,
-      {"a′", "толщина провода в изоляции", Millimetre}},
-     {"InsulatedWidth", &TLvWindingResult::InsulatedWidth, {"b′", "ширина провода в изоляции", Millimetre}},
+      {"a′", "толщина провода в изоляции", Millimetre}, WireBesideWire},
+     {"InsulatedWidth", &TLvWindingResult::InsulatedWidth, {"b′", "ширина провода в изоляции", Millimetre},
+      WireBesideWire},
      {"Section", &TLvWindingResult::Section, {"П1", "сечение витка", SquareMillimetre}},
      {"CurrentDensity", &TLvWindingResult::CurrentDensity, LvCurrentDensity},
-     {"TurnHeight", &TLvWindingResult::TurnHeight, {"hв1", "высота витка", Millimetre}},
+     {"TurnHeight", &TLvWindingResult::TurnHeight, {"hв1", "высота витка", Millimetre},
+      Only({TWindingKind::Cylindrical, TWindingKind::Helical, TWindingKind::Foil})},
      {"Height", &TLvWindingResult::Height, LvHeight},
      {"RadialSize", &TLvWindingResult::RadialSize, LvRadialSize},
      {"InnerDiameter", &TLvWindingResult::InnerDiameter, {"D1′", "внутренний диаметр", Metre}},
@@ -70,16 +88,17 @@ const TFields<TLvWindingResult> LvResultFields{
      {"CoolingSurface", &TLvWindingResult::CoolingSurface, {"П01", "охлаждаемая поверхность", SquareMetre}},
      {"MetalMass", &TLvWindingResult::MetalMass, {"Gо1", "масса металла обмотки", Kilogram}}},
     {{"Turns", &TLvWindingResult::Turns, LvTurns},
-     {"TurnsPerLayer", &TLvWindingResult::TurnsPerLayer, {"wсл1", "витков в слое"}},
-     {"ParallelCount", &TLvWindingResult::ParallelCount, {"nв1", "параллельных проводов в витке"}},
+     {"TurnsPerLayer", &TLvWindingResult::TurnsPerLayer, {"wсл1", "витков в слое"}, LayersOfWire},
+     {"ParallelCount", &TLvWindingResult::ParallelCount, {"nв1", "параллельных проводов в витке"},
+      RectangularWire},
      {"CoolingFaces", &TLvWindingResult::CoolingFaces, {"n", "число охлаждаемых поверхностей"}}}};
 
 // ---- The HV winding
 
 const TFields<TRoundCandidate> RoundCandidateFields{
-    {{"Diameter", &TRoundCandidate::Diameter, {"d", "диаметр провода", Millimetre}},
+    {{"Diameter", &TRoundCandidate::Diameter, {"d", "диаметр провода", Millimetre}, RoundWire},
      {"SectionDeviation", &TRoundCandidate::SectionDeviation, {"", "отклонение сечения", Percent, 5, 2}}},
-    {{"ParallelCount", &TRoundCandidate::ParallelCount, {"nв2", "число параллельных проводов"}}}};
+    {{"ParallelCount", &TRoundCandidate::ParallelCount, {"nв2", "число параллельных проводов"}, RoundWire}}};
 
 const TFields<THvWindingInput> HvInputFields{
     {{"PhaseVoltage", &THvWindingInput::PhaseVoltage, PhaseVoltageHv},
@@ -119,15 +138,17 @@ const TFields<THvWindingResult> HvResultFields{
     {{"TargetCurrentDensity", &THvWindingResult::TargetCurrentDensity,
       {"J2′", "ориентировочная плотность тока", Units::CurrentDensity}},
      {"RequiredSection", &THvWindingResult::RequiredSection, {"П2′", "требуемое сечение витка", SquareMillimetre}},
-     {"RequiredDiameter", &THvWindingResult::RequiredDiameter, {"d′расч", "расчетный диаметр провода", Millimetre}},
-     {"InsulatedDiameter", &THvWindingResult::InsulatedDiameter, {"d′", "диаметр провода в изоляции", Millimetre}},
+     {"RequiredDiameter", &THvWindingResult::RequiredDiameter, {"d′расч", "расчетный диаметр провода", Millimetre},
+      RoundWire},
+     {"InsulatedDiameter", &THvWindingResult::InsulatedDiameter, {"d′", "диаметр провода в изоляции", Millimetre},
+      RoundWire},
      {"Section", &THvWindingResult::Section, {"П2", "сечение витка", SquareMillimetre}},
      {"CurrentDensity", &THvWindingResult::CurrentDensity, HvCurrentDensity},
-     {"InterlayerVoltage", &THvWindingResult::InterlayerVoltage, {"Uмсл", "напряжение двух слоев", Volt}},
+     {"InterlayerVoltage", &THvWindingResult::InterlayerVoltage, {"Uмсл", "напряжение двух слоев", Volt}, RoundWire},
      {"InterlayerInsulation", &THvWindingResult::InterlayerInsulation,
-      {"δмсл", "междуслойная изоляция", Millimetre}},
+      {"δмсл", "междуслойная изоляция", Millimetre}, RoundWire},
      {"InterlayerOverhang", &THvWindingResult::InterlayerOverhang,
-      {"", "выступ междуслойной изоляции за торец", Millimetre}},
+      {"", "выступ междуслойной изоляции за торец", Millimetre}, RoundWire},
      {"RadialSize", &THvWindingResult::RadialSize, HvRadialSize},
      {"InnerDiameter", &THvWindingResult::InnerDiameter, {"D2′", "внутренний диаметр", Metre}},
      {"OuterDiameter", &THvWindingResult::OuterDiameter, Quantities::HvOuterDiameter},
@@ -140,10 +161,11 @@ const TFields<THvWindingResult> HvResultFields{
     {{"NominalTurns", &THvWindingResult::NominalTurns, {"w2н", "витков ВН на номинальном ответвлении"}},
      {"TapStepTurns", &THvWindingResult::TapStepTurns, {"wр", "витков на ступень"}},
      {"Turns", &THvWindingResult::Turns, {"w2", "витков на верхнем ответвлении"}},
-     {"TurnsPerLayer", &THvWindingResult::TurnsPerLayer, {"wсл2", "витков в слое"}},
-     {"Layers", &THvWindingResult::Layers, {"nсл2", "число слоев"}},
-     {"InterlayerSheets", &THvWindingResult::InterlayerSheets, {"", "листов кабельной бумаги между слоями"}},
-     {"InnerCoilLayers", &THvWindingResult::InnerCoilLayers, {"nсл2′", "слоев во внутренней катушке"}},
-     {"OuterCoilLayers", &THvWindingResult::OuterCoilLayers, {"nсл2″", "слоев в наружной катушке"}},
-     {"CoilChannels", &THvWindingResult::CoilChannels, {"nк", "каналов между катушками"}},
+     {"TurnsPerLayer", &THvWindingResult::TurnsPerLayer, {"wсл2", "витков в слое"}, RoundWire},
+     {"Layers", &THvWindingResult::Layers, {"nсл2", "число слоев"}, RoundWire},
+     {"InterlayerSheets", &THvWindingResult::InterlayerSheets, {"", "листов кабельной бумаги между слоями"},
+      RoundWire},
+     {"InnerCoilLayers", &THvWindingResult::InnerCoilLayers, {"nсл2′", "слоев во внутренней катушке"}, RoundWire},
+     {"OuterCoilLayers", &THvWindingResult::OuterCoilLayers, {"nсл2″", "слоев в наружной катушке"}, RoundWire},
+     {"CoilChannels", &THvWindingResult::CoilChannels, {"nк", "каналов между катушками"}, RoundWire},
      {"CoolingFaces", &THvWindingResult::CoolingFaces, {"n", "число охлаждаемых поверхностей"}}}};
