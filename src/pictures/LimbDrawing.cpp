@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <utility>
+#include <vector>
 
 #include <QFontMetricsF>
 
@@ -130,19 +131,24 @@ void DrawDimensions(QPainter& painter, const TLimbDrawing& s, const TScale& P, d
             DrawRadialMark(painter, s, P, mark);
 }
 
-// A name may stand a little wider than its part, but never over the name beside it.
+// A name may stand a little wider than its part, but never over a name drawn before it: the
+// names come first to last as they matter.
 void DrawNames(QPainter& painter, const TLimbDrawing& s, const TScale& P)
 {
     const QFontMetricsF metrics(painter.font());
-    const double y = s.WindingBottom + 0.2 * (s.WindingTop - s.WindingBottom);
-    double takenTo = -std::numeric_limits<double>::infinity();  // px, the right end of the last name
+    const double y = P(0, s.WindingBottom + 0.2 * (s.WindingTop - s.WindingBottom)).y();
+    std::vector<std::pair<double, double>> taken;  // px, the spans of the names drawn
     for (const TLimbDrawing::TName& name : s.Names) {
         const double width = metrics.horizontalAdvance(name.Text) + 4;  // as Label boxes it
-        const double centre = P((name.Inner + name.Outer) / 2, y).x();
-        if (width - 4 > (name.Outer - name.Inner) * P.PixelsPerMetre + 8 || centre - width / 2 < takenTo + 2)
+        const double centre = P((name.Inner + name.Outer) / 2, 0).x();
+        const double left = centre - width / 2, right = centre + width / 2;
+        const bool clear = std::none_of(taken.begin(), taken.end(), [&](const std::pair<double, double>& span) {
+            return left < span.second + 2 && span.first < right + 2;
+        });
+        if (!clear || width - 4 > (name.Outer - name.Inner) * P.PixelsPerMetre + 8)
             continue;
-        Label(painter, QPointF(centre, P(0, y).y()), name.Text);
-        takenTo = centre + width / 2;
+        Label(painter, QPointF(centre, y), name.Text);
+        taken.emplace_back(left, right);
     }
     Label(painter, P((s.Limb + s.PhaseLine) / 2, s.Window + s.Yoke / 2), "Ярмо");
 }

@@ -37,7 +37,7 @@ struct TLimbDrawing {
         QString Name;
     };
 
-    // The name of a part, written on it where it is wide enough.
+    // The name of a part, written on it where it is wide enough and clear of the names before it.
     struct TName {
         double Inner = 0, Outer = 0;
         QString Text;

@@ -46,7 +46,7 @@ TLimbDrawing Drawing(const TMainDimensionsStage& stage, char32_t decimalMark)
     s.Marks = {{-lvInner, -s.Limb, true, 0.5, "a01"},
                {-hvInner, -lvOuter, false, 0.5, "a12"},
                {hvOuter, s.PhaseLine, true, 0.5, "a22/2"}};
-    s.Names = {{-s.Limb, s.Limb, "Стержень"}, {lvInner, lvOuter, "НН"}, {hvInner, hvOuter, "ВН"}};
+    s.Names = {{lvInner, lvOuter, "НН"}, {hvInner, hvOuter, "ВН"}, {-s.Limb, s.Limb, "Стержень"}};
     s.Table = {
         {"Размеры, мм", true},
         {"dн = " + mm(r.NormalisedDiameter)},

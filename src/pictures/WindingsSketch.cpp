@@ -120,7 +120,7 @@ TLimbDrawing Drawing(const TDesign& design, const TLvWindingStage& lv, const THv
         const double channelEnd = r.HvInner + hvSection->Blocks[std::size_t(hv->Result.InnerCoilLayers)].X1;
         s.Marks.push_back({channelEnd - hv->Input.CoilChannel, channelEnd, false, 0.33, "a22′"});
     }
-    s.Names = {{-r.Limb, r.Limb, "Стержень"}, {r.LvInner, r.LvOuter, "НН"}, {r.HvInner, r.HvOuter, "ВН"}};
+    s.Names = {{r.LvInner, r.LvOuter, "НН"}, {r.HvInner, r.HvOuter, "ВН"}, {-r.Limb, r.Limb, "Стержень"}};
 
     s.Table = {
         {"Размеры, мм", true},
