@@ -205,6 +205,7 @@ TDesignOverviewWindow::TDesignOverviewWindow(TCurrentDesign& current, const TSta
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_, 1);
     auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(9, 6, 9, 9);  // as the stage windows' bar, clear of the window's edge
     bar->addStretch();
     bar->addWidget(recompute_);
     auto* search = new QPushButton(QStringLiteral("Подобрать проект…"));
