@@ -17,6 +17,7 @@
 #include "DesignFile.h"
 #include "DesignFileIo.h"
 #include "ExampleD.h"
+#include "ExampleFigures.h"
 #include "FileQuestions.h"
 #include "Frame.h"
 #include "MainDimensionsWindow.h"
@@ -158,7 +159,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("S") << "RatedPower" << Five(250);
         QTest::newRow("U1") << "HighVoltage" << Five(10);
-        QTest::newRow("Uф1 in V") << "PhaseVoltageLV" << Five(230.940L);
+        QTest::newRow("Uф1 in V") << "PhaseVoltageLV" << Five(ExampleValue(TStage::ElectricalQuantities, "Uф1"));
         QTest::newRow("Uф2 in V") << "PhaseVoltageHV" << Five(5773.50L);
         QTest::newRow("Iф1") << "PhaseCurrentLV" << Five(360.844L);
         QTest::newRow("S′") << "LimbPower" << Five(83.3333L);
@@ -185,12 +186,12 @@ private slots:
         QTest::newRow("ap in mm") << "ReducedGap" << Five(25.6176L);
         QTest::newRow("A") << "DiameterConstant" << Five(0.132764L);
         QTest::newRow("d") << "Diameter" << Five(0.157884L);
-        QTest::newRow("βн") << "NormalisedBeta" << Five(2.3857L);
+        QTest::newRow("βн") << "NormalisedBeta" << Five(ExampleValue(TStage::MainDimensions, "βн"));
         QTest::newRow("d12") << "ChannelDiameter" << Five(0.2244L);
-        QTest::newRow("l") << "WindingHeight" << Five(0.295499L);
+        QTest::newRow("l") << "WindingHeight" << Five(ExampleValue(TStage::MainDimensions, "l"));
         QTest::newRow("Пс in cm²") << "LimbSection" << Five(190.402L);
-        QTest::newRow("uв") << "TurnVoltage" << Five(6.76309L);
-        QTest::newRow("Jср in A/mm²") << "MeanCurrentDensity" << Five(3.16116L);
+        QTest::newRow("uв") << "TurnVoltage" << Five(ExampleValue(TStage::MainDimensions, "uв"));
+        QTest::newRow("Jср in A/mm²") << "MeanCurrentDensity" << Five(1e-6 * ExampleValue(TStage::MainDimensions, "Jср"));
     }
     void computesExampleD()
     {
@@ -352,7 +353,7 @@ private slots:
         TCurrentDesign next(autosave);
         QCOMPARE(DesignText(next.Design()), DesignText(CurrentDesign().Design()));
         TMainDimensionsWindow window(next, {});
-        QCOMPARE(Text(QStringLiteral("WindingHeight"), &window), Five(0.295499L));
+        QCOMPARE(Text(QStringLiteral("WindingHeight"), &window), Five(ExampleValue(TStage::MainDimensions, "l")));
         QCOMPARE(Text(QStringLiteral("dn"), &window), ExampleText(0.165L));
     }
 

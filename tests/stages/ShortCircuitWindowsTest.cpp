@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ExampleFigures.h"
 #include "ModalBoxes.h"
 #include "RatingSummary.h"
 #include "StageProgram.h"
@@ -65,12 +66,12 @@ private slots:
         const QString voltageRow = QStringLiteral("−0.37 % (допуск ±") + Five(5) + QStringLiteral(" %)");
         QTest::newRow("losses computed, uk not yet")
             << Losses << Losses
-            << QStringList{Five(3700) + QStringLiteral(" Вт"), Five(3652.12L) + QStringLiteral(" Вт"), lossRow,
+            << QStringList{Five(3700) + QStringLiteral(" Вт"), Five(ExampleValue(TStage::ShortCircuitLosses, "Pк")) + QStringLiteral(" Вт"), lossRow,
                            Five(4.5L) + QStringLiteral(" %"), QStringLiteral("не рассчитано")};
         QTest::newRow("both in the losses window")
-            << Voltage << Losses << QStringList{lossRow, Five(4.48341L) + QStringLiteral(" %"), voltageRow};
+            << Voltage << Losses << QStringList{lossRow, Five(ExampleValue(TStage::ShortCircuitVoltage, "uк")) + QStringLiteral(" %"), voltageRow};
         QTest::newRow("both in the voltage window")
-            << Voltage << Voltage << QStringList{Five(3652.12L) + QStringLiteral(" Вт"), lossRow, voltageRow};
+            << Voltage << Voltage << QStringList{Five(ExampleValue(TStage::ShortCircuitLosses, "Pк")) + QStringLiteral(" Вт"), lossRow, voltageRow};
     }
     void summaryShowsTheDeviations()
     {
@@ -122,7 +123,7 @@ private slots:
         Calculate(TStage::HvWinding);
         QVERIFY(Shown(QStringLiteral("OutOfDate"), Losses));
         QCOMPARE(Text(QStringLiteral("Loss"), Window(Losses)), loss);
-        QVERIFY(SummaryTexts(Losses).contains(Five(3652.12L) + QStringLiteral(" Вт (устарело)")));
+        QVERIFY(SummaryTexts(Losses).contains(Five(ExampleValue(TStage::ShortCircuitLosses, "Pк")) + QStringLiteral(" Вт (устарело)")));
         QVERIFY(Shown(QStringLiteral("Waiting"), Voltage));
         QVERIFY(Text(QStringLiteral("Waiting"), Window(Voltage)).startsWith(QStringLiteral("Предыдущий этап устарел")));
 

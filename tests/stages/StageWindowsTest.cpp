@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "ExampleFigures.h"
 #include "ModalBoxes.h"
 #include "StageProgram.h"
 #include "StageSteps.h"
@@ -52,110 +53,110 @@ std::vector<TShownResult> ExampleDResults()
     const TStage tank = TStage::TankThermal;
     return {
         {"w1", lv, "Turns", QStringLiteral("34")},
-        {"final uв", lv, "TurnVoltage", Five(6.79236L)},
+        {"final uв", lv, "TurnVoltage", Five(ExampleValue(TStage::LvWinding, "uв"))},
         {"actual Bс", lv, "LimbInduction", Five(1.60692L)},
         {"П1′ in mm²", lv, "RequiredSection", Five(114.149L)},
         {"wсл1", lv, "TurnsPerLayer", QStringLiteral("17")},
         {"П1 in mm²", lv, "Section", Five(109.984L)},
-        {"J1 in A/mm²", lv, "CurrentDensity", Five(3.28088L)},
-        {"l1", lv, "Height", Five(0.3042L)},
-        {"a1 in mm", lv, "RadialSize", Five(21.86L)},
-        {"D1″", lv, "OuterDiameter", Five(0.21672L)},
+        {"J1 in A/mm²", lv, "CurrentDensity", Five(1e-6 * ExampleValue(TStage::LvWinding, "J1"))},
+        {"l1", lv, "Height", Five(ExampleValue(TStage::LvWinding, "l1"))},
+        {"a1 in mm", lv, "RadialSize", Five(1e3 * ExampleValue(TStage::LvWinding, "a1"))},
+        {"D1″", lv, "OuterDiameter", Five(ExampleValue(TStage::LvWinding, "D1″"))},
         {"П01", lv, "CoolingSurface", Five(1.676L)},
-        {"Go1", lv, "MetalMass", Five(61.1211L)},
+        {"Go1", lv, "MetalMass", Five(ExampleValue(TStage::LvWinding, "Go1"))},
         {"w2н", hv, "NominalTurns", QStringLiteral("850")},
         {"wр rounded up", hv, "TapStepTurns", QStringLiteral("22")},
         {"w2", hv, "Turns", QStringLiteral("894")},
         {"J2′ in A/mm²", hv, "TargetCurrentDensity", Five(3.04143L)},
-        {"d in mm", hv, "Diameter", Five(2.5L)},
-        {"J2 in A/mm²", hv, "CurrentDensity", Five(2.94042L)},
+        {"d in mm", hv, "Diameter", Five(1e3 * ExampleValue(TStage::HvWinding, "d"))},
+        {"J2 in A/mm²", hv, "CurrentDensity", Five(1e-6 * ExampleValue(TStage::HvWinding, "J2"))},
         {"wсл2", hv, "TurnsPerLayer", QStringLiteral("107")},
         {"nсл2", hv, "Layers", QStringLiteral("9")},
-        {"Uмсл", hv, "InterlayerVoltage", Five(1453.56L)},
-        {"a2 in mm", hv, "RadialSize", Five(33.08L)},
-        {"C", hv, "LimbPitch", Five(0.31088L)},
-        {"Go2", hv, "MetalMass", Five(98.5778L)},
-        {"Go2н", hv, "NominalMetalMass", Five(93.7261L)},
-        {"Pосн1", losses, "LvBasicLoss", Five(1579.01L)},
-        {"Pосн2", losses, "HvBasicLoss", Five(1944.87L)},
+        {"Uмсл", hv, "InterlayerVoltage", Five(ExampleValue(TStage::HvWinding, "Uмсл"))},
+        {"a2 in mm", hv, "RadialSize", Five(1e3 * ExampleValue(TStage::HvWinding, "a2"))},
+        {"C", hv, "LimbPitch", Five(ExampleValue(TStage::HvWinding, "C"))},
+        {"Go2", hv, "MetalMass", Five(ExampleValue(TStage::HvWinding, "Go2"))},
+        {"Go2н", hv, "NominalMetalMass", Five(ExampleValue(TStage::HvWinding, "Go2н"))},
+        {"Pосн1", losses, "LvBasicLoss", Five(ExampleValue(TStage::ShortCircuitLosses, "Pосн1"))},
+        {"Pосн2", losses, "HvBasicLoss", Five(ExampleValue(TStage::ShortCircuitLosses, "Pосн2"))},
         {"βд1", losses, "LvFieldFill", Five(0.849441L)},
         {"kд2", losses, "HvEddyFactor", Five(1.00972L)},
         {"lотв", losses, "LvLeadLength", Five(2.2815L)},
-        {"Pотв1", losses, "LvLeadLoss", Five(57.6942L)},
+        {"Pотв1", losses, "LvLeadLoss", Five(ExampleValue(TStage::ShortCircuitLosses, "Pотв1"))},
         {"Gотв2", losses, "HvLeadMass", Five(0.0996737L)},
-        {"Pб", losses, "TankLoss", Five(37.5L)},
-        {"Pk", losses, "Loss", Five(3652.12L)},
+        {"Pб", losses, "TankLoss", Five(ExampleValue(TStage::ShortCircuitLosses, "Pб"))},
+        {"Pk", losses, "Loss", Five(ExampleValue(TStage::ShortCircuitLosses, "Pк"))},
         {"ΔPк in %, two decimals", losses, "LossDeviation", QStringLiteral("−1.29")},
-        {"q1", losses, "LvHeatFlux", Five(949.34L)},
-        {"q2", losses, "HvHeatFlux", Five(852.565L)},
+        {"q1", losses, "LvHeatFlux", Five(ExampleValue(TStage::ShortCircuitLosses, "q1"))},
+        {"q2", losses, "HvHeatFlux", Five(ExampleValue(TStage::ShortCircuitLosses, "q2"))},
         // The example's six digits of ua and Fос′ end in a 5 that the exact figures lie below.
         {"ua", voltage, "ActiveVoltage", Five(1.4608L)},
         {"d12", voltage, "GapDiameter", Five(0.22572L)},
         {"σR", voltage, "RogowskiParameter", Five(0.0669058L)},
-        {"kр computed", voltage, "RogowskiCoefficient", Five(0.933094L)},
-        {"up", voltage, "ReactiveVoltage", Five(4.23873L)},
-        {"uk", voltage, "Voltage", Five(4.48341L)},
+        {"kр computed", voltage, "RogowskiCoefficient", Five(ExampleValue(TStage::ShortCircuitVoltage, "kр"))},
+        {"up", voltage, "ReactiveVoltage", Five(ExampleValue(TStage::ShortCircuitVoltage, "up"))},
+        {"uk", voltage, "Voltage", Five(ExampleValue(TStage::ShortCircuitVoltage, "uк"))},
         {"Δuk in %, two decimals", voltage, "VoltageDeviation", QStringLiteral("−0.37")},
         {"Iк.у1", voltage, "LvSteadyCurrent", Five(8048.43L)},
         {"kм", voltage, "PeakFactor", Five(1.33867L)},
-        {"iк.max2", voltage, "HvPeakCurrent", Five(609.481L)},
-        {"Fр in kN", voltage, "RadialForce", Five(366.609L)},
+        {"iк.max2", voltage, "HvPeakCurrent", Five(ExampleValue(TStage::ShortCircuitVoltage, "iк.max2"))},
+        {"Fр in kN", voltage, "RadialForce", Five(1e-3 * ExampleValue(TStage::ShortCircuitVoltage, "Fр"))},
         {"Fос′ in kN", voltage, "AxialForce", Five(16.458L)},
-        {"σ1 in MPa", voltage, "LvStress", Five(15.6033L)},
+        {"σ1 in MPa", voltage, "LvStress", Five(1e-6 * ExampleValue(TStage::ShortCircuitVoltage, "σ1"))},
         {"σ2 in MPa", voltage, "HvStress", Five(13.9841L)},
         {"Jк1 in A/mm²", voltage, "LvShortCircuitDensity", Five(73.1784L)},
-        {"θк1 of IEC", voltage, "LvTemperature", Five(254.616L)},
+        {"θк1 of IEC", voltage, "LvTemperature", Five(ExampleValue(TStage::ShortCircuitVoltage, "θк1"))},
         {"θк2 of IEC", voltage, "HvTemperature", Five(215.947L)},
         {"θк,уч1", voltage, "LvTextbookTemperature", Five(228.556L)},
-        {"Пф in cm²", core, "SteppedArea", Five(197.099L)},
-        {"kкр", core, "FillFactor", Five(0.921776L)},
-        {"Пс in cm²", core, "LimbSection", Five(191.186L)},
-        {"Vу in cm³", core, "CornerVolume", Five(2646.53L)},
-        {"lс", core, "LimbLength", Five(0.3642L)},
-        {"Gу", core, "CornerMass", Five(19.6386L)},
-        {"Gя", core, "YokeMass", Five(221.151L)},
-        {"Gс", core, "LimbMass", Five(171.088L)},
-        {"Gст", core, "SteelMass", Five(392.239L)},
-        {"Bс", core, "LimbInduction", Five(1.60034L)},
-        {"Bкос", core, "ObliqueInduction", Five(1.13161L)},
-        {"Px", noLoad, "Loss", Five(742.324L)},
+        {"Пф in cm²", core, "SteppedArea", Five(1e4 * ExampleValue(TStage::MagneticSystem, "Пф"))},
+        {"kкр", core, "FillFactor", Five(ExampleValue(TStage::MagneticSystem, "kкр"))},
+        {"Пс in cm²", core, "LimbSection", Five(1e4 * ExampleValue(TStage::MagneticSystem, "Пс"))},
+        {"Vу in cm³", core, "CornerVolume", Five(1e6 * ExampleValue(TStage::MagneticSystem, "Vу"))},
+        {"lс", core, "LimbLength", Five(ExampleValue(TStage::MagneticSystem, "lс"))},
+        {"Gу", core, "CornerMass", Five(ExampleValue(TStage::MagneticSystem, "Gу"))},
+        {"Gя", core, "YokeMass", Five(ExampleValue(TStage::MagneticSystem, "Gя"))},
+        {"Gс", core, "LimbMass", Five(ExampleValue(TStage::MagneticSystem, "Gс"))},
+        {"Gст", core, "SteelMass", Five(ExampleValue(TStage::MagneticSystem, "Gст"))},
+        {"Bс", core, "LimbInduction", Five(ExampleValue(TStage::MagneticSystem, "Bс"))},
+        {"Bкос", core, "ObliqueInduction", Five(ExampleValue(TStage::MagneticSystem, "Bкос"))},
+        {"Px", noLoad, "Loss", Five(ExampleValue(TStage::NoLoad, "Pх"))},
         {"ΔPх in %, two decimals", noLoad, "LossDeviation", QStringLiteral("0.31")},
-        {"Qx", noLoad, "MagnetisingPower", Five(3461.47L)},
-        {"i0", noLoad, "Current", Five(1.38459L)},
-        {"i0а", noLoad, "ActiveCurrent", Five(0.29693L)},
-        {"i0р", noLoad, "ReactiveCurrent", Five(1.35238L)},
+        {"Qx", noLoad, "MagnetisingPower", Five(ExampleValue(TStage::NoLoad, "Qх"))},
+        {"i0", noLoad, "Current", Five(ExampleValue(TStage::NoLoad, "i0"))},
+        {"i0а", noLoad, "ActiveCurrent", Five(ExampleValue(TStage::NoLoad, "i0а"))},
+        {"i0р", noLoad, "ReactiveCurrent", Five(ExampleValue(TStage::NoLoad, "i0р"))},
         {"Pх + Pк", noLoad, "TotalLoss", Five(4394.44L)},
         {"kN for 3 conductors", windings, "LvConductorFactor", Five(5 / 3.0L)},
-        {"θ0,1", windings, "LvInternalDrop", Five(2.09413L)},
-        {"θо.м.ср1", windings, "LvMeanRise", Five(19.5242L)},
-        {"p", windings, "HvLossDensity", Five(102650)},
-        {"λ′", windings, "HvLayerConductivity", Five(1.58667L)},
-        {"λср", windings, "HvMeanConductivity", Five(0.813939L)},
-        {"a′ in mm", windings, "HvCoilThickness", Five(18.6L)},
-        {"θ0,2", windings, "HvInternalDrop", Five(5.45383L)},
-        {"θ0ср,2", windings, "HvMeanInternalDrop", Five(3.63588L)},
-        {"θо.м2", windings, "HvSurfaceDrop", Five(16.3411L)},
-        {"θо.м.ср2", windings, "HvMeanRise", Five(19.977L)},
-        {"B", tank, "Width", Five(0.41288L)},
-        {"A", tank, "Length", Five(0.98264L)},
-        {"H", tank, "Height", Five(1.0342L)},
-        {"ΣP", tank, "TotalLoss", Five(4394.44L)},
-        {"θм.в allowed", tank, "AllowedOilRise", Five(45.023L)},
-        {"Пк.гл", tank, "SmoothSurface", Five(2.51995L)},
+        {"θ0,1", windings, "LvInternalDrop", Five(ExampleValue(TStage::WindingThermal, "θ0,1"))},
+        {"θо.м.ср1", windings, "LvMeanRise", Five(ExampleValue(TStage::WindingThermal, "θо.м.ср1"))},
+        {"p", windings, "HvLossDensity", Five(ExampleValue(TStage::WindingThermal, "p"))},
+        {"λ′", windings, "HvLayerConductivity", Five(ExampleValue(TStage::WindingThermal, "λ′"))},
+        {"λср", windings, "HvMeanConductivity", Five(ExampleValue(TStage::WindingThermal, "λср"))},
+        {"a′ in mm", windings, "HvCoilThickness", Five(1e3 * ExampleValue(TStage::WindingThermal, "a′"))},
+        {"θ0,2", windings, "HvInternalDrop", Five(ExampleValue(TStage::WindingThermal, "θ0,2"))},
+        {"θ0ср,2", windings, "HvMeanInternalDrop", Five(ExampleValue(TStage::WindingThermal, "θ0ср,2"))},
+        {"θо.м2", windings, "HvSurfaceDrop", Five(ExampleValue(TStage::WindingThermal, "θо.м2"))},
+        {"θо.м.ср2", windings, "HvMeanRise", Five(ExampleValue(TStage::WindingThermal, "θо.м.ср2"))},
+        {"B", tank, "Width", Five(ExampleValue(TStage::TankThermal, "B"))},
+        {"A", tank, "Length", Five(ExampleValue(TStage::TankThermal, "A"))},
+        {"H", tank, "Height", Five(ExampleValue(TStage::TankThermal, "H"))},
+        {"ΣP", tank, "TotalLoss", Five(ExampleValue(TStage::TankThermal, "ΣP"))},
+        {"θм.в allowed", tank, "AllowedOilRise", Five(ExampleValue(TStage::TankThermal, "θм.в,доп"))},
+        {"Пк.гл", tank, "SmoothSurface", Five(ExampleValue(TStage::TankThermal, "Пк.гл"))},
         {"Пкр, half", tank, "CoverSurface", Five(0.292083L)},
         {"rows, automatic", tank, "Rows", QStringLiteral("2")},
         {"tubes per row, as many as fit", tank, "TubesPerRow", QStringLiteral("48")},
-        {"Пк.тр without kф", tank, "BareTubeSurface", Five(9.99961L)},
+        {"Пк.тр without kф", tank, "BareTubeSurface", Five(ExampleValue(TStage::TankThermal, "Пк.тр"))},
         {"Пк.тр with kф", tank, "TubeSurface", Five(12.7495L)},
-        {"Пи", tank, "RadiatingSurface", Five(4.53402L)},
-        {"Пк′", tank, "RequiredConvection", Five(13.2563L)},
-        {"Пк", tank, "ConvectionSurface", Five(15.5615L)},
-        {"θб.в", tank, "WallRise", Five(36.405L)},
-        {"θм.б", tank, "OilToWall", Five(5.64127L)},
-        {"θм.в", tank, "OilRise", Five(42.0463L)},
-        {"θм.в.в", tank, "TopOilRise", Five(50.4555L)},
-        {"θо.в1", tank, "LvRise", Five(61.5704L)},
-        {"θо.в2", tank, "HvRise", Five(62.0233L)},
+        {"Пи", tank, "RadiatingSurface", Five(ExampleValue(TStage::TankThermal, "Пи"))},
+        {"Пк′", tank, "RequiredConvection", Five(ExampleValue(TStage::TankThermal, "Пк′"))},
+        {"Пк", tank, "ConvectionSurface", Five(ExampleValue(TStage::TankThermal, "Пк"))},
+        {"θб.в", tank, "WallRise", Five(ExampleValue(TStage::TankThermal, "θб.в"))},
+        {"θм.б", tank, "OilToWall", Five(ExampleValue(TStage::TankThermal, "θм.б"))},
+        {"θм.в", tank, "OilRise", Five(ExampleValue(TStage::TankThermal, "θм.в"))},
+        {"θм.в.в", tank, "TopOilRise", Five(ExampleValue(TStage::TankThermal, "θм.в.в"))},
+        {"θо.в1", tank, "LvRise", Five(ExampleValue(TStage::TankThermal, "θо.в1"))},
+        {"θо.в2", tank, "HvRise", Five(ExampleValue(TStage::TankThermal, "θо.в2"))},
     };
 }
 
@@ -240,52 +241,52 @@ private slots:
         QTest::addColumn<TStage>("stage");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("LV: Uф1") << TStage::LvWinding << "PhaseVoltageLV" << Five(230.940L);
-        QTest::newRow("LV: uв of stage 2") << TStage::LvWinding << "GivenTurnVoltage" << Five(6.76309L);
-        QTest::newRow("LV: l") << TStage::LvWinding << "WindingHeight" << Five(0.295499L);
-        QTest::newRow("LV: dн") << TStage::LvWinding << "LimbDiameter" << Five(0.165L);
-        QTest::newRow("LV: Jср") << TStage::LvWinding << "MeanCurrentDensity" << Five(3.16116L);
-        QTest::newRow("HV: Iф2") << TStage::HvWinding << "PhaseCurrentHV" << Five(14.4338L);
+        QTest::newRow("LV: Uф1") << TStage::LvWinding << "PhaseVoltageLV" << Five(ExampleValue(TStage::ElectricalQuantities, "Uф1"));
+        QTest::newRow("LV: uв of stage 2") << TStage::LvWinding << "GivenTurnVoltage" << Five(ExampleValue(TStage::MainDimensions, "uв"));
+        QTest::newRow("LV: l") << TStage::LvWinding << "WindingHeight" << Five(ExampleValue(TStage::MainDimensions, "l"));
+        QTest::newRow("LV: dн") << TStage::LvWinding << "LimbDiameter" << Five(ExampleValue(TStage::MainDimensions, "dн"));
+        QTest::newRow("LV: Jср") << TStage::LvWinding << "MeanCurrentDensity" << Five(1e-6 * ExampleValue(TStage::MainDimensions, "Jср"));
+        QTest::newRow("HV: Iф2") << TStage::HvWinding << "PhaseCurrentHV" << Five(ExampleValue(TStage::ElectricalQuantities, "Iф2"));
         QTest::newRow("HV: w1") << TStage::HvWinding << "LvTurns" << QStringLiteral("34");
-        QTest::newRow("HV: final uв") << TStage::HvWinding << "GivenTurnVoltage" << Five(6.79236L);
-        QTest::newRow("HV: l1") << TStage::HvWinding << "LvHeight" << Five(0.3042L);
-        QTest::newRow("HV: D1″") << TStage::HvWinding << "LvOuterDiameter" << Five(0.21672L);
+        QTest::newRow("HV: final uв") << TStage::HvWinding << "GivenTurnVoltage" << Five(ExampleValue(TStage::LvWinding, "uв"));
+        QTest::newRow("HV: l1") << TStage::HvWinding << "LvHeight" << Five(ExampleValue(TStage::LvWinding, "l1"));
+        QTest::newRow("HV: D1″") << TStage::HvWinding << "LvOuterDiameter" << Five(ExampleValue(TStage::LvWinding, "D1″"));
         const TStage losses = TStage::ShortCircuitLosses;
         const TStage voltage = TStage::ShortCircuitVoltage;
         QTest::newRow("losses: Pк of the rating") << losses << "RatedLoss" << Five(3700);
-        QTest::newRow("losses: l1") << losses << "WindingHeight" << Five(0.3042L);
-        QTest::newRow("losses: Go1") << losses << "LvMetalMass" << Five(61.1211L);
-        QTest::newRow("losses: Go2н, not Go2") << losses << "HvMetalMass" << Five(93.7261L);
+        QTest::newRow("losses: l1") << losses << "WindingHeight" << Five(ExampleValue(TStage::LvWinding, "l1"));
+        QTest::newRow("losses: Go1") << losses << "LvMetalMass" << Five(ExampleValue(TStage::LvWinding, "Go1"));
+        QTest::newRow("losses: Go2н, not Go2") << losses << "HvMetalMass" << Five(ExampleValue(TStage::HvWinding, "Go2н"));
         QTest::newRow("losses: d in mm") << losses << "HvDiameter" << Five(2.5L);
         QTest::newRow("voltage: uk of the rating") << voltage << "RatedVoltage" << Five(4.5L);
-        QTest::newRow("voltage: Pк of stage 5") << voltage << "Loss" << Five(3652.12L);
+        QTest::newRow("voltage: Pк of stage 5") << voltage << "Loss" << Five(ExampleValue(TStage::ShortCircuitLosses, "Pк"));
         QTest::newRow("voltage: w1") << voltage << "LvTurns" << QStringLiteral("34");
         QTest::newRow("voltage: w2н") << voltage << "HvTurns" << QStringLiteral("850");
-        QTest::newRow("voltage: a2 in mm") << voltage << "HvRadialSize" << Five(33.08L);
+        QTest::newRow("voltage: a2 in mm") << voltage << "HvRadialSize" << Five(1e3 * ExampleValue(TStage::HvWinding, "a2"));
         const TStage core = TStage::MagneticSystem;
         const TStage noLoad = TStage::NoLoad;
-        QTest::newRow("core: dн") << core << "LimbDiameter" << Five(0.165L);
-        QTest::newRow("core: final uв") << core << "TurnVoltage" << Five(6.79236L);
-        QTest::newRow("core: l1") << core << "WindingHeight" << Five(0.3042L);
-        QTest::newRow("core: C of the HV winding") << core << "LimbPitch" << Five(0.31088L);
+        QTest::newRow("core: dн") << core << "LimbDiameter" << Five(ExampleValue(TStage::MainDimensions, "dн"));
+        QTest::newRow("core: final uв") << core << "TurnVoltage" << Five(ExampleValue(TStage::LvWinding, "uв"));
+        QTest::newRow("core: l1") << core << "WindingHeight" << Five(ExampleValue(TStage::LvWinding, "l1"));
+        QTest::newRow("core: C of the HV winding") << core << "LimbPitch" << Five(ExampleValue(TStage::HvWinding, "C"));
         QTest::newRow("no-load: Pх of the rating") << noLoad << "RatedNoLoadLoss" << Five(740);
         QTest::newRow("no-load: i0 of the rating") << noLoad << "RatedNoLoadCurrent" << Five(2.3L);
-        QTest::newRow("no-load: Pк of stage 5") << noLoad << "ShortCircuitLoss" << Five(3652.12L);
-        QTest::newRow("no-load: Gс") << noLoad << "LimbMass" << Five(171.088L);
-        QTest::newRow("no-load: Bс of the core") << noLoad << "LimbInduction" << Five(1.60034L);
+        QTest::newRow("no-load: Pк of stage 5") << noLoad << "ShortCircuitLoss" << Five(ExampleValue(TStage::ShortCircuitLosses, "Pк"));
+        QTest::newRow("no-load: Gс") << noLoad << "LimbMass" << Five(ExampleValue(TStage::MagneticSystem, "Gс"));
+        QTest::newRow("no-load: Bс of the core") << noLoad << "LimbInduction" << Five(ExampleValue(TStage::MagneticSystem, "Bс"));
         const TStage windings = TStage::WindingThermal;
         const TStage tank = TStage::TankThermal;
-        QTest::newRow("windings: q1 of stage 5") << windings << "LvHeatFlux" << Five(949.34L);
+        QTest::newRow("windings: q1 of stage 5") << windings << "LvHeatFlux" << Five(ExampleValue(TStage::ShortCircuitLosses, "q1"));
         QTest::newRow("windings: δ, one side, in mm") << windings << "LvInsulation" << Five(0.225L);
         QTest::newRow("windings: nрад1") << windings << "LvRadialConductors" << QStringLiteral("3");
         QTest::newRow("windings: d′ in mm") << windings << "HvInsulatedDiameter" << Five(2.8L);
         QTest::newRow("windings: layers of the thicker coil") << windings << "HvCoilLayers" << QStringLiteral("6");
-        QTest::newRow("windings: J2 in A/mm²") << windings << "HvCurrentDensity" << Five(2.94042L);
-        QTest::newRow("tank: C") << tank << "LimbPitch" << Five(0.31088L);
-        QTest::newRow("tank: lс") << tank << "LimbLength" << Five(0.3642L);
+        QTest::newRow("windings: J2 in A/mm²") << windings << "HvCurrentDensity" << Five(1e-6 * ExampleValue(TStage::HvWinding, "J2"));
+        QTest::newRow("tank: C") << tank << "LimbPitch" << Five(ExampleValue(TStage::HvWinding, "C"));
+        QTest::newRow("tank: lс") << tank << "LimbLength" << Five(ExampleValue(TStage::MagneticSystem, "lс"));
         QTest::newRow("tank: hя, the widest plate, in mm") << tank << "YokeHeight" << Five(160L);
-        QTest::newRow("tank: Pх of stage 8") << tank << "NoLoadLoss" << Five(742.324L);
-        QTest::newRow("tank: θо.м.ср2 of stage 9") << tank << "HvRiseOverOil" << Five(19.977L);
+        QTest::newRow("tank: Pх of stage 8") << tank << "NoLoadLoss" << Five(ExampleValue(TStage::NoLoad, "Pх"));
+        QTest::newRow("tank: θо.м.ср2 of stage 9") << tank << "HvRiseOverOil" << Five(ExampleValue(TStage::WindingThermal, "θо.м.ср2"));
     }
     void earlierValuesArrive()
     {
