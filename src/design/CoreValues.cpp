@@ -36,13 +36,44 @@ TRange LimbInductionRange(const TDesign& design)
     return bc ? bc->Recommended : TRange{};
 }
 
+// What stage 7's values take from the earlier stages, and so the key they are kept by: dн.
+double CoreDiameterOf(const TDesign& design)
+{
+    RequireStage(design, TStage::ShortCircuitVoltage, design.ShortCircuitVoltage.has_value() && design.MainDimensions,
+                 "напряжение короткого замыкания (шестой этап)");
+    return design.MainDimensions->Result.NormalisedDiameter;
+}
+
+// Stage 8's: the inductions of stage 7 that the steel's data are read at.
+struct TNoLoadChosenBy {
+    double LimbInduction = 0;
+    double YokeInduction = 0;
+};
+
+TNoLoadChosenBy NoLoadChosenBy(const TDesign& design)
+{
+    RequireStage(design, TStage::MagneticSystem, design.MagneticSystem.has_value(),
+                 "магнитную систему (седьмой этап)");
+    const TMagneticSystemResult& core = design.MagneticSystem->Result;
+    return {core.LimbInduction, core.YokeInduction};
+}
+
 } // namespace
+
+std::vector<double> MagneticSystemValuesEarlier(const TDesign& design)
+{
+    return {CoreDiameterOf(design)};
+}
+
+std::vector<double> NoLoadValuesEarlier(const TDesign& design)
+{
+    const auto [limb, yoke] = NoLoadChosenBy(design);
+    return {limb, yoke};
+}
 
 std::vector<TTableValue> MagneticSystemValues(const TDesign& design, const TReferenceTables& tables)
 {
-    RequireStage(design, TStage::ShortCircuitVoltage, design.ShortCircuitVoltage.has_value(),
-                 "напряжение короткого замыкания (шестой этап)");
-    const double diameter = design.MainDimensions->Result.NormalisedDiameter;
+    const double diameter = CoreDiameterOf(design);
     const TTableRow choices = LookUpRow(tables, "CoreChoices", {{{"Diameter", diameter}}, {}});
 
     TValueList list(design, TStage::MagneticSystem);
@@ -96,9 +127,7 @@ TMagneticSystemInput MagneticSystemInputOf(const TDesign& design, const std::vec
 
 std::vector<TTableValue> NoLoadValues(const TDesign& design, const TReferenceTables& tables)
 {
-    RequireStage(design, TStage::MagneticSystem, design.MagneticSystem.has_value(),
-                 "магнитную систему (седьмой этап)");
-    const TMagneticSystemResult& core = design.MagneticSystem->Result;
+    const TNoLoadChosenBy core = NoLoadChosenBy(design);
     const TSteelData& steel = tables.Steel(design.Rating.SteelGrade);
     const TNoLoadSpecific s = SpecificNoLoadAt(steel, core.LimbInduction, core.YokeInduction);
 

@@ -15,6 +15,12 @@ class TReferenceTables;
 // (kкр ideal for the steps, T8). Needs stage 6 computed.
 std::vector<TTableValue> MagneticSystemValues(const TDesign& design, const TReferenceTables& tables);
 
+// What stage 7's (8's) values are made from besides the rating, the stage's own designer's
+// values and the tables: the earlier stages' figures they read, the key under which a computed
+// stage keeps them.
+std::vector<double> MagneticSystemValuesEarlier(const TDesign& design);
+std::vector<double> NoLoadValuesEarlier(const TDesign& design);
+
 // Stage 7's explicit input: stages 2–4 and the values above; the plate widths of T8 for the
 // steps.
 TMagneticSystemInput MagneticSystemInputOf(const TDesign& design, const std::vector<TTableValue>& values,

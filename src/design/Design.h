@@ -67,12 +67,12 @@ struct TComputedStage {
     std::vector<TTableValue> Values;
     TIn Input;
     TOut Result;
+    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
 // Stage 2's, with its β sweep over StandardBetas().
 struct TMainDimensionsStage : TComputedStage<TMainDimensionsInput, TMainDimensionsResult> {
     std::vector<TBetaSweepPoint> Sweep;
-    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
 };
 
 // Stage 3's and 4's. The candidates are the conductors the designer may pick from; the one used
@@ -95,9 +95,7 @@ struct TNoLoadStage : TComputedStage<TNoLoadInput, TNoLoadResult> {
 
 struct TWindingThermalStage : TComputedStage<TWindingThermalInput, TWindingThermalResult> {};
 
-struct TTankThermalStage : TComputedStage<TTankThermalInput, TTankThermalResult> {
-    std::optional<TValuesSource> ValuesSource{};  // none for a record read from a file
-};
+struct TTankThermalStage : TComputedStage<TTankThermalInput, TTankThermalResult> {};
 
 struct TDesign {
     TDesignKind Kind = TDesignKind::Transformer;

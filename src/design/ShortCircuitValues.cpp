@@ -22,7 +22,38 @@ TRowKeys KeysOf(const TDesign& design, TConnection connection)
              {"Connection", std::string(NameOf(ConnectionNames, connection))}}};
 }
 
+// What stage 5's values take from the earlier stages, and so the key they are kept by: the
+// shape of each winding's conductor.
+struct TLossesChosenBy {
+    bool LvRound = false;
+    bool HvRound = false;
+};
+
+TLossesChosenBy LossesChosenBy(const TDesign& design)
+{
+    RequireStage(design, TStage::HvWinding, design.HvWinding.has_value(), "обмотку ВН (четвертый этап)");
+    return {design.LvWinding && design.LvWinding->Result.Eddy.Round, design.HvWinding->Result.Eddy.Round};
+}
+
+// Stage 6's: the height of a disc HV's tap zone, which its note on kq names (0: none).
+double TapZoneOf(const TDesign& design)
+{
+    const auto& hv = design.HvWinding;
+    return hv && hv->Result.Disc && hv->Result.Disc->TapZoneHeight > 0 ? hv->Result.Disc->TapZoneHeight : 0;
+}
+
 } // namespace
+
+std::vector<double> ShortCircuitLossesValuesEarlier(const TDesign& design)
+{
+    const auto [lvRound, hvRound] = LossesChosenBy(design);
+    return {double(lvRound), double(hvRound)};
+}
+
+std::vector<double> ShortCircuitVoltageValuesEarlier(const TDesign& design)
+{
+    return {TapZoneOf(design)};
+}
 
 std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const TReferenceTables& tables)
 {
@@ -37,8 +68,7 @@ std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const T
     list.FromRow({"gamma", "γ", "Плотность металла обмоток", Units::Density}, metal, "Density");
     const TTableRow eddy = row("T17");
     // The constant of each winding's conductor shape.
-    const bool lvRound = design.LvWinding && design.LvWinding->Result.Eddy.Round;
-    const bool hvRound = design.HvWinding->Result.Eddy.Round;
+    const auto [lvRound, hvRound] = LossesChosenBy(design);
     list.FromRow({"Kad1", "K1",
                   lvRound ? "Постоянная добавочных потерь круглого провода НН"
                           : "Постоянная добавочных потерь прямоугольного провода НН",
@@ -113,9 +143,8 @@ std::vector<TTableValue> ShortCircuitVoltageValues(const TDesign& design, const 
     // A disc HV has its tap turns in a zone at the break in the middle: the designer is told its
     // height, which the book's kq rests on, as no formula for it was found to compute it by.
     std::string tapZone;
-    if (const auto& hv = design.HvWinding; hv && hv->Result.Disc && hv->Result.Disc->TapZoneHeight > 0)
-        tapZone = "у катушечной обмотки ВН зона регулирования высотой " +
-                  Shown(hv->Result.Disc->TapZoneHeight * 1000) +
+    if (const double zone = TapZoneOf(design); zone > 0)
+        tapZone = "у катушечной обмотки ВН зона регулирования высотой " + Shown(zone * 1000) +
                   " мм у разрыва в середине высоты усиливает поперечное поле; формула kq учебника не найдена — "
                   "задайте kq по своим данным";
     list.FromRow({"kq", "kq", "Коэффициент зон регулирования в up"}, row("ScChoices"), "TapZoneFactor", tapZone);

@@ -16,6 +16,12 @@ class TReferenceTables;
 // design's and the standard's tolerance), kdmax, qmax (T25). Needs stage 4 computed.
 std::vector<TTableValue> ShortCircuitLossesValues(const TDesign& design, const TReferenceTables& tables);
 
+// What stage 5's (6's) values are made from besides the rating, the stage's own designer's
+// values and the tables: the earlier stages' figures they read, the key under which a computed
+// stage keeps them.
+std::vector<double> ShortCircuitLossesValuesEarlier(const TDesign& design);
+std::vector<double> ShortCircuitVoltageValuesEarlier(const TDesign& design);
+
 // Stage 5's explicit input: the design's rating, stages 3 and 4, and the values above.
 TShortCircuitLossesInput ShortCircuitLossesInputOf(const TDesign& design, const std::vector<TTableValue>& values);
 

@@ -91,18 +91,21 @@ constexpr TStageFormula<TShortCircuitLossesStage> ShortCircuitLossesFormula{
     [](const TDesign& d, const std::vector<TTableValue>& v, const TReferenceTables&) {
         return ShortCircuitLossesInputOf(d, v);
     },
-    CalcShortCircuitLosses};
+    CalcShortCircuitLosses, [](TShortCircuitLossesStage&, const TDesign&, const TReferenceTables&) {},
+    ShortCircuitLossesValuesEarlier};
 
 constexpr TStageFormula<TShortCircuitVoltageStage> ShortCircuitVoltageFormula{
     TStage::ShortCircuitVoltage, &TDesign::ShortCircuitVoltage, ShortCircuitVoltageValues,
     [](const TDesign& d, const std::vector<TTableValue>& v, const TReferenceTables&) {
         return ShortCircuitVoltageInputOf(d, v);
     },
-    CalcShortCircuitVoltage};
+    CalcShortCircuitVoltage, [](TShortCircuitVoltageStage&, const TDesign&, const TReferenceTables&) {},
+    ShortCircuitVoltageValuesEarlier};
 
 constexpr TStageFormula<TMagneticSystemStage> MagneticSystemFormula{
     TStage::MagneticSystem, &TDesign::MagneticSystem, MagneticSystemValues, MagneticSystemInputOf,
-    CalcMagneticSystem};
+    CalcMagneticSystem, [](TMagneticSystemStage&, const TDesign&, const TReferenceTables&) {},
+    MagneticSystemValuesEarlier};
 
 constexpr TStageFormula<TNoLoadStage> NoLoadFormula{
     TStage::NoLoad, &TDesign::NoLoad, NoLoadValues,
@@ -112,24 +115,20 @@ constexpr TStageFormula<TNoLoadStage> NoLoadFormula{
         const TMagneticSystemStage& core = *d.MagneticSystem;
         s.Chart = NoLoadAgainstInduction(s.Input, t.Steel(d.Rating.SteelGrade), core.Result.LimbInduction,
                                          core.Result.YokeInduction, core.Input.LimbInductionRange);
-    }};
+    },
+    NoLoadValuesEarlier};
 
 constexpr TStageFormula<TWindingThermalStage> WindingThermalFormula{
     TStage::WindingThermal, &TDesign::WindingThermal, WindingThermalValues, WindingThermalInputOf,
-    CalcWindingThermal};
+    CalcWindingThermal, [](TWindingThermalStage&, const TDesign&, const TReferenceTables&) {},
+    WindingThermalValuesEarlier};
 
 constexpr TStageFormula<TTankThermalStage> TankThermalFormula{
     TStage::TankThermal, &TDesign::TankThermal, TankThermalValues,
     [](const TDesign& d, const std::vector<TTableValue>& v, const TReferenceTables&) {
         return TankThermalInputOf(d, v);
     },
-    CalcTankThermal, [](TTankThermalStage&, const TDesign&, const TReferenceTables&) {},
-    // The tank's values are chosen by the HV test voltage of stage 2 alone.
-    [](const TDesign& d) {
-        return std::vector<double>{d.MainDimensions
-                                       ? RequiredValue(d.MainDimensions->Values, "Uisp2", "теплового расчета бака")
-                                       : std::nan("")};
-    }};
+    CalcTankThermal, [](TTankThermalStage&, const TDesign&, const TReferenceTables&) {}, TankThermalValuesEarlier};
 
 template <class Record>
 Record& Sampled(std::optional<Record>& slot)

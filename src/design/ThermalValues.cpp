@@ -39,7 +39,27 @@ TRowKeys CoolingKeys(const char* cooling, double tube = 0)
     return {{{"Tube", tube}}, {{"Cooling", cooling}}};
 }
 
+// What stage 10's values take from the earlier stages, and so the key they are kept by: the HV
+// test voltage of stage 2.
+double TankTestVoltageOf(const TDesign& design)
+{
+    RequireStage(design, TStage::WindingThermal, design.WindingThermal.has_value() && design.MainDimensions,
+                 "тепловой расчет обмоток (девятый этап)");
+    return RequiredValue(design.MainDimensions->Values, "Uisp2", TankPurpose);
+}
+
 } // namespace
+
+std::vector<double> WindingThermalValuesEarlier(const TDesign& design)
+{
+    RequireStage(design, TStage::NoLoad, design.NoLoad.has_value(), "потери холостого хода (восьмой этап)");
+    return {};
+}
+
+std::vector<double> TankThermalValuesEarlier(const TDesign& design)
+{
+    return {TankTestVoltageOf(design)};
+}
 
 std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TReferenceTables& tables)
 {
@@ -100,8 +120,7 @@ TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vec
 
 std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferenceTables& tables)
 {
-    RequireStage(design, TStage::WindingThermal, design.WindingThermal.has_value() && design.MainDimensions,
-                 "тепловой расчет обмоток (девятый этап)");
+    const double testVoltage = TankTestVoltageOf(design);
     TValueList list(design, TStage::TankThermal);
     const TTableRow choices = LookUpRow(tables, "HeatChoices", {});
     const std::string coolingName = "Охлаждение бака: 0 — " + CoolingName(TTankCooling::TubeRows) + ", 1 — " +
@@ -117,7 +136,6 @@ std::vector<TTableValue> TankThermalValues(const TDesign& design, const TReferen
                  "Radiators");
     list.FromRow({"radMax", "nрад макс", "Наибольшее число радиаторов"}, choices, "MaxRadiators");
 
-    const double testVoltage = RequiredValue(design.MainDimensions->Values, "Uisp2", TankPurpose);
     const TTableRow clearances = LookUpRow(tables, "T26", {{{"TestVoltageHV", testVoltage}}, {}});
     list.FromRow({"s1", "s1", "От изолированного отвода ВН до своей обмотки", Units::Millimetre}, clearances, "s1");
     list.FromRow({"s2", "s2", "От отвода ВН до стенки бака", Units::Millimetre}, clearances, "s2");

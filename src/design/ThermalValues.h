@@ -15,6 +15,12 @@ class TReferenceTables;
 // computed.
 std::vector<TTableValue> WindingThermalValues(const TDesign& design, const TReferenceTables& tables);
 
+// What stage 9's (10's) values are made from besides the rating, the stage's own designer's
+// values and the tables: the earlier stages' figures they read (none; the HV test voltage of
+// stage 2), the key under which a computed stage keeps them.
+std::vector<double> WindingThermalValuesEarlier(const TDesign& design);
+std::vector<double> TankThermalValuesEarlier(const TDesign& design);
+
 // Stage 9's explicit input: stages 3–5 and the values above.
 TWindingThermalInput WindingThermalInputOf(const TDesign& design, const std::vector<TTableValue>& values,
                                            const TReferenceTables& tables);

@@ -257,22 +257,24 @@ public:
     void Compute()
     {
         TDesign& d = work_;
-        auto& losses = Slot(d.ShortCircuitLosses, [&] { return ShortCircuitLossesValues(d, tables_); });
+        auto& losses = Kept(d.ShortCircuitLosses, TStage::ShortCircuitLosses, ShortCircuitLossesValuesEarlier,
+                            ShortCircuitLossesValues);
         losses.Input = ShortCircuitLossesInputOf(d, losses.Values);
         losses.Result = CalcShortCircuitLosses(losses.Input);
-        auto& voltage = Slot(d.ShortCircuitVoltage, [&] { return ShortCircuitVoltageValues(d, tables_); });
+        auto& voltage = Kept(d.ShortCircuitVoltage, TStage::ShortCircuitVoltage, ShortCircuitVoltageValuesEarlier,
+                             ShortCircuitVoltageValues);
         voltage.Input = ShortCircuitVoltageInputOf(d, voltage.Values);
         voltage.Result = CalcShortCircuitVoltage(voltage.Input);
-        auto& core = Slot(d.MagneticSystem, [&] { return MagneticSystemValues(d, tables_); });
+        auto& core = Kept(d.MagneticSystem, TStage::MagneticSystem, MagneticSystemValuesEarlier, MagneticSystemValues);
         core.Input = MagneticSystemInputOf(d, core.Values, tables_);
         core.Result = CalcMagneticSystem(core.Input);
-        auto& noLoad = Slot(d.NoLoad, [&] { return NoLoadValues(d, tables_); });
+        auto& noLoad = Kept(d.NoLoad, TStage::NoLoad, NoLoadValuesEarlier, NoLoadValues);
         noLoad.Input = NoLoadInputOf(d, noLoad.Values);
         noLoad.Result = CalcNoLoad(noLoad.Input);
-        auto& heating = Slot(d.WindingThermal, [&] { return WindingThermalValues(d, tables_); });
+        auto& heating = Kept(d.WindingThermal, TStage::WindingThermal, WindingThermalValuesEarlier, WindingThermalValues);
         heating.Input = WindingThermalInputOf(d, heating.Values, tables_);
         heating.Result = CalcWindingThermal(heating.Input);
-        auto& tank = Slot(d.TankThermal, [&] { return TankThermalValues(d, tables_); });
+        auto& tank = Kept(d.TankThermal, TStage::TankThermal, TankThermalValuesEarlier, TankThermalValues);
         tank.Input = TankThermalInputOf(d, tank.Values);
         tank.Result = CalcTankThermal(tank.Input);
         // The cooling is the fewest tubes (radiators) that keep the rises within their limits.
@@ -286,14 +288,21 @@ public:
     }
 
 private:
-    // The stage's slot, its values looked up the first time only: they depend on nothing the
-    // candidates of one node change.
-    template <class Stage, class Values>
-    Stage& Slot(std::optional<Stage>& slot, Values values)
+    // The stage's record, its values taken again while all they are made from stays the same
+    // (the key the stage keeps them by as a button computes it), else made anew.
+    template <class Stage>
+    Stage& Kept(std::optional<Stage>& slot, TStage which, std::vector<double> (*earlier)(const TDesign&),
+                std::vector<TTableValue> (*values)(const TDesign&, const TReferenceTables&))
     {
-        if (!slot) {
-            std::vector<TTableValue> v = values();
-            slot.emplace().Values = std::move(v);
+        const TDesign& d = work_;
+        std::vector<double> chosenBy = earlier(d);
+        const std::optional<TValuesSource>* source = slot ? &slot->ValuesSource : nullptr;
+        if (!source || !*source || !((*source)->Earlier == chosenBy && (*source)->Rating == d.Rating &&
+                                     (*source)->Overrides == d.Overrides.Of(which) && (*source)->Tables == tables_.Id())) {
+            std::vector<TTableValue> v = values(d, tables_);
+            Stage& stage = slot.emplace();
+            stage.Values = std::move(v);
+            stage.ValuesSource = TValuesSource{d.Rating, d.Overrides.Of(which), std::move(chosenBy), tables_.Id()};
         }
         return *slot;
     }
@@ -304,15 +313,27 @@ private:
 
 class TNodeSearch {
 public:
+    // The work design is the thread's: the later stages' records of its last node stay in it,
+    // for their values.
     TNodeSearch(const TMetalContext& context, const TReferenceTables& tables, const TSearchGrid& grid,
-                const TSearchOptions& options, TSink& sink)
-        : context_(context), tables_(tables), grid_(grid), options_(options), sink_(sink)
+                const TSearchOptions& options, TSink& sink, TDesign& work)
+        : context_(context), tables_(tables), grid_(grid), options_(options), sink_(sink), work_(work)
     {
     }
 
     void Run(const TNode& node, std::uint64_t index)
     {
-        TDesign work = context_.Base;
+        TDesign& work = work_;
+        {
+            TDesign last = std::move(work);
+            work = context_.Base;
+            work.ShortCircuitLosses = std::move(last.ShortCircuitLosses);
+            work.ShortCircuitVoltage = std::move(last.ShortCircuitVoltage);
+            work.MagneticSystem = std::move(last.MagneticSystem);
+            work.NoLoad = std::move(last.NoLoad);
+            work.WindingThermal = std::move(last.WindingThermal);
+            work.TankThermal = std::move(last.TankThermal);
+        }
         work.Overrides.Set(TStage::LvWinding, "type1", LvKindValue(node.LvKind));
         work.Overrides.Set(TStage::LvWinding, "nsl1", node.Layers);
         if (node.Steps > 0)
@@ -481,6 +502,7 @@ private:
     const TSearchGrid& grid_;
     const TSearchOptions& options_;
     TSink& sink_;
+    TDesign& work_;
     // The HV winding's values of each type, with the row of T21 they were looked up for.
     struct THvValues {
         const nlohmann::json* Channels = nullptr;
@@ -600,12 +622,13 @@ TSearchResult SearchDesigns(const TDesign& design, const TReferenceTables& table
     std::exception_ptr failure;
     std::mutex failureLock;
     const auto work = [&](TSink& sink) {
+        TDesign design;
         try {
             for (;;) {
                 const std::size_t i = next.fetch_add(1);
                 if (i >= nodes.size() || (options.Cancel && options.Cancel->load()))
                     break;
-                TNodeSearch(contexts.at(nodes[i].Metal), tables, grid, options, sink).Run(nodes[i], i);
+                TNodeSearch(contexts.at(nodes[i].Metal), tables, grid, options, sink, design).Run(nodes[i], i);
                 done.fetch_add(1);
             }
         } catch (...) {
