@@ -11,10 +11,26 @@
 
 TValueList::TValueList(const TDesign& design, TStage stage) : design_(design), section_(StageRow(stage).Key) {}
 
+namespace {
+
+// The keys are a few letters, many of one length: compared here, as they are looked up for
+// every candidate of a search, rather than through a call to memcmp.
+bool SameKey(const std::string& a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
 const TTableValue* FindValue(const std::vector<TTableValue>& values, std::string_view key)
 {
     const auto found = std::find_if(values.begin(), values.end(),
-                                    [key](const TTableValue& v) { return v.Key == key; });
+                                    [key](const TTableValue& v) { return SameKey(v.Key, key); });
     return found == values.end() ? nullptr : &*found;
 }
 
@@ -37,7 +53,7 @@ double TValueReader::operator()(std::string_view key)
     const std::size_t count = values_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = next_ + i < count ? next_ + i : next_ + i - count;
-        if (values_[at].Key == key) {
+        if (SameKey(values_[at].Key, key)) {
             next_ = at + 1 < count ? at + 1 : 0;
             return values_[at].Value;
         }

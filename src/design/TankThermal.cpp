@@ -286,17 +286,11 @@ TCheck LimitCheck(const TTankThermalInput& in, const TTankThermalResult& r, cons
     return {key, TCheckLevel::Passed, [shown, limit] { return shown() + " не больше допустимых " + Shown(limit) + " °C."; }};
 }
 
-} // namespace
-
-TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
-{
-    return CalcTankThermal(in, std::nullopt);
-}
-
-TTankThermalResult CalcTankThermal(const TTankThermalInput& in, const std::optional<TTankArrangement>& smallest)
+// Steps 1–5: the tank's size around the active part, its smooth surfaces and what fits on its
+// wall, into the result; raises EDesignError for an input that no tank can have.
+TTank TankOf(const TTankThermalInput& in, TTankThermalResult& r)
 {
     CheckInput(in);
-    TTankThermalResult r;
     // 1.
     const TTankClearances& s = in.Clearances;
     r.Width = in.HvOuterDiameter + s.HvLeadToWinding + s.HvLeadToWall + s.HvLeadSize + s.LvLeadToWinding +
@@ -346,6 +340,34 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in, const std::optio
             RequireWhole(in.TubesPerRow, "число труб в ряду", 1, tank.MaxTubesPerRow);
         r.MaxTubesPerRow = tank.MaxTubesPerRow;
     }
+    return tank;
+}
+
+TTankArrangement SmallestOf(const TTankThermalInput& in, const TTank& tank, double totalLoss)
+{
+    return in.Cooling == TTankCooling::TubeRows ? SmallestTubes(in, tank, totalLoss)
+                                                 : SmallestRadiators(in, tank, totalLoss);
+}
+
+} // namespace
+
+TTankThermalResult CalcTankThermal(const TTankThermalInput& in)
+{
+    return CalcTankThermal(in, std::nullopt);
+}
+
+TTankArrangement SmallestTankArrangement(const TTankThermalInput& in)
+{
+    TTankThermalResult r;
+    const TTank tank = TankOf(in, r);
+    return SmallestOf(in, tank, r.TotalLoss);
+}
+
+TTankThermalResult CalcTankThermal(const TTankThermalInput& in, const std::optional<TTankArrangement>& smallest)
+{
+    TTankThermalResult r;
+    const TTank tank = TankOf(in, r);
+    const bool tubes = in.Cooling == TTankCooling::TubeRows;
     // 6.
     const double demand = in.LossMargin * r.TotalLoss / (in.ConvectionConstant * std::pow(r.TargetWallRise, 1.25));
     const double radiationShare = in.RadiationConstant / in.ConvectionConstant;
@@ -393,9 +415,7 @@ TTankThermalResult CalcTankThermal(const TTankThermalInput& in, const std::optio
     r.TopOilRise = rises.TopOil;
     r.LvRise = rises.Lv;
     r.HvRise = rises.Hv;
-    r.Smallest = smallest ? *smallest
-                 : tubes  ? SmallestTubes(in, tank, r.TotalLoss)
-                          : SmallestRadiators(in, tank, r.TotalLoss);
+    r.Smallest = smallest ? *smallest : SmallestOf(in, tank, r.TotalLoss);
 
     r.Checks.push_back(SurfaceCheck(in, r, automaticShort, MeetsLimits(in, rises)));
     r.Checks.push_back(LimitCheck(in, r, "thetaTop", "верхних слоев масла", r.TopOilRise, in.TopOilRiseLimit));

@@ -140,6 +140,8 @@ struct TTankThermalResult {
 // positive, rows above 4, more tubes in a row than the wall holds, a tank shorter than wide).
 TTankThermalResult CalcTankThermal(const TTankThermalInput& input);
 
-// The same with the smallest arrangement already known, for a search that computes the tank
-// again with it: it depends on neither the rows nor the tubes nor the radiators given.
+// The smallest arrangement alone, as CalcTankThermal gives it, raising as that does; it depends on
+// neither the rows nor the tubes nor the radiators given. A search finds it first and computes
+// the tank with it once, passing it on.
+TTankArrangement SmallestTankArrangement(const TTankThermalInput& input);
 TTankThermalResult CalcTankThermal(const TTankThermalInput& input, const std::optional<TTankArrangement>& smallest);

@@ -276,15 +276,14 @@ public:
         heating.Result = CalcWindingThermal(heating.Input);
         auto& tank = Kept(d.TankThermal, TStage::TankThermal, TankThermalValuesEarlier, TankThermalValues);
         tank.Input = TankThermalInputOf(d, tank.Values);
-        tank.Result = CalcTankThermal(tank.Input);
         // The cooling is the fewest tubes (radiators) that keep the rises within their limits.
-        const TTankArrangement smallest = tank.Result.Smallest;
+        const TTankArrangement smallest = SmallestTankArrangement(tank.Input);
         if (smallest.Found) {
             tank.Input.Rows = smallest.Rows;
             tank.Input.TubesPerRow = smallest.Rows > 0 ? smallest.TubesPerRow : AutomaticCount;
             tank.Input.Radiators = smallest.Radiators > 0 ? smallest.Radiators : tank.Input.Radiators;
-            tank.Result = CalcTankThermal(tank.Input, smallest);
         }
+        tank.Result = CalcTankThermal(tank.Input, smallest);
     }
 
 private:
