@@ -414,9 +414,11 @@ private:
                 cached.Values = HvWindingValues(work, tables_);
                 cached.Channels = channels;
             }
-            THvWindingStage& hv = work.HvWinding ? *work.HvWinding : work.HvWinding.emplace();
-            hv.Values = cached.Values;
-            hvInput = HvWindingInputOf(work, hv.Values, tables_);
+            // Nothing after the input reads the HV values: the record goes without them rather
+            // than take a copy for every candidate.
+            if (!work.HvWinding)
+                work.HvWinding.emplace();
+            hvInput = HvWindingInputOf(work, cached.Values, tables_);
             if (kind == TWindingKind::Disc)
                 strips = HvDiscCandidates(hvInput);
             else
