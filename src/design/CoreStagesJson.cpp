@@ -133,7 +133,7 @@ json NoLoadToJson(const TNoLoadStage& stage)
 
 TNoLoadStage NoLoadFrom(const TObject& o)
 {
-    return {ValuesFrom(o, "values"), NoLoadInputFrom(o.Object("input")), NoLoadResultFrom(o.Object("result")),
+    return {{ValuesFrom(o, "values"), NoLoadInputFrom(o.Object("input")), NoLoadResultFrom(o.Object("result"))},
             ChartFrom(o.Object("chart"))};
 }
 

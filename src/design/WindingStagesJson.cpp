@@ -146,7 +146,7 @@ TLvWindingStage LvWindingFrom(const TObject& o)
 {
     TLvWindingInput in = LvInputFrom(o.Object("input"));
     TLvWindingResult r = LvResultFrom(o.Object("result"), in);
-    return {ValuesFrom(o, "values"), std::move(in), std::move(r), ListFrom(o, "candidates", RectangularCandidateFrom)};
+    return {{ValuesFrom(o, "values"), std::move(in), std::move(r)}, ListFrom(o, "candidates", RectangularCandidateFrom)};
 }
 
 json HvWindingToJson(const THvWindingStage& stage)
@@ -161,7 +161,7 @@ THvWindingStage HvWindingFrom(const TObject& o)
 {
     THvWindingInput in = HvInputFrom(o.Object("input"));
     THvWindingResult r = HvResultFrom(o.Object("result"), in);
-    return {ValuesFrom(o, "values"), std::move(in), std::move(r), ListFrom(o, "candidates", RoundCandidateFrom)};
+    return {{ValuesFrom(o, "values"), std::move(in), std::move(r)}, ListFrom(o, "candidates", RoundCandidateFrom)};
 }
 
 } // namespace DesignJson
