@@ -163,6 +163,7 @@ QString DesignChoiceSection(const TDesign& design)
     std::optional<TDesignCost> cost;
     TSearchResult result;
     TSearchGrid grid;
+    bool widened = false;
     try {
         cost = DesignCost(design, tables);
         grid = DefaultSearchGrid(design, tables);
@@ -175,6 +176,7 @@ QString DesignChoiceSection(const TDesign& design)
         TWidenedSearch search = SearchWidening(design, tables, grid, options);
         result = std::move(search.Result);
         grid = std::move(search.Grid);
+        widened = search.Widened;
     } catch (const EDesignError& error) {
         return "<h2 id=\"choice\">Выбор проекта</h2>\n<p class=\"note\">Подбор по сетке выборов не выполнен: " +
                Html(error.Message()) + "</p>\n";
@@ -208,7 +210,11 @@ QString DesignChoiceSection(const TDesign& design)
             "; провода НН и ВН — по спискам подходящих проводов этапов 3 и 4; охлаждение бака — наименьшее, "
             "при котором нагревы в пределах. Рассчитано вариантов: " + QString::number(result.Evaluated) +
             ", в пределах: " + QString::number(result.Passing) + ", отвергнуто этапами: " +
-            QString::number(result.NotComputable + result.NoLvConductor + result.NoHvConductor) + ".</p>\n";
+            QString::number(result.NotComputable + result.NoLvConductor + result.NoHvConductor) + "." +
+            (widened ? " При k и kд проекта ни один вариант не укладывался во все пределы, поэтому k и kд "
+                       "этапа 2 перебраны в расширенных пределах."
+                     : "") +
+            "</p>\n";
 
     std::vector<TColumn> columns{ColumnOf(design, cost->Result)};
     int same = 0;
