@@ -6,9 +6,9 @@
 
 namespace {
 
-// A number as ReportNumber writes it, its thousands apart by narrow spaces as sums of money are,
-// maybe in bold as a total is, and nothing else in the cell.
-const QRegularExpression PlainNumber("^(<b>)?[-−]?\\d+(\u202F\\d{3})*(,\\d+)?(</b>)?$");
+// A number as ReportNumber writes it, signed as a tap is, its thousands apart by narrow spaces as
+// sums of money are, maybe in bold as a total is, and nothing else in the cell.
+const QRegularExpression PlainNumber("^(<b>)?[-−+]?\\d+(\u202F\\d{3})*(,\\d+)?(</b>)?$");
 // A number and the unit after it; a slash or a dot inside a unit.
 const QRegularExpression NumberThenUnit("(\\d) (?=[^\\s<\\d])");
 const QRegularExpression UnitJoint("(?<=[^\\s<>\\d])([/·])(?=[^\\s<>])");

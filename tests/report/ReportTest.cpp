@@ -733,6 +733,9 @@ void ReportTest::NumbersStandOnTheirDecimalMarks()
     // thousands apart, stand on the marks as well.
     QVERIFY(html.contains("<td align=\"right\"><b>1094,6</b>" + QString(2, figure) + "</td><td align=\"right\">"
                           "</td><td align=\"right\"><b>397" + QChar(0x202F) + "840</b></td></tr>"));
+    // The taps with their signs.
+    QVERIFY(html.contains("<td align=\"right\">+2,5</td>"));
+    QVERIFY(html.contains("<td align=\"right\">+5" + QString(QChar(0x2008)) + figure + "</td>"));
     // A whole number holds the room of the mark too.
     QVERIFY(html.contains("<td>Число рядов труб</td><td>nр</td><td align=\"right\">2" + QString(QChar(0x2008)) +
                           QString(5, figure) + "</td>"));
