@@ -18,13 +18,14 @@ double BoundFrom(const TObject& o, std::string_view key)
     return value.is_null() ? std::nan("") : TObject::NumberOf(value, o.PathOf(key), TNumber::Any);
 }
 
-// The table values are most of a file: their objects are built key by key, since a list of
-// pairs builds each pair as a list first.
+// The table values are most of a file: their objects are filled in the file's order of keys,
+// each after the last, so that no key is searched for.
 json RangeToJson(const TRange& range)
 {
-    json j;
-    j["Min"] = BoundToJson(range.Min);
-    j["Max"] = BoundToJson(range.Max);
+    json j = json::object();
+    auto& o = j.get_ref<json::object_t&>();
+    o.emplace_hint(o.end(), "Max", BoundToJson(range.Max));
+    o.emplace_hint(o.end(), "Min", BoundToJson(range.Min));
     return j;
 }
 
@@ -35,20 +36,22 @@ TRange RangeFrom(const TObject& o)
 
 json ValueToJson(const TTableValue& v)
 {
-    json j;
-    j["Key"] = v.Key;
-    j["Symbol"] = v.Symbol;
-    j["Name"] = v.Name;
-    j["Unit"] = v.FileUnit;
-    j["ShownUnit"] = v.ShownUnit;
-    j["Default"] = v.Default;
-    j["Value"] = v.Value;
-    j["Overridden"] = v.Overridden;
-    j["Table"] = v.Table;
-    j["Source"] = v.Source;
-    j["Confidence"] = NameOf(ConfidenceNames, v.Confidence);
-    j["Recommended"] = RangeToJson(v.Recommended);
-    j["OutsideTable"] = v.OutsideTable;
+    json j = json::object();
+    auto& o = j.get_ref<json::object_t&>();
+    const auto add = [&o](const char* key, json value) { o.emplace_hint(o.end(), key, std::move(value)); };
+    add("Confidence", NameOf(ConfidenceNames, v.Confidence));
+    add("Default", v.Default);
+    add("Key", v.Key);
+    add("Name", v.Name);
+    add("OutsideTable", v.OutsideTable);
+    add("Overridden", v.Overridden);
+    add("Recommended", RangeToJson(v.Recommended));
+    add("ShownUnit", v.ShownUnit);
+    add("Source", v.Source);
+    add("Symbol", v.Symbol);
+    add("Table", v.Table);
+    add("Unit", v.FileUnit);
+    add("Value", v.Value);
     return j;
 }
 
