@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "fields/RecordFields.h"
+
 enum class TConfidence { Exact, High, Medium, Low };
 
 // A recommended range; a bound that is NaN is open.
@@ -35,4 +37,5 @@ struct TTableValue {
     TConfidence Confidence = TConfidence::Medium;
     TRange Recommended;    // the range shown beside a choice, kept in SI
     bool OutsideTable = false;  // the key lies above the table's last row, whose value holds
+    TKinds Kinds = AnyKind;     // the types of the stage's winding it acts on; kept for the others too
 };

@@ -107,7 +107,7 @@ void TValueList::Add(const TNaming& naming, const TTableEntry& entry, const std:
                       naming.Unit.File,   naming.Unit.Shown,  naming.Unit.Scale,
                       entry.Default,      entry.Default,      false,
                       table,              source,             confidence,
-                      entry.Recommended,  outside};
+                      entry.Recommended,  outside,            naming.Kinds};
     if (const std::optional<double> overridden = design_.Overrides.Get(section_, naming.Key)) {
         // The file refuses such a value when it loads; a window's or a script's is refused here,
         // before the stage computes with it.

@@ -39,6 +39,7 @@ struct TNaming {
     const char* Symbol;
     const char* Name;
     TUnit Unit = Units::None;
+    TKinds Kinds = AnyKind;  // the types of the stage's winding it acts on
 };
 
 // The value of the key in the list; nullptr when it has none.

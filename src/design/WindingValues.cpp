@@ -721,9 +721,15 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     const auto row = [&](std::string_view table) { return LookUpRow(tables, table, keys); };
 
     TValueList list(design, TStage::HvWinding);
-    list.FromRow({"ins2", "2δ", "Изоляция провода ВН на две стороны", Units::Millimetre}, row("T15"), "Insulation");
-    list.FromRow({"a22c", "a22′", "Масляный канал между катушками обмотки ВН", Units::Millimetre}, row("T21"), "Channel");
-    list.Add({"nsl2in", "nсл2′", "Число слоев внутренней катушки ВН (0 — треть слоев)"}, {0, {}}, "",
+    // The round wire's insulation and the build of its layers and coils; a disc HV keeps them for
+    // a change back.
+    constexpr TKinds roundWire = Only({TWindingKind::RoundLayer});
+    list.FromRow({"ins2", "2δ", "Изоляция провода ВН на две стороны", Units::Millimetre, roundWire}, row("T15"),
+                 "Insulation");
+    list.FromRow({"a22c", "a22′", "Масляный канал между катушками обмотки ВН", Units::Millimetre, roundWire},
+                 row("T21"), "Channel");
+    list.Add({"nsl2in", "nсл2′", "Число слоев внутренней катушки ВН (0 — треть слоев)", Units::None, roundWire},
+             {0, {}}, "",
              "Метод расчета: внутренняя катушка — max(1, floor(nсл2/3)) слоев, остальные — наружная; "
              "все слои — одна катушка без канала",
              TConfidence::Medium);
@@ -732,7 +738,9 @@ std::vector<TTableValue> HvWindingValues(const TDesign& design, const TReference
     list.FromRow({"k2", "k", "Доля охлаждаемой поверхности обмотки ВН"}, choices, "CoolingShare");
     list.FromRow({"gamma", "γ", "Плотность металла обмоток", Units::Density}, row("T16"), "Density");
     const TTableRow paper = LookUpRow(tables, "T20", {{{"InterlayerVoltage", 0}}, {}});
-    list.Add({"sheets2", "nмсл", "Листов кабельной бумаги между слоями ВН (0 — по напряжению Uмсл)"}, {0, {}},
+    list.Add({"sheets2", "nмсл", "Листов кабельной бумаги между слоями ВН (0 — по напряжению Uмсл)", Units::None,
+              roundWire},
+             {0, {}},
              "T20", "T20: " + paper.Path.front()->value("source", "") + "; по умолчанию по таблице",
              *ValueNamed(ConfidenceNames, paper.Path.front()->value("confidence", "Low")));
     list.Add({"tapNearest", "wр", "Округление витков ступени: 0 — вверх, 1 — до ближайшего"}, {0, {0, 1}}, "",

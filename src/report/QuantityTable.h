@@ -39,6 +39,16 @@ std::vector<TQuantityRow> Rows(const TFields<T>& fields, const T& record, std::i
     return rows;
 }
 
+// The row of that field's quantity, its value taken from elsewhere, unless the field does not
+// apply to the type of the winding the value stands for.
+template <class T>
+void AppendIfApplies(std::vector<TQuantityRow>& rows, const TFields<T>& fields, const char* key, double value,
+                     TKinds kind)
+{
+    if (KindsOf(fields, key) & kind)
+        rows.push_back(Row(QuantityOf(fields, key), value));
+}
+
 inline void Append(std::vector<TQuantityRow>& rows, const std::vector<TQuantityRow>& more)
 {
     rows.insert(rows.end(), more.begin(), more.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HvWindingSection.h"
+#include "fields/DesignWindingKinds.h"
 #include "LoadEfficiencySection.h"
 #include "LvWindingSection.h"
 #include "MagneticSystemSection.h"
@@ -77,7 +78,9 @@ constexpr TSectionRow SectionRows[] = {
     {TStage::NoLoad, [](const TSectionInput& in) { return NoLoadSection(in.Design, in.Images[P::NoLoadChart], in.Sources); },
      [](const TSectionInput& in) { return in.Design.NoLoad ? LoadEfficiencySection(in.Design) : QString(); }},
     {TStage::WindingThermal,
-     [](const TSectionInput& in) { return WindingThermalSection(*in.Design.WindingThermal, in.Sources); }},
+     [](const TSectionInput& in) {
+         return WindingThermalSection(*in.Design.WindingThermal, in.Sources, WindingKindsOf(in.Design));
+     }},
     {TStage::TankThermal,
      [](const TSectionInput& in) {
          return TankThermalSection(*in.Design.TankThermal, in.Images[P::TankSketch], in.Images[P::TemperatureChart],

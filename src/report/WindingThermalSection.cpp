@@ -3,26 +3,38 @@
 #include "Design.h"
 #include "QuantityTable.h"
 #include "StageParts.h"
+#include "fields/DesignWindingKinds.h"
 #include "fields/SharedQuantities.h"
 #include "fields/ThermalFields.h"
 #include "fields/WindingFields.h"
 
 namespace {
 
-QString InputsTable(const TWindingThermalInput& in)
+QString InputsTable(const TWindingThermalInput& in, const TDesignWindingKinds& kinds)
 {
     using namespace Units;
-    return QuantityTable({
-        Row(WindingThermalInputFields, in, "LvHeatFlux"),
-        Row({"δ", "толщина изоляции провода НН на одну сторону", Millimetre}, in.Lv.Insulation),
-        Row(QuantityOf(RectangularConductorFields, "RadialCount"), in.Lv.Conductors),
-        Row(WindingThermalInputFields, in, "HvHeatFlux"),
-        Row(QuantityOf(RoundCandidateFields, "Diameter"), in.Hv.WireDiameter),
-        Row(QuantityOf(HvResultFields, "InsulatedDiameter"), in.Hv.InsulatedDiameter),
-        Row(QuantityOf(HvResultFields, "InterlayerInsulation"), in.Hv.InterlayerInsulation),
-        Row({"n", "слоев в более толстой катушке ВН"}, in.Hv.CoilLayers),
-        Row(Quantities::HvCurrentDensity, in.Hv.CurrentDensity),
-    });
+    std::vector<TQuantityRow> rows{Row(WindingThermalInputFields, in, "LvHeatFlux"),
+                                   Row({"δ", "толщина изоляции провода НН на одну сторону", Millimetre}, in.Lv.Insulation)};
+    AppendIfApplies(rows, RectangularConductorFields, "RadialCount", in.Lv.Conductors, kinds.Lv);
+    rows.push_back(Row(WindingThermalInputFields, in, "HvHeatFlux"));
+    AppendIfApplies(rows, RoundCandidateFields, "Diameter", in.Hv.WireDiameter, kinds.Hv);
+    AppendIfApplies(rows, HvResultFields, "InsulatedDiameter", in.Hv.InsulatedDiameter, kinds.Hv);
+    AppendIfApplies(rows, HvResultFields, "InterlayerInsulation", in.Hv.InterlayerInsulation, kinds.Hv);
+    // The layers of a coil of round wire, as the HV record counts them.
+    if (KindsOf(HvResultFields, "Layers") & kinds.Hv)
+        rows.push_back(Row({"n", "слоев в более толстой катушке ВН"}, in.Hv.CoilLayers));
+    rows.push_back(Row(Quantities::HvCurrentDensity, in.Hv.CurrentDensity));
+    return QuantityTable(rows);
+}
+
+// How the winding's heat leaves it, as the heading of its rows.
+QString HeatFormHeading(const char* winding, THeatForm form)
+{
+    const char* how = form == THeatForm::RectangularLayer ? "слоевая из прямоугольного провода"
+                      : form == THeatForm::RoundLayer     ? "многослойная из круглого провода"
+                      : form == THeatForm::Disc           ? "с радиальными каналами"
+                                                          : "из фольги";
+    return QStringLiteral("<p><b>Обмотка %1 %2</b></p>\n").arg(QString::fromUtf8(winding), QString::fromUtf8(how));
 }
 
 // One winding's rows, each quantity with the winding's index.
@@ -51,11 +63,11 @@ QString HvResults(const TWindingHeatResult& r)
 
 }  // namespace
 
-QString WindingThermalSection(const TWindingThermalStage& stage, const TReportSources& sources)
+QString WindingThermalSection(const TWindingThermalStage& stage, const TReportSources& sources,
+                              const TDesignWindingKinds& kinds)
 {
-    return InputsAndValues(InputsTable(stage.Input), stage.Values, sources, true) +
-           ResultsAndChecks("<p><b>Обмотка НН из прямоугольного провода</b></p>\n" + LvResults(stage.Result.Lv) +
-                                "<p><b>Многослойная обмотка ВН из круглого провода</b></p>\n" +
-                                HvResults(stage.Result.Hv),
+    return InputsAndValues(InputsTable(stage.Input, kinds), stage.Values, sources, true) +
+           ResultsAndChecks(HeatFormHeading("НН", stage.Input.Lv.Form) + LvResults(stage.Result.Lv) +
+                                HeatFormHeading("ВН", stage.Input.Hv.Form) + HvResults(stage.Result.Hv),
                             stage.Result.Checks);
 }

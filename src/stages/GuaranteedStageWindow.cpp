@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "StageLook.h"
+#include "fields/DesignWindingKinds.h"
 
 TGuaranteedStageWindow::TGuaranteedStageWindow(TCurrentDesign& current, TStage stage,
                                                const TStageNeighbours& neighbours,
@@ -49,8 +50,11 @@ void TGuaranteedStageWindow::ShowFigures(const TDesign& design, const std::vecto
                                          const std::vector<double>& results, const TChecks& checks,
                                          const std::vector<QWidget*>& charts)
 {
-    earlier_->Show(earlier);
-    results_->Show(results, checks);
+    // Lines of a winding stand only where they apply to the type the design chose for it.
+    const TDesignWindingKinds windings = WindingKindsOf(design);
+    const TKindsShown kinds{AnyKind, windings.Lv, windings.Hv};
+    earlier_->Show(earlier, {}, kinds);
+    results_->Show(results, checks, kinds);
     summary_->Show(design);
     for (QWidget* chart : charts_)
         delete chart;

@@ -75,11 +75,13 @@ TResultLines::TLine Line(const TFields<T>& fields, const char* key, const char* 
     return {key, key, QuantityOf(fields, key), TWindingSide::None, checkKey, KindsOf(fields, key)};
 }
 
-// A line of the quantity of that record's field, its value taken from elsewhere.
+// A line of the quantity of that record's field, its value taken from elsewhere; of a side, one
+// that the side's winding type decides whether it applies.
 template <class T>
-TResultLines::TLine Line(const char* name, const TFields<T>& fields, const char* key)
+TResultLines::TLine Line(const char* name, const TFields<T>& fields, const char* key,
+                         TWindingSide side = TWindingSide::None)
 {
-    return {name, "", QuantityOf(fields, key), TWindingSide::None, "", KindsOf(fields, key)};
+    return {name, "", QuantityOf(fields, key), side, "", KindsOf(fields, key)};
 }
 
 // A line of one winding's record, named "LvBasicLoss", "HvBasicLoss".

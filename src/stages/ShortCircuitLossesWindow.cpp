@@ -18,13 +18,13 @@ const std::vector<TResultLines::TLine>& EarlierLines()
         Line("LvCurrentDensity", LvResultFields, "CurrentDensity"),
         Line("LvMetalMass", LvResultFields, "MetalMass"),
         Line("LvSection", LvResultFields, "Section"),
-        Line("LvThickness", RectangularConductorFields, "Thickness"),
-        Line("LvWidth", RectangularConductorFields, "Width"),
+        Line("LvThickness", RectangularConductorFields, "Thickness", TWindingSide::Lv),
+        Line("LvWidth", RectangularConductorFields, "Width", TWindingSide::Lv),
         Line("LvCoolingSurface", LvResultFields, "CoolingSurface"),
         Line("HvCurrentDensity", HvResultFields, "CurrentDensity"),
         Line("HvMetalMass", HvResultFields, "NominalMetalMass"),
         Line("HvSection", HvResultFields, "Section"),
-        Line("HvDiameter", RoundCandidateFields, "Diameter"),
+        Line("HvDiameter", RoundCandidateFields, "Diameter", TWindingSide::Hv),
         Line("HvCoolingSurface", HvResultFields, "CoolingSurface"),
     };
     return lines;

@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "fields/DesignWindingKinds.h"
 #include "CurrentDesign.h"
 #include "DesignFileCommands.h"
 #include "DesignErrors.h"
@@ -312,7 +313,11 @@ void TStageWindow::ShowStage()
     pages_->setCurrentIndex(1);
     problem_->clear();
     try {
-        values_->Show(parts_.Values(design, BuiltInReferenceTables()));
+        const TDesignWindingKinds kinds = WindingKindsOf(design);
+        values_->Show(parts_.Values(design, BuiltInReferenceTables()),
+                      stage_ == TStage::LvWinding   ? kinds.Lv
+                      : stage_ == TStage::HvWinding ? kinds.Hv
+                                                    : AnyKind);
     } catch (const EDesignError& error) {
         problem_->setText(QString::fromStdString(error.Message()));
     }

@@ -64,18 +64,18 @@ void TTableValuesPanel::LeaveOut(std::string key)
     leftOut_.push_back(std::move(key));
 }
 
-std::vector<TTableValue> TTableValuesPanel::Shown(const std::vector<TTableValue>& values) const
+std::vector<TTableValue> TTableValuesPanel::Shown(const std::vector<TTableValue>& values, TKinds kind) const
 {
     std::vector<TTableValue> shown;
     for (const TTableValue& value : values)
-        if (std::find(leftOut_.begin(), leftOut_.end(), value.Key) == leftOut_.end())
+        if ((value.Kinds & kind) && std::find(leftOut_.begin(), leftOut_.end(), value.Key) == leftOut_.end())
             shown.push_back(value);
     return shown;
 }
 
-void TTableValuesPanel::Show(const std::vector<TTableValue>& all)
+void TTableValuesPanel::Show(const std::vector<TTableValue>& all, TKinds kind)
 {
-    const std::vector<TTableValue> values = Shown(all);
+    const std::vector<TTableValue> values = Shown(all, kind);
     bool sameKeys = values.size() == rows_.size();
     for (std::size_t i = 0; sameKeys && i < values.size(); ++i)
         sameKeys = values[i].Key == rows_[i].Key;

@@ -27,7 +27,9 @@ public:
     // A value the window gives a control of its own is not shown here, nor read.
     void LeaveOut(std::string key);
 
-    void Show(const std::vector<TTableValue>& values);
+    // A value that does not act on the chosen type of the stage's winding is left out, as its
+    // lines are: the stage keeps it, and the panel shows it again when the type changes back.
+    void Show(const std::vector<TTableValue>& values, TKinds kind = AnyKind);
 
     // The design's overrides with those of the shown values as their fields give them.
     // Raises EConvertError for a field that holds no number, and changes nothing then.
@@ -47,7 +49,7 @@ private:
     };
 
     void Build(const std::vector<TTableValue>& values);
-    std::vector<TTableValue> Shown(const std::vector<TTableValue>& values) const;
+    std::vector<TTableValue> Shown(const std::vector<TTableValue>& values, TKinds kind) const;
 
     QGridLayout* grid_;
     std::vector<TRow> rows_;

@@ -16,15 +16,18 @@ namespace {
 const std::vector<TResultLines::TLine>& EarlierLines()
 {
     using namespace Units;
+    const auto lv = TWindingSide::Lv;
+    const auto hv = TWindingSide::Hv;
     static const std::vector<TResultLines::TLine> lines{
         Line("LvHeatFlux", WindingThermalInputFields, "LvHeatFlux"),
         {"LvInsulation", {"δ", "изоляция провода НН на сторону", Millimetre}},
-        {"LvRadialConductors", QuantityOf(RectangularConductorFields, "RadialCount")},
+        Line("LvRadialConductors", RectangularConductorFields, "RadialCount", lv),
         Line("HvHeatFlux", WindingThermalInputFields, "HvHeatFlux"),
-        {"HvWireDiameter", QuantityOf(RoundCandidateFields, "Diameter")},
-        Line("HvInsulatedDiameter", HvResultFields, "InsulatedDiameter"),
-        Line("HvInterlayerInsulation", HvResultFields, "InterlayerInsulation"),
-        {"HvCoilLayers", {"n", "слоев в более толстой катушке ВН"}},
+        Line("HvWireDiameter", RoundCandidateFields, "Diameter", hv),
+        Line("HvInsulatedDiameter", HvResultFields, "InsulatedDiameter", hv),
+        Line("HvInterlayerInsulation", HvResultFields, "InterlayerInsulation", hv),
+        // The layers of a coil of round wire, as the HV record counts them.
+        {"HvCoilLayers", "", {"n", "слоев в более толстой катушке ВН"}, hv, "", KindsOf(HvResultFields, "Layers")},
         {"HvCurrentDensity", Quantities::HvCurrentDensity},
         Line("Resistivity", WindingThermalInputFields, "Resistivity"),
     };

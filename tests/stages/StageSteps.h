@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QTest>
 
 #include "CurrentDesign.h"
@@ -63,8 +65,9 @@ inline void ComputeExampleD(TStage last)
 // stage typed into the electrical quantities window, the later ones by the design's own
 // functions with the designer's values that the clicked path types. Only the last stage's window
 // is opened; a case opens any other it looks at. The clicked path itself runs once per stage, in
-// the cases that compare every result it shows.
-inline void StartFromExampleD(TStage last)
+// the cases that compare every result it shows. The adjustment changes the design's choices
+// before any stage computes.
+inline void StartFromExampleD(TStage last, const std::function<void(TDesign&)>& adjust = {})
 {
     CalculateExampleD(Form2);
     TDesign& design = CurrentDesign().Design();
@@ -82,6 +85,8 @@ inline void StartFromExampleD(TStage last)
         choose(TStage::LvWinding, ExampleDConductor);
     if (last >= TStage::NoLoad)
         choose(TStage::NoLoad, ExampleDSteel);
+    if (adjust)
+        adjust(design);
     for (int stage = int(TStage::MainDimensions); stage <= int(last); ++stage)
         StageRow(TStage(stage)).Compute(design, BuiltInReferenceTables());
     CurrentDesign().Keep();

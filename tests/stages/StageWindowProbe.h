@@ -24,6 +24,13 @@ Control* Named(const QString& name, QWidget* window)
     return control;
 }
 
+// Whether a control of that name stands in the window: one left out or hidden does not.
+inline bool StandsIn(const QString& name, QWidget* window)
+{
+    const auto* control = window->findChild<QWidget*>(name);
+    return control && control->isVisibleTo(window);
+}
+
 // A field's text or a label's.
 inline QString Text(const QString& name, QWidget* window)
 {

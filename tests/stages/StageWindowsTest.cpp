@@ -4,6 +4,7 @@
 // computed, a conductor picked, and what they say while a stage before them is missing or out
 // of date.
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include <QApplication>
@@ -432,6 +433,74 @@ private slots:
         for (const QString& line : roundWireOnly)
             QVERIFY2(Named(line, window)->isHidden(), qPrintable(line));
         QVERIFY(!Named(QStringLiteral("Section"), window)->isHidden());
+        // So do the designer's values of the round wire, which the design keeps for a change back;
+        // the disc's, new to the panel, show once the window has its events.
+        QCoreApplication::processEvents();
+        QVERIFY(!StandsIn(QStringLiteral("ins2"), window));
+        QVERIFY(StandsIn(QStringLiteral("ins2d"), window));
+    }
+
+    // By the types of the windings, which lines of the losses and heating windows and which of
+    // the HV window's designer's values stand; each name is "window:line".
+    void laterLinesFollowTheWindingTypes_data()
+    {
+        QTest::addColumn<int>("lvType");  // -1: the worked design's own
+        QTest::addColumn<int>("hvType");
+        QTest::addColumn<int>("lvKind");
+        QTest::addColumn<int>("hvKind");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("left");
+        const QStringList roundHv{"Pk:HvDiameter", "Heat:HvWireDiameter", "Heat:HvInsulatedDiameter",
+                                  "Heat:HvInterlayerInsulation", "Heat:HvCoilLayers", "Hv:ins2", "Hv:a22c",
+                                  "Hv:nsl2in", "Hv:sheets2"};
+        const QStringList rectangularLv{"Pk:LvThickness", "Pk:LvWidth", "Heat:LvRadialConductors"};
+        const QStringList always{"Pk:LvSection", "Pk:HvSection", "Heat:LvInsulation", "Heat:HvCurrentDensity",
+                                 "Hv:screen2", "Hv:k2"};
+        const auto kind = [](TWindingKind k) { return int(k); };
+        QTest::newRow("cylindrical LV, round HV")
+            << -1 << 0 << kind(TWindingKind::Cylindrical) << kind(TWindingKind::RoundLayer)
+            << always + rectangularLv + roundHv << QStringList{"Hv:ins2d"};
+        QTest::newRow("cylindrical LV, disc HV")
+            << -1 << 1 << kind(TWindingKind::Cylindrical) << kind(TWindingKind::Disc)
+            << always + rectangularLv + QStringList{"Hv:ins2d"} << roundHv;
+        QTest::newRow("foil LV, disc HV")
+            << 4 << 1 << kind(TWindingKind::Foil) << kind(TWindingKind::Disc) << always << rectangularLv + roundHv;
+    }
+
+    void laterLinesFollowTheWindingTypes()
+    {
+        QFETCH(int, lvType);
+        QFETCH(int, hvType);
+        QFETCH(int, lvKind);
+        QFETCH(int, hvKind);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, left);
+        StartFromExampleD(TStage::WindingThermal, [&](TDesign& design) {
+            if (lvType >= 0) {
+                for (const char* conductor : {"aw1", "bw1", "nax1", "nrad1"})
+                    design.Overrides.Erase(TStage::LvWinding, conductor);
+                design.Overrides.Set(TStage::LvWinding, "type1", lvType);
+            }
+            design.Overrides.Set(TStage::HvWinding, "type2", hvType);
+        });
+        const TDesign& design = CurrentDesign().Design();
+        QCOMPARE(int(design.LvWinding->Result.Kind), lvKind);
+        QCOMPARE(int(design.HvWinding->Result.Kind), hvKind);
+        QVERIFY(design.WindingThermal.has_value());
+        const std::map<QString, TStage> windows{{"Hv", TStage::HvWinding},
+                                                {"Pk", TStage::ShortCircuitLosses},
+                                                {"Heat", TStage::WindingThermal}};
+        for (const auto& [window, stage] : windows)
+            if (stage != TStage::WindingThermal)
+                Open(stage);
+        const auto stands = [&](const QString& name) {
+            const QStringList parts = name.split(u':');
+            return StandsIn(parts[1], Window(windows.at(parts[0])));
+        };
+        for (const QString& name : shown)
+            QVERIFY2(stands(name), qPrintable(name));
+        for (const QString& name : left)
+            QVERIFY2(!stands(name), qPrintable(name));
     }
 
     // Another row of the list: the winding computed with that conductor, which the design keeps
