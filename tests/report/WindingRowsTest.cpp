@@ -12,6 +12,8 @@
 #include "LvWindingSection.h"
 #include "ReferenceTables.h"
 #include "ReportSources.h"
+#include "WindingThermalSection.h"
+#include "fields/DesignWindingKinds.h"
 
 namespace {
 
@@ -87,6 +89,58 @@ TEST(WindingRows, EachTypeShowsTheRowsThatApplyToIt)
             EXPECT_NE(results.find("<td>" + symbol + "</td>"), std::string::npos) << c.Name << ": " << symbol;
         for (const std::string& symbol : c.Left)
             EXPECT_EQ(results.find("<td>" + symbol + "</td>"), std::string::npos) << c.Name << ": " << symbol;
+    }
+}
+
+// The inputs of the heating's report section, whose rows stand for each winding's build.
+std::string HeatingInputs(const TDesign& design)
+{
+    const TReportSources sources(design);
+    const QString html = WindingThermalSection(*design.WindingThermal, sources, WindingKindsOf(design));
+    return html.left(html.indexOf("<h3>Результаты</h3>")).toStdString();
+}
+
+struct THeatingCase {
+    const char* Name;
+    std::function<TDesign()> Design;
+    TWindingKind Lv;
+    TWindingKind Hv;
+    std::vector<std::string> Shown;  // symbols of the input rows the types have
+    std::vector<std::string> Left;   // and of those they have not
+};
+
+// By the windings' types, which rows of the builds the heating takes the report gives: the
+// strips beside one another of an LV of rectangular wire, the round wire's and its layers' of a
+// multilayer HV.
+TEST(WindingRows, HeatingInputsFollowTheWindingTypes)
+{
+    const std::vector<std::string> roundHv{"d", "d′", "δмсл", "n"};
+    const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const THeatingCase cases[] = {
+        {"rectangular LV, round HV", [] { return Computed(LoadDesign(VELKOR_EXAMPLE_DESIGN)); },
+         TWindingKind::Cylindrical, TWindingKind::RoundLayer, with({"q1", "δ", "nрад", "q2", "J2"}, roundHv), {}},
+        {"disc HV", [] { return ExampleWith(TStage::HvWinding, "type2", 1); }, TWindingKind::Cylindrical,
+         TWindingKind::Disc, {"q1", "δ", "nрад", "q2", "J2"}, roundHv},
+        {"foil LV", [] { return ExampleWith(TStage::LvWinding, "type1", 4); }, TWindingKind::Foil,
+         TWindingKind::RoundLayer, with({"q1", "δ", "q2", "J2"}, roundHv), {"nрад"}},
+        {"round LV", [] { return Catalogue("tm-25-10-cu"); }, TWindingKind::RoundLayer, TWindingKind::RoundLayer,
+         with({"q1", "δ", "q2"}, roundHv), {"nрад"}},
+        {"helical LV", [] { return Catalogue("tm-1000-10-al"); }, TWindingKind::Helical, TWindingKind::RoundLayer,
+         with({"q1", "δ", "nрад", "q2"}, roundHv), {}},
+    };
+    for (const THeatingCase& c : cases) {
+        const TDesign design = c.Design();
+        ASSERT_TRUE(design.WindingThermal) << c.Name;
+        ASSERT_EQ(design.LvWinding->Result.Kind, c.Lv) << c.Name;
+        ASSERT_EQ(design.HvWinding->Result.Kind, c.Hv) << c.Name;
+        const std::string inputs = HeatingInputs(design);
+        for (const std::string& symbol : c.Shown)
+            EXPECT_NE(inputs.find("<td>" + symbol + "</td>"), std::string::npos) << c.Name << ": " << symbol;
+        for (const std::string& symbol : c.Left)
+            EXPECT_EQ(inputs.find("<td>" + symbol + "</td>"), std::string::npos) << c.Name << ": " << symbol;
     }
 }
 
