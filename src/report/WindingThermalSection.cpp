@@ -23,7 +23,9 @@ QString InputsTable(const TWindingThermalInput& in, const TDesignWindingKinds& k
     // The layers of a coil of round wire, as the HV record counts them.
     if (KindsOf(HvResultFields, "Layers") & kinds.Hv)
         rows.push_back(Row({"n", "слоев в более толстой катушке ВН"}, in.Hv.CoilLayers));
-    rows.push_back(Row(Quantities::HvCurrentDensity, in.Hv.CurrentDensity));
+    // The current density heats a coil of round wire from within.
+    if (KindsOf(HeatResultFields, "LossDensity") & kinds.Hv)
+        rows.push_back(Row(Quantities::HvCurrentDensity, in.Hv.CurrentDensity));
     return QuantityTable(rows);
 }
 
@@ -38,10 +40,12 @@ QString HeatFormHeading(const char* winding, THeatForm form)
 }
 
 // One winding's rows, each quantity with the winding's index.
-QString Results(const TWindingHeatResult& r, TWindingSide side, std::initializer_list<const char*> keys)
+QString Results(const TWindingHeatResult& r, TWindingSide side, TKinds kind, std::initializer_list<const char*> keys)
 {
     std::vector<TQuantityRow> rows;
     for (const char* key : keys) {
+        if (!(KindsOf(HeatResultFields, key) & kind))
+            continue;
         TQuantityRow row = Row(HeatResultFields, r, key);
         row.Symbol = QString::fromStdString(SymbolOf(QuantityOf(HeatResultFields, key), side));
         rows.push_back(row);
@@ -49,14 +53,14 @@ QString Results(const TWindingHeatResult& r, TWindingSide side, std::initializer
     return QuantityTable(rows);
 }
 
-QString LvResults(const TWindingHeatResult& r)
+QString LvResults(const TWindingHeatResult& r, TKinds kind)
 {
-    return Results(r, TWindingSide::Lv, {"ConductorFactor", "InternalDrop", "SurfaceDrop", "MeanRise"});
+    return Results(r, TWindingSide::Lv, kind, {"ConductorFactor", "InternalDrop", "SurfaceDrop", "MeanRise"});
 }
 
-QString HvResults(const TWindingHeatResult& r)
+QString HvResults(const TWindingHeatResult& r, TKinds kind)
 {
-    return Results(r, TWindingSide::Hv,
+    return Results(r, TWindingSide::Hv, kind,
                    {"LossDensity", "LayerConductivity", "MeanConductivity", "CoilThickness", "InternalDrop",
                     "MeanInternalDrop", "SurfaceDrop", "MeanRise"});
 }
@@ -67,7 +71,7 @@ QString WindingThermalSection(const TWindingThermalStage& stage, const TReportSo
                               const TDesignWindingKinds& kinds)
 {
     return InputsAndValues(InputsTable(stage.Input, kinds), stage.Values, sources, true) +
-           ResultsAndChecks(HeatFormHeading("НН", stage.Input.Lv.Form) + LvResults(stage.Result.Lv) +
-                                HeatFormHeading("ВН", stage.Input.Hv.Form) + HvResults(stage.Result.Hv),
+           ResultsAndChecks(HeatFormHeading("НН", stage.Input.Lv.Form) + LvResults(stage.Result.Lv, kinds.Lv) +
+                                HeatFormHeading("ВН", stage.Input.Hv.Form) + HvResults(stage.Result.Hv, kinds.Hv),
                             stage.Result.Checks);
 }

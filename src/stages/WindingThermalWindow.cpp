@@ -28,7 +28,8 @@ const std::vector<TResultLines::TLine>& EarlierLines()
         Line("HvInterlayerInsulation", HvResultFields, "InterlayerInsulation", hv),
         // The layers of a coil of round wire, as the HV record counts them.
         {"HvCoilLayers", "", {"n", "слоев в более толстой катушке ВН"}, hv, "", KindsOf(HvResultFields, "Layers")},
-        {"HvCurrentDensity", Quantities::HvCurrentDensity},
+        // The current density heats a coil of round wire from within.
+        {"HvCurrentDensity", "", Quantities::HvCurrentDensity, hv, "", KindsOf(HeatResultFields, "LossDensity")},
         Line("Resistivity", WindingThermalInputFields, "Resistivity"),
     };
     return lines;

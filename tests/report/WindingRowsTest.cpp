@@ -114,18 +114,18 @@ struct THeatingCase {
 // multilayer HV.
 TEST(WindingRows, HeatingInputsFollowTheWindingTypes)
 {
-    const std::vector<std::string> roundHv{"d", "d′", "δмсл", "n"};
+    const std::vector<std::string> roundHv{"d", "d′", "δмсл", "n", "J2"};
     const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
     const THeatingCase cases[] = {
         {"rectangular LV, round HV", [] { return Computed(LoadDesign(VELKOR_EXAMPLE_DESIGN)); },
-         TWindingKind::Cylindrical, TWindingKind::RoundLayer, with({"q1", "δ", "nрад", "q2", "J2"}, roundHv), {}},
+         TWindingKind::Cylindrical, TWindingKind::RoundLayer, with({"q1", "δ", "nрад", "q2"}, roundHv), {}},
         {"disc HV", [] { return ExampleWith(TStage::HvWinding, "type2", 1); }, TWindingKind::Cylindrical,
-         TWindingKind::Disc, {"q1", "δ", "nрад", "q2", "J2"}, roundHv},
+         TWindingKind::Disc, {"q1", "δ", "nрад", "q2"}, roundHv},
         {"foil LV", [] { return ExampleWith(TStage::LvWinding, "type1", 4); }, TWindingKind::Foil,
-         TWindingKind::RoundLayer, with({"q1", "δ", "q2", "J2"}, roundHv), {"nрад"}},
+         TWindingKind::RoundLayer, with({"q1", "δ", "q2"}, roundHv), {"nрад"}},
         {"round LV", [] { return Catalogue("tm-25-10-cu"); }, TWindingKind::RoundLayer, TWindingKind::RoundLayer,
          with({"q1", "δ", "q2"}, roundHv), {"nрад"}},
         {"helical LV", [] { return Catalogue("tm-1000-10-al"); }, TWindingKind::Helical, TWindingKind::RoundLayer,

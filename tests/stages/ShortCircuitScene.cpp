@@ -1,7 +1,7 @@
 // The short-circuit losses ("losses"), the short-circuit voltage and forces ("voltage"), the
 // magnetic system ("core"), the no-load ("noload"), the windings' heating ("windings") or the
 // tank ("tank") window after Example D's stages up to it, each computed through its window, for
-// scripts/screenshot. Keeps its design in a folder of its own, gone when it ends; runs until it
+// scripts/screenshot; with "disc" after it, the HV winding a disc one. Keeps its design in a folder of its own, gone when it ends; runs until it
 // is closed or ended.
 #include <QApplication>
 #include <QLineEdit>
@@ -17,7 +17,7 @@
 namespace {
 
 // Shows the stage's window, computes it and hides it again unless it is the last.
-void Compute(TStage stage, TStage last, const TStageNeighbours& neighbours)
+void Compute(TStage stage, TStage last, bool discHv, const TStageNeighbours& neighbours)
 {
     ShowStageWindow(stage, neighbours);
     if (stage == TStage::MainDimensions) {
@@ -28,6 +28,8 @@ void Compute(TStage stage, TStage last, const TStageNeighbours& neighbours)
         ChooseExampleDConductor(Window(stage));
     if (stage == TStage::NoLoad)
         ChooseExampleDSteel(Window(stage));
+    if (stage == TStage::HvWinding && discHv)
+        Window(stage)->findChild<QLineEdit*>(QStringLiteral("type2"))->setText(QStringLiteral("1"));
     Window(stage)->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
     if (stage != last)
         Window(stage)->hide();
@@ -46,12 +48,13 @@ int main(int argc, char* argv[])
                         : shown == "windings" ? TStage::WindingThermal
                         : shown == "tank"     ? TStage::TankThermal
                                             : TStage::ShortCircuitLosses;
+    const bool discHv = argc > 2 && QByteArray(argv[2]) == "disc";
     TForm2 form2;
     Form2 = &form2;
     QWidget mainWindow;
     const TStageNeighbours neighbours{&mainWindow, Form2};
     CalculateExampleD(Form2);
     for (int stage = int(TStage::MainDimensions); stage <= int(last); ++stage)
-        Compute(TStage(stage), last, neighbours);
+        Compute(TStage(stage), last, discHv, neighbours);
     return QApplication::exec();
 }

@@ -451,10 +451,12 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("left");
         const QStringList roundHv{"Pk:HvDiameter", "Heat:HvWireDiameter", "Heat:HvInsulatedDiameter",
-                                  "Heat:HvInterlayerInsulation", "Heat:HvCoilLayers", "Hv:ins2", "Hv:a22c",
+                                  "Heat:HvInterlayerInsulation", "Heat:HvCoilLayers", "Heat:HvCurrentDensity",
+                                  "Heat:HvLossDensity", "Heat:HvMeanConductivity", "Hv:ins2", "Hv:a22c",
                                   "Hv:nsl2in", "Hv:sheets2"};
-        const QStringList rectangularLv{"Pk:LvThickness", "Pk:LvWidth", "Heat:LvRadialConductors"};
-        const QStringList always{"Pk:LvSection", "Pk:HvSection", "Heat:LvInsulation", "Heat:HvCurrentDensity",
+        const QStringList rectangularLv{"Pk:LvThickness", "Pk:LvWidth", "Heat:LvRadialConductors",
+                                        "Heat:LvConductorFactor"};
+        const QStringList always{"Pk:LvSection", "Pk:HvSection", "Heat:LvInsulation", "Heat:HvMeanRise",
                                  "Hv:screen2", "Hv:k2"};
         const auto kind = [](TWindingKind k) { return int(k); };
         QTest::newRow("cylindrical LV, round HV")
@@ -464,7 +466,8 @@ private slots:
             << -1 << 1 << kind(TWindingKind::Cylindrical) << kind(TWindingKind::Disc)
             << always + rectangularLv + QStringList{"Hv:ins2d"} << roundHv;
         QTest::newRow("foil LV, disc HV")
-            << 4 << 1 << kind(TWindingKind::Foil) << kind(TWindingKind::Disc) << always << rectangularLv + roundHv;
+            << 4 << 1 << kind(TWindingKind::Foil) << kind(TWindingKind::Disc)
+            << always + QStringList{"Heat:LvMeanRise"} << rectangularLv + roundHv;
     }
 
     void laterLinesFollowTheWindingTypes()
