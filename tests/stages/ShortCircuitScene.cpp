@@ -1,4 +1,4 @@
-// The short-circuit losses ("losses"), the short-circuit voltage and forces ("voltage"), the
+// The HV winding ("hv"), the short-circuit losses ("losses"), the short-circuit voltage and forces ("voltage"), the
 // magnetic system ("core"), the no-load ("noload"), the windings' heating ("windings") or the
 // tank ("tank") window after Example D's stages up to it, each computed through its window, for
 // scripts/screenshot; with "disc" after it, the HV winding a disc one. Keeps its design in a folder of its own, gone when it ends; runs until it
@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     StageProgram program(argc, argv);
     SetUpFrame();
     const QByteArray shown = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    const TStage last = shown == "voltage" ? TStage::ShortCircuitVoltage
+    const TStage last = shown == "hv"        ? TStage::HvWinding
+                        : shown == "voltage" ? TStage::ShortCircuitVoltage
                         : shown == "core"  ? TStage::MagneticSystem
                         : shown == "noload" ? TStage::NoLoad
                         : shown == "windings" ? TStage::WindingThermal
