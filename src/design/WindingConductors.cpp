@@ -179,9 +179,9 @@ std::vector<TRoundCandidate> RoundCandidates(const TRoundWireSearch& search)
     return found;
 }
 
-std::string NoRoundConductorMessage(const TRoundWireSearch& search)
+std::string NoRoundConductorMessage(const TRoundWireSearch& search, std::string_view index)
 {
-    return "Ни один круглый провод таблицы T15 не подходит: нужно сечение витка П2′ = " +
+    return "Ни один круглый провод таблицы T15 не подходит: нужно сечение витка П" + std::string(index) + "′ = " +
            Mm2(search.RequiredSection) + " мм², допустимо от " + PercentText(search.MinSectionShare) +
            " до " + PercentText(search.MaxSectionShare) + " его. Перебраны d " +
            SpanOf(search.Diameters, [](const double& d) { return d; }) + ", от 1 до " +

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "InputChecks.h"
@@ -110,4 +111,4 @@ struct TRoundWireSearch {
 std::vector<TRoundCandidate> RoundCandidates(const TRoundWireSearch& search);
 
 // Russian, for EDesignError: that no round conductor fits, and what was tried.
-std::string NoRoundConductorMessage(const TRoundWireSearch& search);
+std::string NoRoundConductorMessage(const TRoundWireSearch& search, std::string_view index);

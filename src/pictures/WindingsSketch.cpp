@@ -146,7 +146,7 @@ TLimbDrawing Drawing(const TDesign& design, const TLvWindingStage& lv, const THv
     s.Table.push_back({"l0 = " + mm(l0)});
     s.Table.push_back({"Обмотки", true});
     if (lv.Result.Disc)
-        s.Table.push_back({"НН: " + Count(lv.Result.Disc->Layout.DiscCount) + " катушек"});
+        s.Table.push_back({"НН: " + Count(lv.Result.Disc->Layout.DiscCount) + " кат."});
     else if (lv.Result.Helical)
         s.Table.push_back({"НН: " + Count(lv.Result.Turns) + " вит. по " + Count(lv.Result.Helical->Layout.Passes) +
                            " ход."});
@@ -157,7 +157,7 @@ TLimbDrawing Drawing(const TDesign& design, const TLvWindingStage& lv, const THv
     else
         s.Table.push_back({"НН: " + Count(lv.Input.Layers) + " × " + Count(lv.Result.TurnsPerLayer) + " вит."});
     if (hv && hv->Result.Disc) {
-        s.Table.push_back({"ВН: " + Count(hv->Result.Disc->Layout.DiscCount) + " катушек"});
+        s.Table.push_back({"ВН: " + Count(hv->Result.Disc->Layout.DiscCount) + " кат."});
     } else if (hv) {
         s.Table.push_back({"ВН: " + Count(hv->Result.Layers) + " × " + Count(hv->Result.TurnsPerLayer) + " вит."});
         if (coils)

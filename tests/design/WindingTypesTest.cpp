@@ -816,6 +816,16 @@ TEST(WindingTypes, ChecksFailWhereTheyShould)
         EXPECT_THROW(CalcHvWinding(in), EDesignError);
     }
     {
+        TLvWindingInput in = E1Lv();  // the LV's own turn section named when no round wire fits
+        in.Round.Wires.resize(1);
+        try {
+            CalcLvWinding(in);
+            ADD_FAILURE() << "one thin wire for the 25 kVA LV";
+        } catch (const EDesignError& error) {
+            EXPECT_NE(error.Message().find("нужно сечение витка П1′"), std::string::npos) << error.Message();
+        }
+    }
+    {
         THvWindingInput in = E1Hv();  // paper-insulated wire has no size below 1.18 mm
         in.WireKind = TRoundWireKind::Paper;
         try {

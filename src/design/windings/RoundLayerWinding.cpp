@@ -134,7 +134,7 @@ TRoundLayerResult CalcRoundLayerWinding(const TRoundLayerInput& in, const char* 
         const TRoundWireSearch search = RoundLayerSearch(in);
         const std::vector<TRoundCandidate> candidates = RoundCandidates(search);
         if (candidates.empty())
-            throw EDesignError(NoRoundConductorMessage(search));
+            throw EDesignError(NoRoundConductorMessage(search, IndexOf(w)));
         r.Conductor = candidates.front();
     }
     const double d = r.Conductor.Diameter;
