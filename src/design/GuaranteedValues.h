@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Design.h"
+#include "fields/Quantity.h"
 
 // The rating's guarantees and the standard's limits against what the design gives: Pk, uk,
 // Px, i0 and Px + Pk with the design's tolerance (half the standard's, T31) and the standard's
@@ -42,6 +43,9 @@ struct TGuaranteedValue {
     bool OutOfDate = false;  // the stage was computed, but an earlier one changed since
     TGuaranteeVerdict Verdict = TGuaranteeVerdict::NotComputed;
 };
+
+// A limit's deviation, in its unit, to the two decimals that say all of it: "−9,54" °C.
+inline constexpr TQuantity LimitDeviation{"", "", Units::None, 5, 2};
 
 // The rows in the order above; every row is there, with or without its values.
 std::vector<TGuaranteedValue> GuaranteedValues(const TDesign& design);

@@ -88,9 +88,8 @@ void TRatingSummary::Show(const TDesign& design)
             grid_->addWidget(Cell(designed, this), line, 2);
             // A deviation in per cent to two decimals, a limit's in its unit; a true minus sign.
             constexpr TQuantity Share{"", "", Units::Percent, 5, 2};
-            constexpr TQuantity Figure{};
             const QString text =
-                row.Limit ? QString::fromStdString(ShownNumber(Figure, *row.Deviation, DecimalMark)) + " " + row.Unit +
+                row.Limit ? QString::fromStdString(ShownNumber(LimitDeviation, *row.Deviation, DecimalMark)) + " " + row.Unit +
                                 " (" + row.Verdict + ")"
                           : QString::fromStdString(ShownNumber(Share, *row.Deviation, DecimalMark)) + " % (допуск " +
                                 ToleranceText(row, DecimalMark) + " %)";

@@ -29,7 +29,7 @@ QString Deviation(const TGuaranteedValue& row)
     if (!row.Deviation)
         return {};
     if (row.Limit)
-        return (*row.Deviation > 0 ? "+" : "") + ReportNumber(*row.Deviation) + " " + Html(row.Unit);
+        return (*row.Deviation > 0 ? "+" : "") + QString::fromStdString(ShownNumber(LimitDeviation, *row.Deviation, ReportDecimalMark)) + " " + Html(row.Unit);
     return (*row.Deviation > 0 ? "+" : "") + Percent(*row.Deviation) + " %";
 }
 

@@ -57,17 +57,11 @@ QString Signed(const QString& magnitude, double value)
     return (value > 0 ? QStringLiteral("+") : value < 0 ? QStringLiteral("\u2212") : QString()) + magnitude;
 }
 
-QString Signed(double value)
+// A deviation to two decimals, which is all it says: "+1,29", "−9,54".
+QString SignedTwoDecimals(double value)
 {
-    return Signed(QuantityText(std::abs(value)), value);
-}
-
-// A deviation in per cent to two decimals, which is all it says.
-QString SignedPercent(double share)
-{
-    const double percent = share * 100;
-    const QString digits = QString::number(std::abs(percent), 'f', 2).replace(u'.', QChar(char16_t(DecimalMark)));
-    return Signed(digits, std::round(percent * 100) == 0 ? 0 : percent) + QStringLiteral(" %");
+    const QString digits = QString::number(std::abs(value), 'f', 2).replace(u'.', QChar(char16_t(DecimalMark)));
+    return Signed(digits, std::round(value * 100) == 0 ? 0 : value);
 }
 
 bool Failed(const TGuaranteedValue& value)
@@ -92,7 +86,8 @@ QStringList FigureCells(const TGlanceFigure& figure, bool outOfDate)
     const QString tolerance = Text(ToleranceText(target, DecimalMark));
     QString deviation;
     if (target.Deviation)
-        deviation = target.Limit ? Signed(*target.Deviation) + u' ' + Text(target.Unit) : SignedPercent(*target.Deviation);
+        deviation = target.Limit ? SignedTwoDecimals(*target.Deviation) + u' ' + Text(target.Unit)
+                                 : SignedTwoDecimals(*target.Deviation * 100) + QStringLiteral(" %");
     const QString verdict = outOfDate ? QStringLiteral("устарело") : Text(VerdictText(target));
     if (target.Limit)
         return cells << tolerance << deviation << QString() << verdict;

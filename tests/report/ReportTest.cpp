@@ -788,8 +788,8 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     const QString hv = "<td>Среднее превышение температуры обмотки ВН над воздухом θо.в2</td><td>65 °C</td>";
     QTest::newRow("worked design: the rises within their limits, all met")
         << TDesignChange([](TDesign&) {})
-        << QStringList{"<tr>" + topOil + "<td>50,456 °C</td><td>−9,5445 °C</td><td>не более 60 °C</td><td>в норме</td>",
-                       "<tr>" + hv + "<td>62,023 °C</td><td>−2,9767 °C</td><td>не более 65 °C</td><td>в норме</td>",
+        << QStringList{"<tr>" + topOil + "<td>50,456 °C</td><td>−9,54 °C</td><td>не более 60 °C</td><td>в норме</td>",
+                       "<tr>" + hv + "<td>62,023 °C</td><td>−2,98 °C</td><td>не более 65 °C</td><td>в норме</td>",
                        // The LV winding's 254,62 °C after a short circuit, above IEC 60076-5's 250 °C.
                        "<p class=\"warning\"><b>Не выдержаны: θк1 (этап 6).</b>",
                        "<td>Температура обмотки НН после короткого замыкания θк1</td><td>6</td>"
@@ -800,7 +800,7 @@ void ReportTest::SummaryComparesTheRatingWithTheDesign_data()
     QTest::newRow("smooth tank: the top oil and the windings above their limits, named") << TDesignChange([](TDesign& d) {
         d.Overrides.Set(TStage::TankThermal, "rows", 0);
         ComputeStage(d, TStage::TankThermal, BuiltInReferenceTables());
-    }) << QStringList{"<tr class=\"marked\">" + topOil + "<td>134,8 °C</td><td>+74,798 °C</td><td>не более 60 °C</td>" +
+    }) << QStringList{"<tr class=\"marked\">" + topOil + "<td>134,8 °C</td><td>+74,80 °C</td><td>не более 60 °C</td>" +
                           warning.arg("выше нормы"),
                       "<p class=\"warning\"><b>Не выдержаны: θк1 (этап 6), θм.в.в (этап 10), θо.в1 (этап 10), θо.в2 (этап 10).</b>"};
     QTest::newRow("uk out of date") << TDesignChange([](TDesign& d) {

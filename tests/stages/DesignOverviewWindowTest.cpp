@@ -141,7 +141,7 @@ private slots:
         const TTankThermalResult& tank = design.TankThermal->Result;
         QCOMPARE(FigureRow(10, QStringLiteral("θм.в.в")),
                  QStringLiteral("превышение верхних слоев масла над воздухом  θм.в.в | ") + Five(tank.TopOilRise) +
-                     QStringLiteral(" °C | не более 60 °C | ") + u'\u2212' + Five(60 - tank.TopOilRise) +
+                     QStringLiteral(" °C | не более 60 °C | ") + u'\u2212' + TwoDecimals(60 - tank.TopOilRise) +
                      QStringLiteral(" °C |  | в норме"));
         QVERIFY(Named(QStringLiteral("State6"), Overview())->toolTip().contains(QStringLiteral("θк")));
     }

@@ -44,6 +44,12 @@ inline QString Five(long double value)
     return QString::fromStdString(FormatQuantity(value, 5));
 }
 
+// A deviation from a limit as the summaries print it: two decimals, the window's mark.
+inline QString TwoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
 inline void Click(const QString& button, QWidget* window)
 {
     QTest::mouseClick(Named<QPushButton>(button, window), Qt::LeftButton);

@@ -53,7 +53,7 @@ private slots:
         ComputeExampleD(TStage::TankThermal);
         QVERIFY(WindowTexts(Tank()).contains(QStringLiteral("ЗАДАННЫЕ И РАСЧЕТНЫЕ ЗНАЧЕНИЯ")));
         // A deviation below its limit, with a true minus sign.
-        const QString within = u'−' + Five(60 - TankResult().TopOilRise) + QStringLiteral(" °C (в норме)");
+        const QString within = u'−' + TwoDecimals(60 - TankResult().TopOilRise) + QStringLiteral(" °C (в норме)");
         for (const QString& text : {Five(3700) + QStringLiteral(" Вт"), QStringLiteral("не более 60 °C"),
                                     Five(50.456L) + QStringLiteral(" °C"), within, QStringLiteral("не более 65 °C")})
             QVERIFY2(SummaryLabel(TStage::TankThermal, text), qPrintable(text));
@@ -63,7 +63,7 @@ private slots:
         Calculate(TStage::TankThermal);
         const double beyond = TankResult().TopOilRise - 60;
         QVERIFY(beyond > 0);
-        const QLabel* marked = SummaryLabel(TStage::TankThermal, Five(beyond) + QStringLiteral(" °C (выше нормы)"));
+        const QLabel* marked = SummaryLabel(TStage::TankThermal, TwoDecimals(beyond) + QStringLiteral(" °C (выше нормы)"));
         QVERIFY(marked && marked->font().bold());
     }
 
